@@ -1,0 +1,46 @@
+#include "records/fields/fraction_text.h"
+
+#include "records/fields/number_text.h"
+
+#include <algorithm>
+
+namespace kadro::records {
+namespace {
+
+/// A leading X is a factor sign, not a letter.
+bool stored_as_typed(std::string_view text) {
+    const char first = text.empty() ? ' ' : text.front();
+    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+    return (letter && first != 'X' && first != 'x') || text.find('/') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string fraction_field_format(std::string_view field, int decimals) {
+    return stored_as_typed(field) ? std::string{field} + ' '
+                                  : decimal_point_insert(field, decimals);
+}
+
+std::optional<std::string> fraction_text_parse(std::string_view typed, int length, int decimals) {
+    std::string field{typed};
+    field.resize(length, ' ');
+    const std::size_t first = typed.find_first_not_of(' ');
+    if (first == std::string_view::npos || stored_as_typed(field))
+        return field;
+
+    const std::size_t separator = std::min(typed.find_first_of("., ", first), typed.size());
+    const std::size_t integer_places = std::max(length - decimals, 0);
+    std::string_view integer = typed.substr(0, separator);
+    for (; integer.size() > integer_places; integer.remove_prefix(1))
+        if (integer.front() != ' ' && integer.front() != '0')
+            return std::nullopt;
+
+    std::string fraction{typed.substr(std::min(separator + 1, typed.size()))};
+    fraction.resize(length - integer_places, ' ');
+    std::replace(fraction.begin(), fraction.end(), ' ', '0');
+
+    field.assign(integer_places - integer.size(), first > 0 ? ' ' : '0');
+    return field.append(integer).append(fraction);
+}
+
+}  // namespace kadro::records
