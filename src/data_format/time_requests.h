@@ -1,0 +1,84 @@
+// The columns of a time-request line: three slots, each a wish about periods or parts of the day.
+#pragma once
+
+#include <string_view>
+
+#include "data_format/data_record.h"
+
+namespace kadro {
+
+/// Z1 holds time requests; Y1 a teacher's requests for supervised breaks.
+namespace request_line {
+inline constexpr std::string_view code = "Z1";
+inline constexpr std::string_view break_code = "Y1";
+inline constexpr int slot_count = 3;
+inline constexpr int slot_width = 9;
+
+/// A field of slot 0, as stated below, moved to slot 0, 1 or 2.
+constexpr Field in_slot(Field field, int slot) {
+    return {.column = field.column + slot * slot_width, .width = field.width};
+}
+
+inline constexpr Field whole_slot{.column = 3, .width = 9};
+inline constexpr Field kind{.column = 3, .width = 1};
+inline constexpr Field weight{.column = 4, .width = 1};  ///< a weight code; blank = empty slot
+inline constexpr Field day{.column = 5, .width = 1};     ///< '1'-'7', every_day or any_day
+
+inline constexpr char every_day = '*';
+inline constexpr char any_day = '0';  ///< parts of the day only
+}  // namespace request_line
+
+/// A slot about a range of periods, or about two single ones.
+namespace period_request {
+inline constexpr char kind = '1';
+inline constexpr Field first_period{.column = 6, .width = 2};  ///< from 1, left-aligned
+/// '-' when second_period ends a range.
+inline constexpr Field range_mark{.column = 8, .width = 1};
+inline constexpr Field second_day{.column = 9, .width = 1};
+inline constexpr Field second_period{.column = 10, .width = 2};
+}  // namespace period_request
+
+/// A slot with one or two requests about parts of the day.
+namespace day_part_request {
+inline constexpr char kind = '2';
+inline constexpr Field count{.column = 6, .width = 1};  ///< with any_day
+inline constexpr Field part{.column = 7, .width = 1};   ///< see DayPart
+inline constexpr Field second_weight{.column = 8, .width = 1};
+inline constexpr Field second_day{.column = 9, .width = 1};
+inline constexpr Field second_count{.column = 10, .width = 1};
+inline constexpr Field second_part{.column = 11, .width = 1};
+}  // namespace day_part_request
+
+/// The letters by which the files name the parts of a day.
+enum class DayPart : char {
+    none = ' ',  ///< in the week grid: there is no such period
+    morning = 'V',
+    afternoon = 'N',
+    whole_day = 'T',
+    half_day = 'H',  ///< either half
+};
+
+/// The weight that code 'X' stands for.
+inline constexpr int absolute_request_weight = 99;
+
+/// '1'-'3' are -3 to -1, '4'-'9' and 'A'-'J' are +1 to +16; anything unknown is 0.
+constexpr int request_weight_decode(char code) {
+    if (code == 'X')
+        return absolute_request_weight;
+    if (code >= '1' && code <= '3')
+        return code - '4';
+    if (code >= '4' && code <= '9')
+        return code - '3';
+    if (code >= 'A' && code <= 'J')
+        return code - 'A' + 7;
+    return 0;
+}
+
+/// Blank for 0 and for a weight that has no code.
+constexpr char request_weight_encode(int weight) {
+    constexpr std::string_view codes = "123 456789ABCDEFGHIJ";
+    if (weight == absolute_request_weight)
+        return 'X';
+    return weight >= -3 && weight <= 16 ? codes[static_cast<std::size_t>(weight + 3)] : ' ';
+}
+}  // namespace kadro
