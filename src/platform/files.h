@@ -1,0 +1,54 @@
+// Files and folders. A relative path starts at the module's working folder.
+#pragma once
+
+#include "platform/clock.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kadro {
+
+using Path = std::filesystem::path;
+
+enum class ReadStatus { ok, missing, failed };
+
+struct FileContent {
+    ReadStatus status = ReadStatus::failed;
+    std::string bytes;  ///< The whole file, when the status is ok.
+};
+
+/// A file that is open for writing. Dropping it closes it unchecked.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+
+    [[nodiscard]] virtual bool write(std::string_view bytes) = 0;
+    /// Flushes to the disk and closes.
+    [[nodiscard]] virtual bool close() = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+
+    /// An absolute path.
+    virtual Path working_folder() = 0;
+
+    virtual FileContent read(const Path& file) = 0;
+    /// Creates the file or empties it; null on failure. To replace a file, use `file_save`.
+    virtual std::unique_ptr<OutputFile> create(const Path& file) = 0;
+    /// Replaces `to` in one step.
+    [[nodiscard]] virtual bool rename(const Path& from, const Path& to) = 0;
+    virtual bool remove(const Path& file) = 0;
+
+    /// When the file was last written; nothing when there is no such file.
+    virtual std::optional<DateTime> modified(const Path& file) = 0;
+    /// The names of the files and folders in a folder, in no order.
+    virtual std::vector<std::string> list(const Path& folder) = 0;
+};
+
+}  // namespace kadro
