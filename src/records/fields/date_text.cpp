@@ -19,10 +19,6 @@ struct DateParts {
     int day;
 };
 
-bool blank(std::string_view field) {
-    return field.find_first_not_of(' ') == std::string_view::npos;
-}
-
 DateParts parts_of(std::string_view field) {
     if (field.size() < date_field_width)
         return {};
@@ -48,7 +44,7 @@ bool possible(const DateParts& date) {
 }  // namespace
 
 std::string date_text_format(std::string_view field) {
-    if (blank(field) || field.size() < date_field_width)
+    if (is_blank(field) || field.size() < date_field_width)
         return std::string(date_text_width, ' ');
     return {field[4], field[5], '.', field[2], field[3], '.', field[0], field[1]};
 }
@@ -61,7 +57,7 @@ int text_number_nth(std::string_view text, int n) {
 std::optional<std::string> date_text_parse(std::string_view typed, std::string_view stored,
                                            std::string_view school_year_begin) {
     const DateParts begin = parts_of(school_year_begin);
-    DateParts date = blank(stored) ? begin : parts_of(stored);
+    DateParts date = is_blank(stored) ? begin : parts_of(stored);
     const int day = text_number_nth(typed, typed_day);
     const int month = text_number_nth(typed, typed_month);
     const std::string_view year = digit_run(typed, typed_year);

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "data_format/text.h"
+
 namespace kadro::records {
 namespace {
 
 constexpr std::string_view blank_key = "     ";
-
-std::string_view significant(std::string_view key) {
-    return key.substr(0, key.find_last_not_of(' ') + 1);
-}
 
 }  // namespace
 
 int KeyList::key_list_add(std::string_view key) {
     if (const int index = key_list_find(key); index != absent)
         return index;
-    if (significant(key).empty() || key_list_count() >= capacity_)
+    if (is_blank(key) || key_list_count() >= capacity_)
         return absent;
     keys_.emplace_back(key);
     return key_list_count() - 1;
@@ -29,7 +27,7 @@ void KeyList::key_list_remove(std::string_view key) {
 
 int KeyList::key_list_find(std::string_view key) const {
     const auto found = std::find_if(begin(), end(), [&](const std::string& entry) {
-        return significant(entry) == significant(key);
+        return trimmed_right(entry) == trimmed_right(key);
     });
     return found == end() ? absent : static_cast<int>(found - begin());
 }

@@ -19,16 +19,7 @@ std::string padded_left(std::string text, int width, char fill) {
     return text;
 }
 
-std::string cut_or_padded(std::string text, int width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 }  // namespace
-
-std::string number_left_format(int value, int width) {
-    return cut_or_padded(std::to_string(value), width);
-}
 
 std::string number_right_format(int value, int width) {
     const std::string text = (value < 0 ? "" : " ") + std::to_string(value);
@@ -58,14 +49,14 @@ std::string long_fixed_point_format(std::int64_t value, int width, int decimals,
 }
 
 std::string decimal_point_insert(std::string_view digits, int decimals, char point) {
-    const bool blank = digits.find_first_not_of(' ') == std::string_view::npos;
     std::string text{digits};
-    text.insert(text.size() - std::min<std::size_t>(decimals, text.size()), 1, blank ? ' ' : point);
+    text.insert(text.size() - std::min<std::size_t>(decimals, text.size()), 1,
+                is_blank(digits) ? ' ' : point);
     return text;
 }
 
 std::string long_text_compact(std::int64_t value, int width) {
-    return cut_or_padded(value > 0 ? std::to_string(value) : "", width);
+    return padded(value > 0 ? std::to_string(value) : "", width);
 }
 
 std::string long_digits_format(std::int64_t value, int width) {
@@ -85,7 +76,7 @@ std::int64_t long_parse(std::string_view text) {
     constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
     std::int64_t value = 0;
     for (const char c : text.substr(first)) {
-        if (c >= '0' && c <= '9')
+        if (is_digit(c))
             value = std::min(value * 10 + (c - '0'), largest);
         else if (c != '.')
             break;

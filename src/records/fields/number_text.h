@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "data_format/text.h"
+
 namespace kadro::records {
 
 inline constexpr char default_decimal_character = '.';
-
-/// Left-aligned and blank-padded; a longer number keeps its first `width` characters.
-std::string number_left_format(int value, int width);
 
 /// Right-aligned with leading blanks; a number one digit too long keeps its last `width` digits.
 std::string number_right_format(int value, int width);
