@@ -1,0 +1,117 @@
+#include "framework/files/record_file.h"
+
+#include <algorithm>
+
+#include "data_format/header_records.h"
+#include "framework/files/scrambler.h"
+#include "framework/files/whole_file.h"
+
+namespace kadro {
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+constexpr char scrambled_mark = 'X';
+/// Stands for a blank last column, which an editor might otherwise trim.
+constexpr char blank_end_mark = ';';
+
+std::span<char> scrambled_part(std::string& line) {
+    return std::span(line).first(line.size() - 1);
+}
+
+DataRecord record_of(std::string line) {
+    if (line.back() == blank_end_mark)
+        line.back() = ' ';
+    return DataRecord(line);
+}
+
+/// Takes one line off the text, or one record's worth when no line ends in time.
+std::string_view settings_line_take(std::string_view& text) {
+    const std::size_t line_feed = text.substr(0, DataRecord::file_size).find('\n');
+    const std::string_view line =
+        text.substr(0, line_feed == text.npos ? DataRecord::file_size : line_feed + 1);
+    text.remove_prefix(line.size());
+    return line.substr(0, line.find_first_of("\r\n\x1A"));
+}
+
+}  // namespace
+
+RecordFile records_decode(std::string_view bytes, RecordLayout layout) {
+    const std::size_t line_size = layout.columns + line_end.size();
+    RecordFile file{.status = ReadStatus::ok};
+    file.records.reserve(bytes.size() / line_size);
+    std::optional<Scrambler> scrambler;
+
+    for (; bytes.size() >= line_size; bytes.remove_prefix(line_size)) {
+        if (!bytes.substr(0, line_size).ends_with(line_end) && ++file.bad_records > max_bad_records)
+            return {.status = ReadStatus::failed, .bad_records = file.bad_records};
+
+        std::string line(bytes.substr(0, layout.columns));
+        const bool plain = file.records.size() < first_scrambled_record;
+        if (!plain && scrambler)
+            scrambler->descramble(scrambled_part(line));
+        const DataRecord& record = file.records.emplace_back(record_of(std::move(line)));
+        if (plain && record.is(file_access::code))
+            scrambler = record.character(file_access::scrambled) == scrambled_mark
+                            ? Scrambler::for_key(record)
+                            : std::nullopt;
+    }
+    return file;
+}
+
+std::string records_encode(std::span<const DataRecord> records, RecordLayout layout) {
+    std::string bytes;
+    bytes.reserve(records.size() * DataRecord::file_size + 1);
+    std::optional<Scrambler> scrambler;
+
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        DataRecord record = records[at];
+        const bool plain = at < first_scrambled_record;
+        if (plain && record.is(file_access::code)) {
+            scrambler = Scrambler::for_key(record);
+            record.set(file_access::scrambled, scrambler ? scrambled_mark : ' ');
+        }
+        std::string line(record.line().substr(0, layout.columns));
+        if (!plain && scrambler)
+            scrambler->scramble(scrambled_part(line));
+        if (line.back() == ' ')
+            line.back() = blank_end_mark;
+        bytes.append(line).append(line_end);
+    }
+    if (layout.end_mark)
+        bytes += end_of_file_mark;
+    return bytes;
+}
+
+RecordFile record_file_read(Files& files, const Path& file, RecordLayout layout) {
+    const FileContent content = file_load(files, file);
+    if (content.status != ReadStatus::ok)
+        return {.status = content.status};
+    return records_decode(content.bytes, layout);
+}
+
+bool record_file_write(Files& files, const Path& file, std::span<const DataRecord> records,
+                       RecordLayout layout) {
+    return file_save(files, file, records_encode(records, layout));
+}
+
+bool record_file_head_write(Files& files, const Path& file, std::span<const DataRecord> head) {
+    RecordFile stored = record_file_read(files, file);
+    if (!stored.ok() || stored.bad_records > 0)
+        return false;
+    stored.records.resize(std::max(stored.records.size(), head.size()));
+    std::ranges::copy(head, stored.records.begin());
+    return record_file_write(files, file, stored.records);
+}
+
+std::vector<DataRecord> settings_file_read(Files& files, const Path& file) {
+    const FileContent content = file_load(files, file);
+    std::vector<DataRecord> records;
+    if (content.status != ReadStatus::ok)
+        return records;
+    for (std::string_view rest = content.bytes; !rest.empty();)
+        if (const DataRecord line(settings_line_take(rest)); line.letter() != ' ')
+            records.push_back(record_of(std::string(line.line())));
+    return records;
+}
+
+}  // namespace kadro

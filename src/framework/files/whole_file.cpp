@@ -1,0 +1,57 @@
+#include "framework/files/whole_file.h"
+
+#include <algorithm>
+
+#include "data_format/code_page.h"
+#include "data_format/letters.h"
+
+namespace kadro {
+namespace {
+
+/// Characters outside the code page stay as they are, so that they remain distinct.
+std::u32string case_folded(std::string_view utf8) {
+    std::u32string folded;
+    while (!utf8.empty()) {
+        const char32_t character = code_page::utf8_take(utf8);
+        const auto byte = from_unicode(character);
+        folded += byte ? to_unicode(char_upper(*byte)) : character;
+    }
+    return folded;
+}
+
+bool file_write(Files& files, const Path& file, std::string_view bytes) {
+    const auto output = files.create(file);
+    return output && output->write(bytes) && output->close();
+}
+
+}  // namespace
+
+bool same_name_ignoring_case(const Path& first, const Path& second) {
+    return case_folded(first.string()) == case_folded(second.string());
+}
+
+std::optional<Path> file_find(Files& files, const Path& file) {
+    if (files.modified(file))
+        return file;
+    auto names = files.list(file.has_parent_path() ? file.parent_path() : files.working_folder());
+    std::ranges::sort(names);
+    for (const std::string& name : names)
+        if (same_name_ignoring_case(name, file.filename()))
+            return file.parent_path() / name;
+    return std::nullopt;
+}
+
+FileContent file_load(Files& files, const Path& file) {
+    return files.read(file_find(files, file).value_or(file));
+}
+
+bool file_save(Files& files, const Path& file, std::string_view bytes) {
+    const Path target = file_find(files, file).value_or(file);
+    const Path temporary = target.parent_path() / ('.' + target.filename().string() + ".tmp");
+    if (file_write(files, temporary, bytes) && files.rename(temporary, target))
+        return true;
+    files.remove(temporary);
+    return false;
+}
+
+}  // namespace kadro
