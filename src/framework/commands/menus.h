@@ -1,0 +1,47 @@
+// The menu bar of the current screen, and the pop-up menus.
+#pragma once
+
+#include "framework/text/message_texts.h"
+
+#include <set>
+
+namespace kadro {
+
+class Menus {
+public:
+    Menus(Window& window, const ModuleIdentity& identity, const MessageTexts& texts);
+
+    /// Switches to the bar of a screen id, with all its items enabled and unchecked. The current
+    /// id, or one that the menu table lacks, changes nothing.
+    void menu_bar_set(int screen_id);
+    int screen_id() const { return screen_id_; }
+
+    void menu_item_enable(int id, bool enabled = true);
+    void menu_item_disable(int id) { menu_item_enable(id, false); }
+    /// To mark the item's button as well, use `Console::menu_item_check`.
+    void menu_item_check(int id, bool checked);
+
+    /// The items of a pop-up of the menu table, with those of the grey list greyed.
+    std::vector<MenuItem> popup(int popup_id) const;
+    void popup_item_grey_add(int id) { grey_list_.insert(id); }
+    void popup_item_grey_remove(int id) { grey_list_.erase(id); }
+
+    /// Hands the bar to the window, if it changed.
+    void present();
+
+private:
+    std::vector<MenuItem> menu_load(std::span<const MenuTableRow> table, int id) const;
+
+    Window& window_;
+    const ModuleIdentity& identity_;
+    const MessageTexts& texts_;
+    int screen_id_ = -1;
+    std::vector<MenuItem> bar_;
+    bool changed_ = false;
+    std::set<int> grey_list_;
+};
+
+/// The item of that id, however deep; null when there is none.
+MenuItem* menu_item_find(std::vector<MenuItem>& items, int id);
+
+}  // namespace kadro

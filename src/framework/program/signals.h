@@ -1,0 +1,23 @@
+// Tones, and the notices of internal errors.
+#pragma once
+
+#include <string_view>
+
+namespace kadro {
+
+class Console;
+
+/// Notes count semitones from about 994 Hz, 0 to 13; from 100 on, a note is a divisor of the
+/// timer's 1,193,182 Hz. The duration is in twentieths of a second.
+void speaker_beep(Console& console, int note, int duration);
+
+enum class Tone { brief, error };
+void tone_play(Console& console, Tone tone);
+
+/// One line on the screen and four beeps; waits for a key.
+void alarm_notice(Console& console, std::string_view text);
+
+/// A diagnostic with a number in a small window; waits for a key.
+void internal_error_show(Console& console, std::string_view text, int number);
+
+}  // namespace kadro
