@@ -7,15 +7,15 @@
 
 namespace kadro {
 
-/// A0-A9, B1-B9, C1-C9, D1-D9 and DA-DC, in this order.
+/// The codes of the header records, in their order.
+inline constexpr std::string_view header_codes =
+    "A0A1A2A3A4A5A6A7A8A9B1B2B3B4B5B6B7B8B9C1C2C3C4C5C6C7C8C9D1D2D3D4D5D6D7D8D9DADBDC";
 inline constexpr int header_record_count = 40;
 
 /// The place of a header record in the data file; -1 for a code that is no header code.
 constexpr int header_position(std::string_view code) {
-    constexpr std::string_view codes =
-        "A0A1A2A3A4A5A6A7A8A9B1B2B3B4B5B6B7B8B9C1C2C3C4C5C6C7C8C9D1D2D3D4D5D6D7D8D9DADBDC";
-    for (std::size_t at = 0; at < codes.size(); at += 2)
-        if (codes.substr(at, 2) == code)
+    for (std::size_t at = 0; at < header_codes.size(); at += 2)
+        if (header_codes.substr(at, 2) == code)
             return static_cast<int>(at / 2);
     return -1;
 }

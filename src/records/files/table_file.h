@@ -1,0 +1,27 @@
+// Reading and writing the files that lie beside the data file: formats and extra fields.
+#pragma once
+
+#include "platform/files.h"
+#include "records/table/record_table.h"
+
+#include <string_view>
+
+namespace kadro::records {
+
+class Workspace;
+
+enum class LoadResult {
+    loaded,
+    missing,  ///< Or empty. The only case in which a caller may create the file.
+    failed,   ///< The user has been told why.
+};
+
+/// Reads a file whole into the table, which stays as it is unless that succeeds. The table's file
+/// letter gives the length of the lines.
+[[nodiscard]] LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file);
+
+/// Writes the table whole. False, after telling the user, when the old file is still there. In
+/// view-only mode nothing is written, and nothing counts as lost.
+[[nodiscard]] bool table_save(Workspace& workspace, RecordTable& table, const Path& file);
+
+}  // namespace kadro::records
