@@ -41,6 +41,9 @@ public:
     Program program() const { return program_; }
     bool in_allocation() const { return program_ == Program::allocation; }
 
+    /// Clears the screen and heads it with a message, the school's name and the file's.
+    void screen_heading_show(int title);
+
     /// The data file. Its 40 header records are always there, each at its `position`, and it
     /// knows itself whether it was changed.
     RecordTable& data() { return data_; }
