@@ -1,0 +1,96 @@
+#include "records/fields/field_editors.h"
+
+#include <functional>
+#include <optional>
+
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "framework/program/signals.h"
+#include "records/fields/date_text.h"
+#include "records/fields/fraction_text.h"
+
+namespace kadro::records {
+namespace {
+
+namespace msg {
+constexpr int not_numeric = 10101;
+}
+
+constexpr int prompt_row = 2;
+constexpr int prompt_field_column = 3;
+
+/// Gives the stored form of a typed text, or nothing when it has none.
+using Conversion = std::function<std::optional<std::string>(std::string_view typed, Key key)>;
+
+/// Edits `shown` until it converts, is left as it was, or is given up with Escape.
+FieldResult converted_input(Console& console, std::string& field, const std::string& shown, int row,
+                            int column, const FieldOptions& options, const Conversion& convert) {
+    for (std::string text = shown;;) {
+        FieldResult result = console.field_input(text, row, column, options);
+        const std::optional<std::string> stored = text == shown ? field : convert(text, result.key);
+        if (!stored && result.key != Key::escape) {
+            field_refusal_show(console, msg::not_numeric);
+            continue;
+        }
+        result.changed_to = stored && *stored != field ? length_of(field) : 0;
+        field = stored.value_or(field);
+        return result;
+    }
+}
+
+WindowRequest prompt_window(int slot, int field_width, std::string_view prompt) {
+    return {.slot = slot, .row = -6, .column = -5, .width = length_of(prompt) + field_width + 3};
+}
+
+}  // namespace
+
+void field_refusal_show(Console& console, int message) {
+    console.help_line_show(console.message_line(message));
+    tone_play(console, Tone::error);
+}
+
+void date_field_show(Console& console, std::string_view field, int row, int column, Colour colour) {
+    console.field_show(date_text_format(field), row, column, date_text_width, colour);
+}
+
+FieldResult date_field_input(Console& console, std::string& field, int row, int column,
+                             std::string_view school_year_begin, const FieldOptions& options) {
+    const FieldResult result =
+        converted_input(console, field, date_text_format(field), row, column, options,
+                        [&](std::string_view typed, Key key) -> std::optional<std::string> {
+                            if (typed.front() == ' ')
+                                return std::string(date_field_width, ' ');
+                            if (key == Key::escape)
+                                return std::nullopt;
+                            return date_text_parse(typed, field, school_year_begin);
+                        });
+    date_field_show(console, field, row, column, options.colour);
+    return result;
+}
+
+void fraction_field_show(Console& console, std::string_view field, int row, int column,
+                         int decimals, Colour colour) {
+    console.field_show(fraction_field_format(field, decimals), row, column, length_of(field) + 1,
+                       colour);
+}
+
+FieldResult fraction_field_input(Console& console, std::string& field, int row, int column,
+                                 int decimals, const FieldOptions& options) {
+    const FieldResult result =
+        converted_input(console, field, fraction_field_format(field, decimals), row, column,
+                        options, [&](std::string_view typed, Key) {
+                            return fraction_text_parse(typed, length_of(field), decimals);
+                        });
+    fraction_field_show(console, field, row, column, decimals, options.colour);
+    return result;
+}
+
+FieldResult field_input_window(Console& console, int slot, std::string& field, int prompt,
+                               const FieldOptions& options) {
+    const std::string label = console.message_line(prompt);
+    const OpenWindow window(console.windows(), prompt_window(slot, length_of(field), label));
+    console.window_text_show(label, prompt_row, prompt_field_column + length_of(field) + 1);
+    return console.field_input(field, prompt_row, prompt_field_column, options);
+}
+
+}  // namespace kadro::records

@@ -1,0 +1,41 @@
+// Display and input of dates and of values with decimals, and the small window that asks for one
+// field. A field is handed over as it stands in its record.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/input/field.h"
+
+namespace kadro {
+class Console;
+class SchoolCalendar;
+}  // namespace kadro
+
+namespace kadro::records {
+
+/// Sounds the error tone and puts the message on the help line.
+void field_refusal_show(Console& console, int message);
+
+/// Eight columns wide.
+void date_field_show(Console& console, std::string_view field, int row, int column,
+                     Colour colour = Colour::normal);
+
+/// An impossible date is refused and asked again; Escape keeps the stored date, and a leading
+/// blank clears it. `school_year_begin` (yymmdd) supplies what is not typed.
+FieldResult date_field_input(Console& console, std::string& field, int row, int column,
+                             std::string_view school_year_begin, const FieldOptions& options = {});
+
+/// One column wider than the field.
+void fraction_field_show(Console& console, std::string_view field, int row, int column,
+                         int decimals, Colour colour = Colour::normal);
+
+/// A value too large for the field is refused and asked again; Escape then keeps the stored one.
+FieldResult fraction_field_input(Console& console, std::string& field, int row, int column,
+                                 int decimals, const FieldOptions& options = {});
+
+/// Asks for the field in a window of one row in text window `slot`, with the prompt behind it.
+FieldResult field_input_window(Console& console, int slot, std::string& field, int prompt,
+                               const FieldOptions& options = {});
+
+}  // namespace kadro::records
