@@ -180,6 +180,11 @@ inline constexpr Field base_name_area{.column = 18, .width = 12};
 namespace trace_settings {
 inline constexpr std::string_view code = "B9";
 inline constexpr int position = 18;
+inline constexpr Field level{.column = 4, .width = 1};
+inline constexpr Field stop_on_faults{.column = 4, .width = 2};  ///< unless blank
+inline constexpr Field evaluation{.column = 11, .width = 1};     ///< 'B' costs, 'G' exchange matrix
+inline constexpr Field grid_rebuild{.column = 14, .width = 1};   ///< 'U'
+inline constexpr Field placement_level{.column = 16, .width = 1};
 }  // namespace trace_settings
 
 // C1 to C7, the days of the week, are in week_days.h.

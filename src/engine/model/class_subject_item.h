@@ -18,6 +18,32 @@ enum class ItemFlag : std::uint8_t {
     recount = 1 << 5,  ///< used while the grids are rebuilt
 };
 
+/// Where the periods of a subject lie in the week of a class.
+struct ItemSpread {
+    static constexpr int max_periods_per_day = 24;
+
+    struct Day {
+        PeriodMask periods = 0;
+        std::uint8_t count = 0;
+        bool is_double = false;  ///< its two periods make a double period
+
+        friend bool operator==(const Day&, const Day&) = default;
+    };
+
+    DayMask day_set = 0;
+    PeriodMask week_periods = 0;  ///< the periods of the day that are used on some day
+    int afternoon_periods = 0;
+    int doubles = 0;
+    std::array<Day, max_week_days> by_day{};                        ///< by `PeriodEntry::day_index`
+    std::array<std::uint8_t, max_periods_per_day + 1> by_number{};  ///< by the number in the day
+
+    const Day& day_of(const PeriodEntry& period) const {
+        return by_day[static_cast<std::size_t>(period.day_index)];
+    }
+
+    friend bool operator==(const ItemSpread&, const ItemSpread&) = default;
+};
+
 struct ClassSubjectItem : Flags<ItemFlag> {
     ClassSubjectItemId id;
     ClassId school_class;
@@ -28,6 +54,8 @@ struct ClassSubjectItem : Flags<ItemFlag> {
     int days = 0;  ///< that the lessons take
     int min_doubles = 0;
     int max_doubles = 0;
+
+    ItemSpread spread;  ///< kept by the placing
 };
 
 struct LessonRecord;

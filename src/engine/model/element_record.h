@@ -7,9 +7,12 @@
 
 #include "data_format/flags.h"
 #include "data_format/week_days.h"
+#include "engine/model/class_group_item.h"
 #include "engine/model/ids.h"
 #include "engine/model/symbol_code.h"
+#include "engine/model/time_grid.h"
 #include "engine/model/time_request.h"
+#include "engine/model/timetable_cell.h"
 #include "engine/model/week_context.h"
 
 namespace kadro::engine {
@@ -90,6 +93,18 @@ struct GridElement : ElementRecord {
     int total_periods = 0;   ///< of its lessons, a week
     int placed_periods = 0;  ///< new placements; at most 127
     int difficulty = 0;      ///< 0 to 255
+
+    std::vector<TimetableCell> cells;  ///< by `PeriodIndex`
+    std::vector<Occupancy> occupancy;  ///< by `PeriodIndex`, see `occupancy_tables_build`
+    int demand_slack = 0;              ///< periods in demand, less the periods still to place
+
+    TimetableCell& cell(PeriodIndex period) { return cells[static_cast<std::size_t>(period)]; }
+    const TimetableCell& cell(PeriodIndex period) const {
+        return cells[static_cast<std::size_t>(period)];
+    }
+    Request request_at(PeriodIndex period) const {
+        return requests[static_cast<std::size_t>(period)];
+    }
 };
 
 /// The requests of one day of a class or teacher.
@@ -97,11 +112,15 @@ struct DayBlock {
     Request whole_day = 0;
     Request morning = 0;
     Request afternoon = 0;
-    std::uint8_t busy_counts =
-        0;  ///< low four bits the morning part, high four bits the afternoon part
+    /// Low four bits the morning part, high four bits the afternoon part.
+    std::uint8_t busy_counts = 0;
 
     Request& half(bool is_morning) { return is_morning ? morning : afternoon; }
     Request half(bool is_morning) const { return is_morning ? morning : afternoon; }
+    /// What holds for that half of the day, the whole day's request included.
+    Request in_force(bool is_morning) const { return whole_day | half(is_morning); }
+    int morning_count() const { return busy_counts & 0x0F; }
+    int afternoon_count() const { return busy_counts >> 4; }
 };
 
 /// On `days` days, no matter which, the periods `first` to `last` of the day must stay free.
@@ -124,6 +143,18 @@ struct Attendee : GridElement {
     /// day, morning, afternoon, either half; the weights -1, -2, -3.
     std::array<std::uint8_t, 12> open_requests{};
     RangeRequest range_request;
+
+    /// Every lesson that has shared a cell or left the grid for being out of the selected weeks.
+    std::vector<LessonId> shared_lessons;
+    int change_count = 0;       ///< cells written so far
+    int free_demand_slack = 0;  ///< like `demand_slack`, without the unwanted periods
+
+    DayBlock& day_of(const PeriodEntry& period) {
+        return days[static_cast<std::size_t>(period.day_index)];
+    }
+    const DayBlock& day_of(const PeriodEntry& period) const {
+        return days[static_cast<std::size_t>(period.day_index)];
+    }
 };
 
 struct ClassRecord : Attendee {
@@ -134,14 +165,17 @@ struct ClassRecord : Attendee {
     int morning_lessons = 0;
     int afternoon_lessons = 0;
     int group_code = 0;  ///< class group: 0 none, a digit's value 1 to 9, or the letter itself
+    ClassGroupId class_group;
 };
 
 struct TeacherRecord : Attendee {
     TeacherId id;
     int max_consecutive_periods = 0;
-    int min_gaps = 0;      ///< a week
-    int max_gaps = 0;      ///< a week
-    int rest_periods = 0;  ///< to stay free between the lessons of two days
+    int min_gaps = 0;              ///< a week
+    int max_gaps = 0;              ///< a week
+    int rest_periods = 0;          ///< to stay free between the lessons of two days
+    int gaps = 0;                  ///< a week, as the timetable stands
+    int last_morning_lessons = 0;  ///< days with a lesson in the last morning period
 };
 
 struct RoomRecord : GridElement {
@@ -150,6 +184,7 @@ struct RoomRecord : GridElement {
     SymbolCode travel_code;
     int occupancy_level = 0;  ///< 0 unimportant to 4 very important
     int occupancy_weight = 0;
+    std::vector<HiddenRoomUse> hidden_uses;  ///< in week order
 
     /// A lesson cannot do without the room.
     bool indispensable() const { return occupancy_level >= 4; }

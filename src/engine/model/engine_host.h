@@ -50,6 +50,10 @@ public:
                              const MessageValues&) {}
     /// Sends a line of a trace to the printer.
     virtual void print_line_send(Model& /*model*/, std::string_view /*line*/) {}
+    /// Prints one day of a lesson's or an element's timetable as a line of the summary.
+    virtual void timetable_summary_line(Model& /*model*/, ElementRef, int /*day_index*/) {}
+    /// The same for the class group to which a class belongs.
+    virtual void class_group_summary_line(Model& /*model*/, ClassId, int /*day_index*/) {}
     /// The first line of a numbered text.
     virtual std::string text(int /*message*/) { return {}; }
 };

@@ -1,6 +1,8 @@
 // A lesson as the engine holds it: who meets how often, and where it stands.
 #pragma once
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "data_format/flags.h"
@@ -137,6 +139,34 @@ struct LessonRecord : Flags<LessonFlag> {
 
     std::vector<PositionEntry> positions;          ///< max(1, periods) entries
     std::vector<StoredPosition> stored_positions;  ///< in week order, as loaded
+
+    /// The entries of `positions` that hold a period.
+    std::span<PositionEntry> placed() { return std::span(positions).first(placed_count()); }
+    std::span<const PositionEntry> placed() const {
+        return std::span(positions).first(placed_count());
+    }
+    std::size_t placed_count() const {
+        std::size_t count = 0;
+        while (count < positions.size() && positions[count].period != no_period)
+            ++count;
+        return count;
+    }
+    /// Null when the lesson does not stand at `period`.
+    const PositionEntry* position_at(PeriodIndex period) const {
+        for (const PositionEntry& position : positions)
+            if (position.period == period)
+                return &position;
+        return nullptr;
+    }
+    PositionEntry* position_at(PeriodIndex period) {
+        return const_cast<PositionEntry*>(std::as_const(*this).position_at(period));
+    }
+
+    int slot_count() const { return static_cast<int>(rooms.size()); }
+    RoomSlot& slot(int slot_number) { return rooms[static_cast<std::size_t>(slot_number - 1)]; }
+    const RoomSlot& slot(int slot_number) const {
+        return rooms[static_cast<std::size_t>(slot_number - 1)];
+    }
 };
 
 }  // namespace kadro::engine

@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/model/class_group_item.h"
 #include "engine/model/class_subject_item.h"
 #include "engine/model/element_record.h"
 #include "engine/model/engine_host.h"
 #include "engine/model/ids.h"
 #include "engine/model/lesson_record.h"
+#include "engine/model/run_state.h"
 #include "engine/model/settings.h"
 #include "engine/model/time_grid.h"
 #include "engine/model/week_context.h"
@@ -24,6 +26,7 @@ struct EngineMemory {
         false;  ///< the configuration's test letter is set: every program fault is shown
     int undefined_keys_reported = 0;
     int dayless_lessons_reported = 0;
+    FaultCounts faults{};
 };
 
 /// Filled by `timetable_load`. No table grows afterwards, so references into them stay valid.
@@ -39,6 +42,7 @@ struct Model {
     TimeGrid periods;
     OptimisationWeights weights;
     WeekSelection weeks;
+    RunState run;
 
     IdTable<DepartmentId, DepartmentRecord> departments;
     IdTable<SubjectId, SubjectRecord> subjects;
@@ -49,6 +53,7 @@ struct Model {
     IdTable<LessonId, LessonRecord> lessons;
     IdTable<DescriptorId, LessonDescriptor> descriptors;
     IdTable<ClassSubjectItemId, ClassSubjectItem> items;
+    IdTable<ClassGroupId, ClassGroupItem> class_groups;
 
     /// The periods of all lessons, each counted once per class, and once for a lesson without
     /// classes.

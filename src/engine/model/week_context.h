@@ -1,6 +1,7 @@
 // The weeks in which a lesson takes place, and the weeks that the user looks at.
 #pragma once
 
+#include "engine/model/ids.h"
 #include "framework/calendar/day_set.h"
 
 namespace kadro::engine {
@@ -29,6 +30,10 @@ struct WeekSelection {
 
     WeekContext selected;  ///< what the grids are to show; a pass over the week sets changes it
     WeekContext built;     ///< what the grids show
+    bool grids_built = false;
+    /// The first and the last lesson whose weeks are exactly those that the grids show.
+    LessonId first_valid;
+    LessonId last_valid;
 
     /// Not every week is like the others.
     bool varies() const { return dated || periodic; }

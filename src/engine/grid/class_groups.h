@@ -1,0 +1,40 @@
+// Forms the class groups, and books each placement in them.
+#pragma once
+
+#include <array>
+#include <bitset>
+
+#include "engine/model/model.h"
+
+namespace kadro::engine {
+
+/// Gives each class with a group code its `ClassGroupItem`. Needs the classes' total periods.
+void class_groups_build(Model& model);
+
+/// Books the classes of one lesson at one period, so that each digit of a group counts once.
+class ClassGroupCheck {
+public:
+    ClassGroupCheck(Model& model, LessonId lesson, PeriodIndex period, bool fixed)
+        : model_(model), lesson_(lesson), period_(period), fixed_(fixed) {}
+
+    /// Warns when the period belongs to another digit of the class's group.
+    void book(const ClassRecord& school_class);
+
+private:
+    struct Touched {
+        ClassGroupId group;
+        std::bitset<10> digits;  ///< those counted so far
+    };
+
+    void digit_book(ClassGroupItem& group, int digit);
+    /// Null when the group is not on the list and cannot, or is not to, be entered.
+    Touched* touched_find(ClassGroupId group, bool enter);
+
+    Model& model_;
+    LessonId lesson_;
+    PeriodIndex period_;
+    bool fixed_;
+    std::array<Touched, 10> touched_{};
+};
+
+}  // namespace kadro::engine
