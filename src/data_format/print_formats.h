@@ -7,6 +7,9 @@
 
 namespace kadro {
 
+/// It lies in the working folder.
+inline constexpr std::string_view print_format_file_name = "DRUCK.KZO";
+
 /// Its lines hold 14 columns instead of 30. Yes is '1' and no is '0' throughout.
 inline constexpr int print_format_columns = 14;
 

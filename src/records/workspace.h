@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "records/header/header_block.h"
 #include "records/header/week_grid.h"
+#include "records/requests/request_memory.h"
 #include "records/table/record_table.h"
 
 #include <cstdint>
@@ -80,6 +81,8 @@ public:
     /// From "mmdd". A blank, or a date outside the school year, chooses none.
     void week_day_set(std::string_view mmdd);
 
+    RequestMemory& request_memory() { return request_memory_; }
+
     // Run-time flags.
 
     /// Whether the data changed since the flags were derived.
@@ -112,6 +115,7 @@ private:
     WeekGrid week_grid_;
     DaySetTable day_sets_;
     int chosen_day_ = 0;
+    RequestMemory request_memory_;
     std::uint64_t flags_revision_ = 0;
     std::unique_ptr<Services> services_;
 };

@@ -1,0 +1,35 @@
+// The way between an element's records and its time requests. `element` is its head's position.
+#pragma once
+
+#include "data_format/entity.h"
+#include "records/requests/time_requests.h"
+
+namespace kadro::records {
+
+class RecordTable;
+class WeekGrid;
+class Workspace;
+
+TimeRequests time_requests_load(const Workspace& workspace, int element,
+                                RequestLines which = RequestLines::lessons);
+
+/// Replaces the element's lines, unless they already say the same. Later records may move. False,
+/// and nothing changed, when the data file is full.
+bool time_requests_store(RecordTable& data, int element, const TimeRequests& requests,
+                         RequestLines which = RequestLines::lessons);
+
+void time_requests_lines_delete(RecordTable& data, int element,
+                                RequestLines which = RequestLines::lessons);
+
+/// After a question, deletes the time requests of every element of a kind, and unfixes lessons.
+/// The teachers' requests for supervised breaks stay.
+void time_requests_delete_all(Workspace& workspace, ElementKind kind);
+
+/// The negative weight of the whole day, or of the half of it in which the period lies, whichever
+/// is lower; else 0.
+int negative_part_weight(const TimeRequests& requests, const WeekGrid& week, int day, int period);
+
+/// Whether the period must stay free, by its own weight or by that of its part of the day.
+bool is_forbidden(const TimeRequests& requests, const WeekGrid& week, int day, int period);
+
+}  // namespace kadro::records
