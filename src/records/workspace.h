@@ -6,6 +6,7 @@
 #include "records/header/header_block.h"
 #include "records/header/week_grid.h"
 #include "records/requests/request_memory.h"
+#include "records/table/memory_figures.h"
 #include "records/table/record_table.h"
 
 #include <cstdint>
@@ -27,6 +28,11 @@ enum class Program : char { main_menu_1 = 'U', allocation = 'M' };
 enum class Normalise {
     afresh,  ///< Blank the start letter, and move a chosen day that means "today" to today.
     keep_request,
+};
+
+struct DataFileNames {
+    Path source;  ///< What the data set was read from; empty for a new one.
+    Path own;     ///< What the user last called it, in reading or in saving.
 };
 
 class Workspace : private TableAlarms {
@@ -57,9 +63,7 @@ public:
     /// Makes these records the school that is open, with all that is derived from them.
     void data_set_open(const std::vector<DataRecord>& records);
 
-    /// The file that the data set was read from or last saved in under a name of the user's.
-    const Path& own_file() const { return own_file_; }
-    void own_file_set(Path file) { own_file_ = std::move(file); }
+    DataFileNames& file_names() { return file_names_; }
 
     // Derived from the header records.
 
@@ -98,7 +102,8 @@ public:
     bool change_refused();
     /// The data must pass the validation again before main menu II gets them.
     void data_change_mark();
-    /// Writes the save copies when their time has come. For every pass of an entry screen.
+    /// Writes the save copies when their time has come, and warns when the data file is nearly
+    /// full. For every pass of an entry screen.
     void autosave_check();
 
 private:
@@ -110,13 +115,14 @@ private:
     Console& console_;
     Program program_;
     RecordTable data_;
-    Path own_file_;
+    DataFileNames file_names_;
     SchoolSettings settings_;
     WeekGrid week_grid_;
     DaySetTable day_sets_;
     int chosen_day_ = 0;
     RequestMemory request_memory_;
     std::uint64_t flags_revision_ = 0;
+    MemoryWatch memory_watch_;
     std::unique_ptr<Services> services_;
 };
 

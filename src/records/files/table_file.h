@@ -4,7 +4,9 @@
 #include "platform/files.h"
 #include "records/table/record_table.h"
 
-#include <string_view>
+namespace kadro {
+class Console;
+}
 
 namespace kadro::records {
 
@@ -23,5 +25,8 @@ enum class LoadResult {
 /// Writes the table whole. False, after telling the user, when the old file is still there. In
 /// view-only mode nothing is written, and nothing counts as lost.
 [[nodiscard]] bool table_save(Workspace& workspace, RecordTable& table, const Path& file);
+
+/// A notice whose text names the file.
+void file_notice_show(Console& console, int message, const Path& file);
 
 }  // namespace kadro::records

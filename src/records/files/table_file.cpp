@@ -1,0 +1,55 @@
+#include "records/files/table_file.h"
+
+#include "data_format/print_formats.h"
+#include "framework/console.h"
+#include "framework/files/data_file_dialogs.h"
+#include "framework/files/file_name.h"
+#include "records/files/messages.h"
+#include "records/workspace.h"
+
+namespace kadro::records {
+namespace {
+
+RecordLayout layout_of(const RecordTable& table) {
+    const bool short_lines = table.file_letter() == FileLetter::print_formats;
+    return {.columns = short_lines ? print_format_columns : DataRecord::width};
+}
+
+}  // namespace
+
+void file_notice_show(Console& console, int message, const Path& file) {
+    constexpr std::size_t name_width = 31;
+    console.message_show(message, BoxKind::notice, {.text = path_text(file, name_width)});
+}
+
+LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file) {
+    Console& console = workspace.console();
+    RecordFile read = record_file_read(console, file, layout_of(table));
+    if (read.status == ReadStatus::missing || (read.ok() && read.records.empty()))
+        return LoadResult::missing;
+    // Behind a line of the wrong length every record is out of step.
+    if (!read.ok() || read.bad_records > 0) {
+        file_notice_show(console, msg::file_unreadable, file);
+        return LoadResult::failed;
+    }
+    if (std::ssize(read.records) > max_record_count) {
+        file_notice_show(console, msg::file_too_large, file);
+        return LoadResult::failed;
+    }
+    table.assign(std::move(read.records));
+    return LoadResult::loaded;
+}
+
+bool table_save(Workspace& workspace, RecordTable& table, const Path& file) {
+    if (workspace.view_only())
+        return true;
+    Console& console = workspace.console();
+    if (!record_file_write(console.platform().files(), file, table.records(), layout_of(table))) {
+        console.message_show(msg::nothing_written, BoxKind::notice);
+        return false;
+    }
+    table.changed_set(false);
+    return true;
+}
+
+}  // namespace kadro::records

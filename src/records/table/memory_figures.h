@@ -1,0 +1,28 @@
+// How much room the data file has left, in the kilobytes in which the user is told.
+#pragma once
+
+#include <limits>
+
+namespace kadro {
+class Console;
+}
+
+namespace kadro::records {
+
+class RecordTable;
+
+int memory_free_compute(const RecordTable& data);
+
+/// The total and the free amount, in the lowest lines of the start screen.
+void memory_state_show(Console& console, const RecordTable& data);
+
+class MemoryWatch {
+public:
+    /// Warns when little is left, and again whenever it has become less.
+    void memory_low_warn(Console& console, const RecordTable& data);
+
+private:
+    int last_shown_ = std::numeric_limits<int>::max();
+};
+
+}  // namespace kadro::records

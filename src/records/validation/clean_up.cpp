@@ -1,0 +1,50 @@
+#include "records/validation/clean_up.h"
+
+#include "data_format/placements.h"
+#include "records/table/record_table.h"
+
+namespace kadro::records {
+namespace {
+
+std::vector<int> lesson_heads(const RecordTable& data, Lessons which) {
+    std::vector<int> heads = data.heads(ElementKind::lesson);
+    if (which == Lessons::excluded)
+        std::erase_if(heads, [&](int head) { return !has_flag(data[head], RecordFlag::excluded); });
+    return heads;
+}
+
+void lessons_delete(RecordTable& data, Lessons which) {
+    const std::vector heads = lesson_heads(data, which);
+    for (auto head = heads.rbegin(); head != heads.rend(); ++head)
+        data.entity_delete(*head);
+}
+
+}  // namespace
+
+void timetable_clear(RecordTable& data, Lessons which) {
+    for (const int head : lesson_heads(data, which)) {
+        for (int at = head, end = data.entity_end(head); at < end; ++at) {
+            if (data[at].is(placement_line::code))
+                data.field_write(at, placement_line::contents, "");
+        }
+    }
+}
+
+void supervision_assignments_clear(RecordTable& data) {
+    for (int at = 0; at < data.count(); ++at) {
+        if (!data[at].is(supervision_line::code))
+            continue;
+        for (int slot = 0; slot < supervision_line::slot_count; ++slot)
+            data.field_write(at, supervision_line::teacher(slot), "");
+    }
+}
+
+void all_lessons_delete(RecordTable& data) {
+    lessons_delete(data, Lessons::all);
+}
+
+void excluded_lessons_delete(RecordTable& data) {
+    lessons_delete(data, Lessons::excluded);
+}
+
+}  // namespace kadro::records

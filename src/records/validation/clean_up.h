@@ -1,0 +1,20 @@
+// Clearing a data set for a new start: its timetable, its supervision plan, its lessons.
+#pragma once
+
+namespace kadro::records {
+
+class RecordTable;
+
+enum class Lessons { all, excluded };
+
+/// Takes the lessons out of the timetable. The run-time flags must be up to date.
+void timetable_clear(RecordTable& data, Lessons which);
+
+/// Takes the teachers out of the supervision plan.
+void supervision_assignments_clear(RecordTable& data);
+
+/// Every lesson with its separators, and nothing else.
+void all_lessons_delete(RecordTable& data);
+void excluded_lessons_delete(RecordTable& data);
+
+}  // namespace kadro::records
