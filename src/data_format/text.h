@@ -19,6 +19,11 @@ constexpr int length_of(std::string_view text) {
     return static_cast<int>(text.size());
 }
 
+/// A text that is shown or printed ends at '$' or NUL.
+constexpr std::string_view text_until_end(std::string_view text) {
+    return text.substr(0, text.find_first_of(std::string_view("$\0", 2)));
+}
+
 /// The length up to the last character that is not a blank. A NUL ends the text.
 int text_trimmed_length(std::string_view text);
 

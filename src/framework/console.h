@@ -20,6 +20,7 @@ namespace kadro {
 
 class ScreenPresenter;
 class WaitingLoop;
+struct InputRequest;
 
 /// How the framework reaches the module above it. Each may be empty.
 struct ConsoleHooks {
@@ -133,7 +134,7 @@ public:
     void button_show(const ScreenButton& button);
     void button_remove(int id);
     /// "Sim" (`Key::confirm`) and below it "Cancelar" (Escape), next to a cell of the screen. They
-    /// go when an input answers one of the two keys, and with the prompt window.
+    /// go when an input answers one of the two keys, or when the screen is cleared.
     void prompt_buttons_show(int row, int column, const PromptLabels& labels = {});
     /// The same, at an offset from the window of a layout; a negative column counts from its right.
     void prompt_buttons_place(int layout, int row_offset, int column_offset,
@@ -208,6 +209,8 @@ public:
 private:
     friend class WaitingLoop;
 
+    void grid_fit();
+    KeyPress input_wait(const InputRequest& request);
     Key help_keys_handle(Key key, const FieldOptions& options);
     bool field_help_show(const FieldOptions& options);
     void help_window_close();

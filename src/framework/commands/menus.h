@@ -31,6 +31,7 @@ public:
 
 private:
     std::vector<MenuItem> menu_load(std::span<const MenuTableRow> table, int id) const;
+    void item_flag_set(int id, bool MenuItem::*flag, bool value);
 
     Window& window_;
     const ModuleIdentity& identity_;

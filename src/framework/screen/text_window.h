@@ -61,7 +61,7 @@ public:
     /// Its own place, while it stands aside for a field.
     std::optional<CellPosition> pushed_from;
     /// Pictures, placed in the window's own rows and columns.
-    std::vector<Overlay> overlays;
+    std::vector<std::shared_ptr<const Overlay>> overlays;
 
 private:
     std::size_t index(int row, int column) const;

@@ -58,6 +58,8 @@ public:
     const TextWindow& text_window_record_get(int slot) const;
     bool text_window_is_open(int slot) const;
 
+    /// Where a window would open, with its frame.
+    CellArea area_of(const WindowRequest& request) const;
     /// Opens a window on top of the others and makes it current.
     void window_open_at(const WindowRequest& request);
     /// Output to a closed window is dropped until another is selected.
@@ -101,6 +103,8 @@ public:
 
     /// The window that shows a cell, and the cell's place in it.
     MouseRequest cell_locate(CellPosition cell) const;
+    /// Whether a window above this one hides some of an area of the screen.
+    bool is_covered(int slot, const CellArea& area) const;
     /// The open windows from the bottom up, the whole screen first.
     const std::vector<int>& order() const { return order_; }
 

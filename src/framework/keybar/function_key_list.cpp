@@ -1,0 +1,141 @@
+#include "framework/keybar/function_key_list.h"
+
+#include "data_format/code_page.h"
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "framework/messages.h"
+
+#include <algorithm>
+
+namespace kadro {
+namespace {
+
+constexpr int keys_per_row = FunctionKeyBar::keys_per_row;
+
+/// A function, or without a key the rule between two rows of keys.
+using ListLine = KeyFunction;
+
+std::vector<ListLine> lines_collect(const FunctionKeyBar& bar) {
+    const auto row_of = [](Key key) { return (function_number(key) - 1) / keys_per_row; };
+    std::vector<ListLine> lines;
+    for (const KeyFunction& function : bar.functions()) {
+        if (!lines.empty() && row_of(lines.back().key) != row_of(function.key))
+            lines.emplace_back();
+        lines.push_back(function);
+    }
+    return lines;
+}
+
+std::string key_label(Key key) {
+    constexpr std::string_view prefixes[] = {"F", "Shift+F", "Ctrl+F"};
+    const int index = function_number(key) - 1;
+    return std::string(prefixes[index / keys_per_row]) + std::to_string(index % keys_per_row + 1);
+}
+
+/// Without the key's name, with which some function texts begin.
+std::string function_text(Console& console, int number) {
+    std::string text = console.message_line(number);
+    if (text.size() > 1 && text[0] == 'F' && is_digit(text[1]))
+        text.erase(0, text.find_first_not_of("0123456789=: ", 1));
+    return std::string(trimmed(text));
+}
+
+class FunctionKeyList {
+public:
+    FunctionKeyList(Console& console, std::vector<ListLine> lines)
+        : console_(console), lines_(std::move(lines)),
+          height_(std::min(count(), console.rows() - 10)),
+          label_width_(console.key_bar().rows_present() > 1 ? 11 : 7), width_(label_width_ + 59),
+          window_(console.windows(),
+                  {.slot = window_slot::help,
+                   .row = -7,
+                   .height = height_,
+                   .width = width_,
+                   .title = console.message_line(framework_msg::function_list)}) {}
+
+    ~FunctionKeyList() { console_.windows().text_window_close(window_slot::notice); }
+
+    Key run() {
+        for (;;) {
+            draw();
+            const Key key =
+                console_.key_read(cursor_ - top_ + 2, 2, {.passes_help_keys = true}).key;
+            switch (key) {
+            case Key::enter: return lines_[cursor_].key;
+            case Key::escape: return Key::none;
+            case Key::click: return clicked_key();
+            case Key::up: cursor_move(-1); break;
+            case Key::down: cursor_move(1); break;
+            case Key::page_up: cursor_move(-height_); break;
+            case Key::page_down: cursor_move(height_); break;
+            default:
+                if (is_function_key(key))
+                    return key;
+            }
+        }
+    }
+
+private:
+    int count() const { return static_cast<int>(lines_.size()); }
+
+    void draw() {
+        for (int index = top_; index < top_ + height_; ++index) {
+            const ListLine& line = lines_[index];
+            const std::string text = line.key == Key::none
+                                         ? std::string(width_, U'─'_cp)
+                                         : padded(' ' + key_label(line.key), label_width_) +
+                                               function_text(console_, line.text);
+            console_.field_show(text, index - top_ + 2, 2, width_,
+                                index == cursor_ ? Colour::selected : Colour::normal,
+                                TextFlow::prose);
+        }
+        console_.windows().text_window_close(window_slot::notice);
+        if (const int help = lines_[cursor_].help; help != 0)
+            console_.message_show({.messages = {help},
+                                   .kind = BoxKind::show_only,
+                                   .slot = window_slot::notice,
+                                   .row = 0,
+                                   .title = framework_msg::help_title});
+    }
+
+    void cursor_move(int lines) {
+        cursor_ = std::clamp(cursor_ + lines, 0, count() - 1);
+        if (lines_[cursor_].key == Key::none)
+            cursor_ += lines > 0 ? 1 : -1;
+        top_ = std::clamp(top_, cursor_ - height_ + 1, cursor_);
+    }
+
+    Key clicked_key() const {
+        const MouseRequest& click = console_.click();
+        const bool on_line =
+            click.window == window_slot::help && click.row >= 2 && click.row < 2 + height_;
+        return on_line ? lines_[top_ + click.row - 2].key : Key::none;
+    }
+
+    Console& console_;
+    std::vector<ListLine> lines_;
+    int height_;
+    int label_width_;
+    int width_;
+    OpenWindow window_;
+    int top_ = 0;
+    int cursor_ = 0;
+};
+
+}  // namespace
+
+Key function_key_list_show(Console& console) {
+    std::vector<ListLine> lines = lines_collect(console.key_bar());
+    if (!lines.empty())
+        return FunctionKeyList(console, std::move(lines)).run();
+
+    const WindowScope scope(console.windows(), window_slot::notice);
+    console.message_show({.messages = {framework_msg::no_function_help},
+                          .kind = BoxKind::show_only,
+                          .slot = window_slot::notice});
+    console.key_read(2, 2, {.passes_help_keys = true});
+    console.windows().text_window_close(window_slot::notice);
+    return Key::none;
+}
+
+}  // namespace kadro

@@ -1,0 +1,18 @@
+// The numbered texts that the framework's screens show, and those that all modules share.
+#pragma once
+
+namespace kadro::framework_msg {
+
+inline constexpr int view_only = 101;
+inline constexpr int already_running = 102;
+inline constexpr int no_function_help = 109;
+inline constexpr int click_button_to_suppress = 342;
+inline constexpr int help_title = 348;
+inline constexpr int yes_answer = 400;
+inline constexpr int no_answer = 401;
+inline constexpr int columns_per_line = 444;
+inline constexpr int function_list = 500;
+inline constexpr int general_help = 531;
+inline constexpr int language_notice = 700;
+
+}  // namespace kadro::framework_msg

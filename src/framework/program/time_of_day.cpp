@@ -1,0 +1,23 @@
+#include "framework/program/time_of_day.h"
+
+#include "data_format/text.h"
+
+#include <utility>
+
+namespace kadro {
+
+std::string date_today_text(const DateTime& now) {
+    return decimal_format_blanked(now.day, 2) + '.' + decimal_format_blanked(now.month, 2) + '.' +
+           decimal_format(now.year, 2);
+}
+
+std::string time_now_text(const DateTime& now) {
+    return decimal_format_blanked(now.hour, 2) + '.' + decimal_format(now.minute, 2);
+}
+
+bool SecondTicker::ticked() {
+    const auto second = std::chrono::floor<std::chrono::seconds>(clock_.elapsed());
+    return std::exchange(last_, second) != second;
+}
+
+}  // namespace kadro

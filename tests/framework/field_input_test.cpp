@@ -1,0 +1,120 @@
+#include "data_format/code_page.h"
+#include "support/screen_matchers.h"
+#include "support/test_module.h"
+
+namespace kadro {
+namespace {
+
+class FieldInput : public testing::Test {
+protected:
+    ScriptedUser& edit(std::string preset, FieldOptions options = {}) {
+        text = std::move(preset);
+        return console_start(user, [this, options](Console& console) {
+            result = console.field_input(text, 5, 10, options);
+        });
+    }
+
+    std::string text;
+    FieldResult result;
+    ScriptedUser user;
+};
+
+TEST_F(FieldInput, TypingEditsTheText) {
+    const struct {
+        std::string preset;
+        FieldOptions options;
+        std::string_view typed;
+        std::string_view expected;
+        int changed_to;
+    } cases[] = {
+        {"ABC  ", {}, "a\n", "A    ", 1},
+        {"ABC  ", {}, "\n", "ABC  ", 0},
+        {"      ", {}, "física\n", "FÍSICA", 6},
+        {"     ", {.lower_case = true}, "Olá\n", "Olá  ", 3},
+        {"     ", {}, "abx\bc\n", "ABC  ", 3},
+        {"  ", {}, "abc", "AB", 2},
+        {"  ", {.auto_exit = true}, "ab", "AB", 2},
+        {"ABC", {.clear_on_blank = true}, " ", "   ", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed);
+        ASSERT_TRUE(edit(entry.preset, entry.options).type(entry.typed).has_ended());
+        EXPECT_EQ(to_utf8(text), entry.expected);
+        EXPECT_EQ(result.changed_to, entry.changed_to);
+        EXPECT_EQ(result.key, Key::right);
+        EXPECT_EQ(result.raw_key, Key::enter);
+    }
+}
+
+TEST_F(FieldInput, ArrowsMoveInsideTheTextAndLeaveAtItsEnds) {
+    edit("AC   ").press(Key::right).type("b").press(Key::right);
+    EXPECT_FALSE(user.has_ended());
+    user.press(Key::right);
+    EXPECT_EQ(text, "ABC  ");
+    EXPECT_EQ(result.raw_key, Key::right);
+
+    edit("AC").press(Key::left);
+    EXPECT_EQ(result.key, Key::left);
+}
+
+TEST_F(FieldInput, DeletingAloneCountsAsAChange) {
+    edit("AB ").press(Key::right).press(PhysicalKey::delete_forward).press(Key::down);
+    EXPECT_EQ(text, "A  ");
+    EXPECT_TRUE(result.changed());
+}
+
+TEST_F(FieldInput, EscapeKeepsWhatWasTypedButAMenuCommandDoesNot) {
+    edit("OLD").type("new").press(Key::escape);
+    EXPECT_EQ(text, "NEW");
+
+    edit("OLD").type("new").menu("Turmas");
+    EXPECT_EQ(text, "OLD");
+    EXPECT_EQ(result.key, Key::escape);
+}
+
+TEST_F(FieldInput, HiddenInputShowsNothing) {
+    edit("     ", {.hidden = true}).type("xyz");
+    EXPECT_THAT(user.screen(), DoesNotShow("XYZ"));
+    user.press(Key::enter);
+    EXPECT_EQ(text, "XYZ  ");
+}
+
+TEST_F(FieldInput, HasUndoAndTheClipboard) {
+    edit("SALA ").press_control('C').type("x").press_control('U').press(Key::enter);
+    EXPECT_EQ(text, "SALA ");
+
+    edit("SALA   ").press_control('X').type("1").press_control('V').press(Key::enter);
+    EXPECT_EQ(text, "1SALA  ");
+}
+
+TEST_F(FieldInput, HelpOpensAndGoesWithTheNextInput) {
+    edit("   ").type("a").press(Key::f2);
+    EXPECT_THAT(user.screen(), Shows("F2 explica o campo"));
+    user.press(Key::down);
+    EXPECT_EQ(text, "A  ");
+    EXPECT_TRUE(result.changed());
+
+    edit("   ", {.help = [this] { return text = "5A ", true; }}).press(Key::f2);
+    EXPECT_EQ(text, "5A ");
+    EXPECT_EQ(result.key, Key::enter);
+}
+
+TEST(KeyCodes, ComeFromTheKeyAndItsModifier) {
+    const std::pair<KeyPressed, Key> cases[] = {
+        {{PhysicalKey::home, Modifier::control}, Key::control_home},
+        {{PhysicalKey::home, Modifier::shift}, Key::none},
+        {{PhysicalKey::tab, Modifier::shift}, Key::left},
+        {{PhysicalKey::f10}, Key::f10},
+        {{PhysicalKey::f4, Modifier::shift}, Key{214}},
+        {{PhysicalKey::f10, Modifier::control}, Key{230}},
+        {{PhysicalKey::character, Modifier::control, 'd'}, Key{24}},
+        {{PhysicalKey::character, Modifier::control, 'c'}, Key::none},
+        {{PhysicalKey::character, Modifier::control, '+'}, Key::control_plus},
+        {{PhysicalKey::character, Modifier::none, U'€'}, Key::none},
+    };
+    for (const auto& [pressed, key] : cases)
+        EXPECT_EQ(key_translate(pressed).key, key);
+}
+
+}  // namespace
+}  // namespace kadro
