@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/calendar/day_set_table.h"
+#include "framework/input/key.h"
 
 namespace kadro {
 
@@ -14,8 +15,8 @@ class Console;
 /// and a full table (114) when that happens.
 DaySetTable day_sets_setup(Console& console, std::span<const DataRecord> records);
 
-std::string weekday_abbreviation(const Console& console, int weekday);  ///< 1 gives "SG"
-std::string weekday_name(const Console& console, int weekday);          ///< 1 gives "Segunda"
+std::string weekday_abbreviation(Console& console, int weekday);  ///< 1 gives "SG"
+std::string weekday_name(Console& console, int weekday);          ///< 1 gives "Segunda"
 
 enum class DayForm {
     day_month,       ///< " 7. 9."
@@ -24,11 +25,35 @@ enum class DayForm {
 };
 
 /// "??.??." for `no_school_day`. Without dates, the letter of the week type and '-'.
-std::string school_day_text(const Console& console, const SchoolCalendar& calendar, int day,
+std::string school_day_text(Console& console, const SchoolCalendar& calendar, int day,
                             DayForm form = DayForm::long_text);
 
 /// 28 characters: the letters of the week types unless all are selected, and the first and last
 /// day, as in "AC  7. 9./37-18.12./51".
 std::string day_set_text(const SchoolCalendar& calendar, const DaySet& set);
+
+/// In the current window.
+void school_day_show(Console& console, const SchoolCalendar& calendar, int day, int row, int column,
+                     DayForm form);
+
+struct DayInputOptions {
+    DayForm form = DayForm::long_text;
+    /// Returns after one key, also when that only moved the day.
+    bool one_pass = false;
+    /// A field that is left as it was gives `no_school_day`.
+    bool unchanged_is_no_day = false;
+    /// The first change ends the input with `Key::confirm`.
+    bool exit_on_change = false;
+};
+
+struct DayInput {
+    int day = no_school_day;
+    Key key = Key::right;  ///< as a field gives it
+};
+
+/// A date is typed, or the day is moved: up and down by a day, the page keys by a week. Without
+/// dates, the letter of a week type is typed.
+DayInput school_day_input(Console& console, const SchoolCalendar& calendar, int day, int row,
+                          int column, const DayInputOptions& options = {});
 
 }  // namespace kadro

@@ -25,6 +25,8 @@ struct Configuration {
     bool printer_status_asked = true;
     char printer_letter = ' ';
     bool print_highlighting = true;
+    /// 'C' offers colour for any printer.
+    char print_option_letter = ' ';
     std::string print_destination;  ///< Empty for none.
     /// The records P0 and PX in file order: the printers' control sequences.
     std::vector<DataRecord> printer_sequences;

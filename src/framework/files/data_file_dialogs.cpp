@@ -1,0 +1,190 @@
+#include "framework/files/data_file_dialogs.h"
+
+#include <algorithm>
+
+#include "data_format/code_page.h"
+#include "data_format/header_records.h"
+#include "data_format/letters.h"
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "framework/files/file_name.h"
+#include "framework/files/scrambler.h"
+#include "framework/files/whole_file.h"
+#include "framework/lists/pick_list.h"
+#include "platform/dialogs.h"
+
+namespace kadro {
+namespace {
+
+namespace msg {
+constexpr int wrong_extension = 104;
+constexpr int no_such_file = 105;
+constexpr int overwrite = 108;
+constexpr int wrong_record_length = 201;
+constexpr int header = 314;
+constexpr int footer = 315;
+constexpr int read_or_cancel = 318;
+constexpr int directory_of = 420;
+}  // namespace msg
+
+constexpr std::size_t most_files_listed = 150;
+constexpr int pattern_width = 28;
+
+constexpr int list_layout = 4;
+const WindowRequest list_window{
+    .slot = 4, .row = 3, .column = 63, .height = 20, .width = 14, .scroll_bar = true};
+const WindowRequest pattern_window{.slot = 3, .row = 2, .column = 28, .height = 3, .width = 48};
+const WindowRequest preview_window{.slot = 5, .row = 8, .column = 28, .height = 6, .width = 32};
+
+struct PreviewLine {
+    std::string_view code;
+    int row;
+};
+constexpr std::array<PreviewLine, 4> preview_lines{{{"A8", 3}, {"A9", 4}, {"B6", 6}, {"B7", 7}}};
+
+/// The first letter of an extension is free, so that a school can mark its variants.
+bool extension_fits(const FileName& name, const FileName& expected) {
+    return text_upper(columns_of(name.extension, 2, 2)) ==
+           text_upper(columns_of(expected.extension, 2, 2));
+}
+
+/// Whether the file will do; if not, the user has been told or has declined.
+bool data_file_name_check(Console& console, const Path& file, const DataFileRequest& request) {
+    const bool exists = file_find(console.platform().files(), file).has_value();
+    if (!request.for_writing && !exists) {
+        console.message_show(msg::no_such_file, BoxKind::notice);
+        return false;
+    }
+    return !request.for_writing || !exists ||
+           console.message_show(msg::overwrite, BoxKind::nothing_preset) == Answer::yes;
+}
+
+/// '*' stands for any run of characters and '?' for one.
+bool pattern_matches(std::string_view pattern, std::string_view name) {
+    // matched[n]: the pattern so far matches the first n characters of the name.
+    std::vector<bool> matched(name.size() + 1);
+    matched[0] = true;
+    for (const char wanted : pattern) {
+        if (wanted == '*') {
+            std::fill(std::find(matched.begin(), matched.end(), true), matched.end(), true);
+            continue;
+        }
+        for (std::size_t n = name.size(); n > 0; --n)
+            matched[n] = matched[n - 1] && (wanted == '?' || wanted == name[n - 1]);
+        matched[0] = false;
+    }
+    return matched.back();
+}
+
+std::vector<Path> data_file_list_read(Files& files, const Path& pattern) {
+    const auto capitals = [](const Path& name) { return text_upper(path_text(name)); };
+    const Path folder = files.working_folder() / pattern.parent_path();
+    const std::string wanted =
+        capitals(pattern.has_filename() ? pattern.filename() : file_name_join({.base = "*"}));
+    std::vector<Path> found;
+    for (const std::string& name : files.list(folder))
+        if (pattern_matches(wanted, capitals(name)))
+            found.push_back((folder / name).lexically_normal());
+    std::ranges::sort(found, {}, capitals);
+    found.resize(std::min(found.size(), most_files_listed));
+    return found;
+}
+
+std::optional<Path> pattern_ask(Console& console) {
+    const OpenWindow window(console.windows(), pattern_window);
+    console.window_message_show(msg::directory_of, 2, 2);
+    std::string pattern = padded(path_text(file_name_join({.base = "*"})), pattern_width);
+    if (console.field_input(pattern, 3, 2, {.lower_case = true}).key == Key::escape)
+        return std::nullopt;
+    return path_from_text(pattern);
+}
+
+/// Into the current window.
+void header_lines_show(Console& console, const Path& file) {
+    console.window_message_show(msg::header, 2, 2, Colour::highlight);
+    console.window_message_show(msg::footer, 5, 2, Colour::highlight);
+
+    const std::string bytes = file_load(console.platform().files(), file).bytes;
+    const RecordFile head = records_decode(
+        std::string_view(bytes).substr(0, first_scrambled_record * DataRecord::file_size));
+    for (const DataRecord& record : head.records)
+        for (const PreviewLine& line : preview_lines)
+            if (record.is(line.code))
+                console.window_text_show(record.text(DataRecord::body), line.row, 4);
+}
+
+}  // namespace
+
+RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout) {
+    RecordFile result = record_file_read(console.platform().files(), file, layout);
+    for (int shown = 0; shown < std::min(result.bad_records, max_bad_records); ++shown)
+        console.message_show(msg::wrong_record_length, BoxKind::notice);
+    return result;
+}
+
+std::optional<Path> data_file_dialog_run(Console& console, const DataFileRequest& request) {
+    Files& files = console.platform().files();
+    const Path preset = request.preset.empty() ? Path(standard_data_file) : request.preset;
+    FileDialog dialog{.title = to_utf8(trimmed(console.message_line(request.title))),
+                      .preset = file_name_join(file_name_split(files.working_folder() / preset)),
+                      .for_writing = request.for_writing};
+    const FileName expected = file_name_split(dialog.preset);
+    dialog.extension = expected.extension;
+
+    while (const std::optional<Path> chosen = console.platform().dialogs().file_choose(dialog)) {
+        FileName name = file_name_split(*chosen);
+        if (name.extension.empty())
+            name.extension = expected.extension;
+        if (!request.any_extension && !extension_fits(name, expected)) {
+            console.message_show(msg::wrong_extension, BoxKind::notice,
+                                 {.text = path_text(expected.extension)});
+            continue;
+        }
+        dialog.preset = file_name_join(name);
+        if (data_file_name_check(console, dialog.preset, request))
+            return file_find(files, dialog.preset).value_or(dialog.preset);
+    }
+    return std::nullopt;
+}
+
+std::optional<Path> data_file_list_choose(Console& console) {
+    const WindowScope scope(console.windows());
+    const std::optional<Path> pattern = pattern_ask(console);
+    if (!pattern)
+        return std::nullopt;
+    const std::vector<Path> files = data_file_list_read(console.platform().files(), *pattern);
+    const auto name_of = [&](int index) { return path_text(files[index].filename()); };
+
+    const auto line_edit = [&](int index, int row) {
+        console.field_show(name_of(index), row, 2, list_window.width, Colour::selected);
+        const int list_slot = console.windows().current();
+        const OpenWindow preview(console.windows(), preview_window);
+        header_lines_show(console, files[index]);
+        const WindowScope list(console.windows(), list_slot);
+        return console.key_read(row, 2).key;
+    };
+    console.windows().window_layout_define(list_layout, list_window);
+    const ListResult result = pick_list_run(console, {.layout = list_layout,
+                                                      .count = static_cast<int>(files.size()),
+                                                      .text = name_of,
+                                                      .edit = line_edit});
+    return result.chosen() ? std::optional(files[result.entry]) : std::nullopt;
+}
+
+bool data_file_header_show(Console& console, const Path& file) {
+    WindowRequest request = preview_window;
+    const int prompt_row = ++request.height + 1;
+    request.title = path_text(file.filename(), request.width);
+    const OpenWindow window(console.windows(), request);
+    header_lines_show(console, file);
+    console.window_message_show(msg::read_or_cancel, prompt_row, 2, Colour::selected);
+    console.prompt_buttons_show(request.row, request.column + request.width + 3);
+
+    Key key = Key::none;
+    while (key != Key::confirm && key != Key::enter && key != Key::escape)
+        key = console.key_wait().key;
+    console.prompt_buttons_remove();
+    return key != Key::escape;
+}
+
+}  // namespace kadro

@@ -1,0 +1,95 @@
+#include "framework/print/page_keeper.h"
+
+namespace kadro {
+namespace {
+
+constexpr int lines_kept_for_footer = 2;
+constexpr int feeds_after_headings = 2;
+
+}  // namespace
+
+void PageKeeper::header_set(const PrintHeader& header) {
+    headings_clear();
+    heading_set(1, header.first);
+    heading_set(2, header.second);
+    header_ = header;
+}
+
+void PageKeeper::heading_set(int number, const PrintLine& line) {
+    if (number < 1 || number > max_heading_lines)
+        return;
+    headings_[number - 1] = line.text.empty() ? std::nullopt : std::optional(line);
+    heading_count_ = number;
+    if (number == 1)
+        header_.reset();
+}
+
+void PageKeeper::headings_clear() {
+    header_.reset();
+    headings_.fill(std::nullopt);
+    heading_count_ = 0;
+}
+
+void PageKeeper::numbering_restart() {
+    page_number_ = 0;
+    page_due_ = true;
+}
+
+void PageKeeper::line_print(PrintDevice& device, const PrintLine& line, const LineStyle& style) {
+    if (page_due_ || line.carriage() == carriage::new_page ||
+        page_is_full(device, line_feeds_of(line.carriage()))) {
+        page_finish(device, style, true);
+        page_begin(device, style);
+        device.text_put(line, style);
+    } else {
+        feed_and_put(device, line, style);
+    }
+}
+
+bool PageKeeper::page_is_full(const PrintDevice& device, int feeds) const {
+    return feeds > 0 && page_length <= longest_page &&
+           (line_count_ + lines_kept_for_footer >= page_length ||
+            !device.has_room(feeds + (footer ? line_feeds_of(footer->carriage()) : 0)));
+}
+
+void PageKeeper::page_finish(PrintDevice& device, const LineStyle& style, bool with_form_feed) {
+    if (!page_open_)
+        return;
+    if (footer)
+        feed_and_put(device, *footer, style);
+    device.line_feed();
+    if (with_form_feed)
+        device.form_feed();
+    page_open_ = false;
+    page_due_ = true;
+}
+
+void PageKeeper::page_begin(PrintDevice& device, const LineStyle& style) {
+    page_open_ = true;
+    page_due_ = false;
+    line_count_ = 0;
+    ++page_number_;
+    if (heading_count_ == 0)
+        return;
+
+    if (header_)
+        device.text_put(header_->first_line(carriage::next_line, page_number_), style);
+    else if (headings_.front())
+        device.text_put(*headings_.front(), style);
+    for (int index = 1; index < heading_count_; ++index)
+        if (headings_[index])
+            feed_and_put(device, *headings_[index], style);
+    feed(device, feeds_after_headings);
+}
+
+void PageKeeper::feed_and_put(PrintDevice& device, const PrintLine& line, const LineStyle& style) {
+    feed(device, line_feeds_of(line.carriage()));
+    device.text_put(line, style);
+}
+
+void PageKeeper::feed(PrintDevice& device, int lines) {
+    for (; lines > 0; --lines, ++line_count_)
+        device.line_feed();
+}
+
+}  // namespace kadro

@@ -1,0 +1,55 @@
+// Cuts a stream of lines into pages with headings, a page number and a footer.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "framework/print/print_device.h"
+#include "framework/print/print_header.h"
+
+namespace kadro {
+
+inline constexpr int max_heading_lines = 6;
+inline constexpr int usual_page_length = 66;
+
+/// A page longer than this never fills: the headings come once.
+inline constexpr int longest_page = 990;
+
+class PageKeeper {
+public:
+    int page_length = usual_page_length;
+    std::optional<PrintLine> footer;
+
+    /// Makes the header heading lines 1 and 2, and the only ones.
+    void header_set(const PrintHeader& header);
+    /// Makes the line the last heading line; a number outside 1 to 6 is ignored.
+    void heading_set(int number, const PrintLine& line);
+    void headings_clear();
+
+    /// The next line begins a page; `numbering_restart` makes that page 1.
+    void page_break_request() { page_due_ = true; }
+    void numbering_restart();
+
+    int lines_left() const { return page_due_ ? page_length : page_length - line_count_; }
+
+    void line_print(PrintDevice& device, const PrintLine& line, const LineStyle& style);
+
+    /// Ends the page that is open, if one is.
+    void page_finish(PrintDevice& device, const LineStyle& style, bool with_form_feed);
+
+private:
+    bool page_is_full(const PrintDevice& device, int feeds) const;
+    void page_begin(PrintDevice& device, const LineStyle& style);
+    void feed_and_put(PrintDevice& device, const PrintLine& line, const LineStyle& style);
+    void feed(PrintDevice& device, int lines);
+
+    std::optional<PrintHeader> header_;  ///< while heading line 1 has room for a page number
+    std::array<std::optional<PrintLine>, max_heading_lines> headings_;
+    int heading_count_ = 0;
+    int page_number_ = 0;
+    int line_count_ = 0;
+    bool page_due_ = true;
+    bool page_open_ = false;
+};
+
+}  // namespace kadro
