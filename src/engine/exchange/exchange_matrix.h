@@ -68,12 +68,10 @@ struct MatrixOptions {
 struct Model;
 struct LessonRecord;
 struct Evaluation;
-class CostEvaluator;
 
 /// Fills `matrix` for the classes of `lesson`. `context` gives the run kind, the double-period mode
 /// and the run flags of the evaluations; lesson, periods and classes are filled in here.
-void exchange_matrix_build(Model& model, CostEvaluator& evaluator, const Evaluation& context,
-                           LessonRecord& lesson, ExchangeMatrix& matrix,
-                           const MatrixOptions& options = {});
+void exchange_matrix_build(Model& model, const Evaluation& context, LessonRecord& lesson,
+                           ExchangeMatrix& matrix, const MatrixOptions& options = {});
 
 }  // namespace kadro::engine

@@ -70,6 +70,9 @@ enum class LessonFlag : std::uint64_t {
 
     // Kept by the optimiser and the screens.
     difficult = 1ULL << 43,
+    given_up = 1ULL << 56,        ///< no candidate of the placement rounds any more
+    exchanged = 1ULL << 57,       ///< its classes have had an exchange in this sweep
+    in_class_group = 1ULL << 58,  ///< a class of it belongs to a letter group
     displaced_room = 1ULL << 44,
     class_in_range = 1ULL << 45,    ///< of an optimisation request
     subject_in_range = 1ULL << 46,  ///< of an optimisation request

@@ -36,6 +36,13 @@ using FaultCounts = std::array<int, 3>;
 
 struct RunState {
     Phase phase = Phase::loading;
+    /// The placement rounds have not run dry: the wishes of a half-empty timetable count for less.
+    bool first_placement = false;
+    /// The lessons without classes have their turn, after the exchanges.
+    bool second_placement = false;
+    /// For the header line: the round of the placement, or the sweep of so many.
+    int round = 0;
+    int sweeps = 0;
     /// Counted placements, each once per class, and once for a lesson without classes.
     int placed_hours = 0;
     int occupancy_builds = 0;

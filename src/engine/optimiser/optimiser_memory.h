@@ -1,0 +1,34 @@
+// What the passes of the optimiser remember from run to run, for as long as their module runs.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace kadro::engine {
+
+/// The numbers of the lessons that gave trouble in earlier runs; later runs place them earlier.
+struct DifficultyLists {
+    using List = std::array<int, 20>;  ///< 0 ends it
+
+    List unplaced{};  ///< in the order in which they were first left unplaced
+    List recent{};    ///< hard to place in the last runs, the latest first
+};
+
+/// The thresholds of the three steps of each of the three kinds of exchange sweep.
+using SweepThresholds = std::array<std::array<int, 3>, 3>;
+
+struct OptimiserMemory {
+    /// Of the run within its series, from 1; 0 without one. It is all that makes runs differ.
+    int run_number = 0;
+    DifficultyLists difficulty_lists;
+
+    int placed_hours = 0;  ///< by all placement passes
+    bool impossible_lesson_shown = false;
+
+    std::optional<SweepThresholds> sweep_thresholds;  ///< none before the first sweep
+    int exchanges = 0;
+
+    int free_day_offset = 0;  ///< rotates, to break ties between days
+};
+
+}  // namespace kadro::engine
