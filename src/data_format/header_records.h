@@ -184,6 +184,7 @@ inline constexpr Field level{.column = 4, .width = 1};
 inline constexpr Field stop_on_faults{.column = 4, .width = 2};  ///< unless blank
 inline constexpr Field evaluation{.column = 11, .width = 1};     ///< 'B' costs, 'G' exchange matrix
 inline constexpr Field grid_rebuild{.column = 14, .width = 1};   ///< 'U'
+inline constexpr Field listing{.column = 15, .width = 1};        ///< 'G' the weights
 inline constexpr Field placement_level{.column = 16, .width = 1};
 }  // namespace trace_settings
 
@@ -202,7 +203,11 @@ inline constexpr int position = 27;
 inline constexpr Field first_day{.column = 3, .width = 6};  ///< yymmdd
 inline constexpr Field last_day{.column = 9, .width = 6};   ///< yymmdd
 inline constexpr Field week_types{.column = 15, .width = 1};
-inline constexpr Field chosen_day{.column = 16, .width = 4};           ///< mmdd
+inline constexpr Field chosen_day{.column = 16, .width = 4};  ///< mmdd
+// The weeks that main menu II shows, as school days.
+inline constexpr Field selected_day{.column = 20, .width = 3};
+inline constexpr Field selected_first{.column = 23, .width = 3};
+inline constexpr Field selected_last{.column = 26, .width = 3};
 inline constexpr Field chosen_day_is_today{.column = 29, .width = 1};  ///< '1'
 }  // namespace school_year
 

@@ -10,6 +10,14 @@ constexpr bool is_digit(char character) {
     return character >= '0' && character <= '9';
 }
 
+/// One column that counts beyond 9: '0'-'9', then letters of either case for 10 to 35; else 0.
+constexpr int digit_decode(char character) {
+    const int letter = character | 0x20;
+    if (letter >= 'a' && letter <= 'z')
+        return letter - 'a' + 10;
+    return is_digit(character) ? character - '0' : 0;
+}
+
 constexpr bool is_blank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }

@@ -27,6 +27,7 @@ inline constexpr WeightField subject_once_a_day = in_b3(10);
 inline constexpr WeightField double_period_errors = in_b3(11);
 inline constexpr WeightField class_gaps = in_b3(12);
 inline constexpr WeightField blocks_at_margins = in_b3(13);
+inline constexpr WeightField similarity = in_b3(14);  ///< with the previous timetable
 inline constexpr WeightField room_occupancy = in_b4(3);
 inline constexpr WeightField class_requests = in_b4(4);
 inline constexpr WeightField subject_requests = in_b4(5);

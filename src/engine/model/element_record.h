@@ -19,6 +19,8 @@ namespace kadro::engine {
 
 /// What a blank or 9 in a maximum stands for.
 inline constexpr int no_limit = 99;
+/// Numbers of pupils and room capacities are cut off here.
+inline constexpr int max_pupils = 255;
 
 enum class ElementFlag : std::uint64_t {
     // Option letters of every kind.

@@ -82,6 +82,8 @@ public:
         return items_.emplace_back(std::move(item));
     }
 
+    void remove_last() { items_.pop_back(); }
+
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     auto begin() { return items_.begin(); }

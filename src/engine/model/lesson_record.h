@@ -112,6 +112,8 @@ struct LessonDescriptor {
     char collision_symbol = 0;  ///< 0 none; different letters and equal digits may share a class
     int pupils = 0;             ///< at most 255; 0 while room capacities are not checked
     WeekContext weeks;
+
+    friend bool operator==(const LessonDescriptor&, const LessonDescriptor&) = default;
 };
 
 struct LessonRecord : Flags<LessonFlag> {
@@ -171,5 +173,19 @@ struct LessonRecord : Flags<LessonFlag> {
         return rooms[static_cast<std::size_t>(slot_number - 1)];
     }
 };
+
+/// Hands `visit` the id of each of the lesson's classes, teachers, subjects and rooms, in this
+/// order.
+template <class Visit>
+void for_each_element(const LessonRecord& lesson, Visit visit) {
+    for (const ClassId school_class : lesson.classes)
+        visit(school_class);
+    for (const TeacherId teacher : lesson.teachers)
+        visit(teacher);
+    for (const SubjectId subject : lesson.subjects)
+        visit(subject);
+    for (const RoomSlot& slot : lesson.rooms)
+        visit(slot.room);
+}
 
 }  // namespace kadro::engine

@@ -1,6 +1,8 @@
 // The weights by which the optimiser multiplies its cost terms.
 #pragma once
 
+#include "data_format/weights.h"
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,9 @@ struct OptimisationWeights {
 };
 
 class RecordStore;
+
+/// The digit in a weight's column; 0 when it is blank.
+int weight_digit(const RecordStore& store, const WeightField& field);
 
 /// The weights that the digits of the header records B3, B4 and B5 stand for. A digit above 5
 /// counts as 5.

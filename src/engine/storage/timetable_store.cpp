@@ -1,0 +1,116 @@
+#include "engine/storage/timetable_store.h"
+
+#include "data_format/lesson.h"
+#include "data_format/letters.h"
+#include "data_format/placements.h"
+#include "engine/grid/grids.h"
+#include "engine/grid/room_cells.h"
+#include "engine/grid/week_sync.h"
+#include "engine/load/messages.h"
+#include "engine/weeks/week_selection.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kadro::engine {
+namespace {
+
+constexpr char graphic_printer_letter = 'W';
+/// The last of a lesson's option columns tells main menu I that the lesson was left unplaced.
+constexpr Field unplaced_option{.column =
+                                    lesson_head::options.column + lesson_head::options.width - 1};
+
+void header_fields_store(Model& model) {
+    DataRecord& totals = model.store.header(school_totals::code);
+    if (model.settings.printer_letter != graphic_printer_letter)
+        totals.set(school_totals::printer_letter, model.settings.printer_letter);
+    if (model.settings.language_letter != ' ')
+        totals.set(school_totals::language_letter, model.settings.language_letter);
+    totals.set(school_totals::timetables_to_propose, '1');
+    model.store.header(school_year::code)
+        .set_number(school_year::selected_day, model.weeks.chosen_day)
+        .set_number(school_year::selected_first, model.weeks.chosen_first)
+        .set_number(school_year::selected_last, model.weeks.chosen_last);
+}
+
+/// A position that is only fixed because an element has option X is not stored as fixed.
+bool stored_as_fixed(const Model& model, const LessonRecord& lesson,
+                     const PositionEntry& position) {
+    if (!lesson.has(LessonFlag::has_stored_fixed))
+        return false;
+    bool fixed = position.shared && position.fixed;  // its cells may all show another lesson
+    bool by_option = false;
+    grid_elements_visit(model, [&](const GridElement& element) {
+        const TimetableCell& cell = element.cell(position.period);
+        if (cell.lesson == lesson.id) {
+            fixed |= cell.has(CellFlag::fixed);
+            by_option |= element.has(ElementFlag::fixed);
+        }
+    });
+    return fixed && !by_option;
+}
+
+bool stored_as_shared(const Model& model, const LessonRecord& lesson,
+                      const PositionEntry& position) {
+    return lesson.has(LessonFlag::may_overlap) && position.shared &&
+           std::ranges::any_of(lesson.classes, [&](ClassId school_class) {
+               return model[school_class].cell(position.period).has(CellFlag::several);
+           });
+}
+
+PlacementMark mark_of(const Model& model, const LessonRecord& lesson,
+                      const PositionEntry& position) {
+    const bool shared = stored_as_shared(model, lesson, position);
+    if (stored_as_fixed(model, lesson, position))
+        return shared ? PlacementMark::fixed_and_shared : PlacementMark::fixed;
+    return shared ? PlacementMark::shared : PlacementMark::none;
+}
+
+void unplaced_option_store(DataRecord& head, const LessonRecord& lesson) {
+    if (char_upper(head.character(unplaced_option)) == 'A')
+        head.clear(unplaced_option);
+    if (lesson.has(LessonFlag::left_unplaced) && lesson.periods_to_place > 0 &&
+        head.is_blank(unplaced_option))
+        head.set(unplaced_option, 'a');
+}
+
+void lesson_placements_store(Model& model, const LessonRecord& lesson) {
+    unplaced_option_store(model.store[lesson.record], lesson);
+    std::vector<DataRecord*> lines;
+    for (DataRecord& record : model.store.group(lesson.record))
+        if (record.is(placement_line::code))
+            lines.push_back(&record.clear(placement_line::contents));
+
+    int written = 0;
+    for (const PositionEntry& position : lesson.placed()) {
+        const PeriodEntry& period = model.periods[position.period];
+        const PlacementMark mark = mark_of(model, lesson, position);
+        for (int room_slot = 1; room_slot <= std::max(lesson.slot_count(), 1);
+             ++room_slot, ++written) {
+            const auto line = static_cast<std::size_t>(written / placement_line::slot_count);
+            if (line >= lines.size()) {
+                model.notice_show({msg::lesson_not_storable, msg::validate_data},
+                                  {.lesson = lesson.id});
+                continue;
+            }
+            const int slot = written % placement_line::slot_count;
+            lines[line]
+                ->set_number(placement_line::day(slot), period.day)
+                .set_number(placement_line::period(slot), period.number_in_day)
+                .set(placement_line::mark(slot), static_cast<char>(mark));
+            if (const RoomId room = lesson_room_find(model, lesson.id, position.period, room_slot))
+                lines[line]->set(placement_line::room(slot), model[room].key);
+        }
+    }
+}
+
+}  // namespace
+
+void timetable_store(Model& model) {
+    header_fields_store(model);
+    week_span_pass(model,
+                   [&](const LessonRecord& lesson) { lesson_placements_store(model, lesson); });
+    week_selection_apply(model);
+}
+
+}  // namespace kadro::engine
