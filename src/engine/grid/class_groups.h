@@ -27,8 +27,8 @@ private:
     };
 
     void digit_book(ClassGroupItem& group, int digit);
-    /// Null when the group is not on the list and cannot, or is not to, be entered.
-    Touched* touched_find(ClassGroupId group, bool enter);
+    /// The group's entry, made when it has none; null when the list is full.
+    Touched* touched_enter(ClassGroupId group);
 
     Model& model_;
     LessonId lesson_;

@@ -57,6 +57,9 @@ CellLesson cell_lesson_select(Model& model, ElementRef element, PeriodIndex peri
 /// Makes `lesson` the one shown in all the cells of `element` that it shares with others.
 void cell_lesson_show(Model& model, ElementRef element, LessonId lesson);
 
+/// Notes in the lesson that it shares some cell at `period`.
+void shared_mark(LessonRecord& lesson, PeriodIndex period);
+
 /// Notes that `first` and `second` both stand in a cell of `element`.
 void cell_share(Model& model, Attendee& element, PeriodIndex period, LessonId first,
                 LessonId second);
@@ -66,7 +69,7 @@ void shared_list_enter(Attendee& element, LessonId lesson);
 
 /// Takes a lesson out of a cell that shows it or shares it with others; the first of those is then
 /// shown. Returns false when there was nothing to do. The day marks are the caller's affair.
-bool attendee_cell_leave(Model& model, Attendee& element, ElementRef ref, PeriodIndex period,
+bool attendee_cell_leave(const Model& model, Attendee& element, PeriodIndex period,
                          LessonId lesson);
 
 }  // namespace kadro::engine

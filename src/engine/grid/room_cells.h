@@ -16,6 +16,9 @@ RoomId lesson_room_find(const Model& model, LessonId lesson, PeriodIndex period,
 /// Shows a lesson's slot in the cell, whatever it held. No count is touched.
 void room_cell_write(RoomRecord& room, PeriodIndex period, LessonId lesson, int slot, bool fixed);
 
+/// Empties the cell, which is blocked if the room is closed then. No count is touched.
+void room_cell_clear(RoomRecord& room, PeriodIndex period);
+
 /// Takes the room from a slot of the lesson and lowers the slot's count. Returns false when the
 /// slot did not have it.
 bool room_cell_leave(Model& model, RoomRecord& room, PeriodIndex period, LessonRecord& lesson,
@@ -23,6 +26,9 @@ bool room_cell_leave(Model& model, RoomRecord& room, PeriodIndex period, LessonR
 
 /// Moves the lesson of an occupied cell to the room's hidden uses.
 void room_cell_hide(RoomRecord& room, PeriodIndex period);
+
+/// Lets a hidden use and the lesson in the occupied cell of its period change places.
+void room_use_swap(RoomRecord& room, HiddenRoomUse& use);
 
 /// Shows a hidden lesson of the selected weeks in an empty cell, and sets the flag `several` by
 /// what remains hidden.

@@ -1,0 +1,38 @@
+#include "engine/grid/stored_positions.h"
+
+#include <algorithm>
+
+#include "data_format/text.h"
+
+namespace kadro::engine {
+namespace {
+
+int digit_decode(char digit) {
+    if (digit >= 'a' && digit <= 'z')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'Z')
+        return digit - 'A' + 10;
+    return is_digit(digit) ? digit - '0' : 0;
+}
+
+}  // namespace
+
+void stored_positions_map(const Model& model, const LessonRecord& lesson, std::span<StoredMark> map,
+                          StoredMap mode) {
+    if (mode != StoredMap::accumulate)
+        std::fill(map.begin(), map.end(), StoredMark{});
+    for (const StoredPosition& position : lesson.stored_positions) {
+        const PeriodEntry& period = model.periods[position.period];
+        const DayMask kept_days = period.morning ? lesson.morning_days : lesson.afternoon_days;
+        StoredMark& mark = map[static_cast<std::size_t>(position.period)];
+        mark.stored = true;
+        mark.fixed = mark.fixed || position.fixed ||
+                     (mode == StoredMap::kept_days_fixed && (kept_days & period.day_bit) != 0);
+    }
+}
+
+std::array<int, 2> digit_pair_decode(char first, char second) {
+    return {digit_decode(first), digit_decode(second)};
+}
+
+}  // namespace kadro::engine
