@@ -1,0 +1,26 @@
+// What a check found wrong with a value.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kadro::records {
+
+enum class Severity {
+    warning,  ///< The value stays.
+    error,    ///< The value is refused, and a validation fails.
+};
+
+struct Finding {
+    int message = 0;
+    Severity severity = Severity::error;
+    /// For the general placeholder of the message.
+    std::string key{};
+
+    bool refuses() const { return severity == Severity::error; }
+};
+
+/// Nothing when the value is sound.
+using CheckResult = std::optional<Finding>;
+
+}  // namespace kadro::records

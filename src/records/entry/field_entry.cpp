@@ -1,0 +1,135 @@
+#include "records/entry/field_entry.h"
+
+#include "data_format/header_records.h"
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "records/checks/messages.h"
+#include "records/entry/field_text.h"
+#include "records/entry/key_pick_list.h"
+#include "records/entry/message_line.h"
+#include "records/entry/messages.h"
+#include "records/fields/field_editors.h"
+#include "records/fields/help_relations.h"
+#include "records/workspace.h"
+
+namespace kadro::records {
+
+namespace {
+
+/// Names, keys and texts keep their case; symbols and option letters are capitals.
+bool keeps_case(const FieldDescriptor& field) {
+    const bool symbol = field.place.width <= 2 || field.kind == FieldKind::options ||
+                        field.kind == FieldKind::choice;
+    return !symbol;
+}
+
+int unreadable_message(Display display) {
+    switch (display) {
+    case Display::date: return entry_msg::date_wrong;
+    case Display::weekday: return check_msg::weekday_wrong;
+    default: return check_msg::period_wrong;
+    }
+}
+
+/// Asks until the text can be read as a value; Escape then keeps the value as it was.
+Key text_input(Workspace& workspace, const FieldSite& site, std::string& value,
+               const FieldOptions& options) {
+    Console& console = workspace.console();
+    const std::string shown = field_text(workspace, site.field, site.entry, value);
+    for (std::string text = shown;;) {
+        const Key key = console.field_input(text, site.row, site.column, options).key;
+        if (text == shown)
+            return key;
+        if (const auto parsed = field_text_parse(workspace, site.field, site.entry, text)) {
+            value = *parsed;
+            return key;
+        }
+        if (key == Key::escape)
+            return key;
+        field_message_show(console, unreadable_message(site.entry.display));
+    }
+}
+
+Key value_input(Workspace& workspace, const FieldSite& site, std::string& value,
+                const FieldOptions& options) {
+    Console& console = workspace.console();
+    if (site.entry.display == Display::decimals)
+        return fraction_field_input(console, value, site.row, site.column, site.entry.decimals,
+                                    options)
+            .key;
+    if (is_full_date(site.field, site.entry)) {
+        const std::string year_begin(
+            workspace.data()[school_year::position].text(school_year::first_day));
+        return date_field_input(console, value, site.row, site.column, year_begin, options).key;
+    }
+    return text_input(workspace, site, value, options);
+}
+
+bool gives_up(Key key) {
+    return key == Key::escape || key == Key::f6;
+}
+
+}  // namespace
+
+Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value) {
+    FieldOptions options;
+    options.colour = site.colour;
+    options.lower_case = keeps_case(site.field);
+
+    std::optional<std::string> picked;
+    if (const std::optional<ElementKind> kind = pick_list_kind(site.field)) {
+        options.help = [&] {
+            help_window_show(workspace.console(), site.field.help);
+            picked = key_pick_list_run(workspace, *kind);
+            return picked.has_value();
+        };
+    }
+    const Key key = value_input(workspace, site, value, options);
+    if (picked)
+        value = padded(*picked, site.field.place.width);
+    message_line_clear(workspace.console());
+    return key;
+}
+
+void entry_field_show(const Workspace& workspace, const FieldSite& site, std::string_view value) {
+    workspace.console().field_show(field_text(workspace, site.field, site.entry, value), site.row,
+                                   site.column, field_text_width(site.field, site.entry),
+                                   site.colour);
+}
+
+FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord& record,
+                         const FieldRules& rules) {
+    const Field place = site.field.place;
+    const std::string old_value(record.text(place));
+    const auto finish = [&](Key key) {
+        entry_field_show(workspace, site, record.text(place));
+        return FieldOutcome{key, record.text(place) != old_value};
+    };
+
+    bool permitted = false;
+    for (std::string value = old_value;;) {
+        const std::string offered = value;
+        const Key key = entry_field_input(workspace, site, value);
+        if (value == old_value || key == rules.discarding_key ||
+            site.entry.has(LayoutFlag::keeps_value) || (value == offered && gives_up(key)))
+            return finish(key);
+
+        if (!permitted) {
+            if (workspace.change_refused() || (rules.change_allowed && !rules.change_allowed()))
+                return finish(Key::enter);
+            permitted = true;
+        }
+        DataRecord candidate = record;
+        candidate.set(place, is_blank(value) ? site.field.preset : std::string_view(value));
+        const CheckResult finding = rules.check(candidate);
+        if (finding)
+            field_message_show(workspace.console(), *finding);
+        if (!finding || !finding->refuses()) {
+            record = candidate;
+            return finish(key);
+        }
+        value = candidate.text(place);
+    }
+}
+
+}  // namespace kadro::records

@@ -1,0 +1,50 @@
+// Entering one field of a list or form until it holds a value that may stay.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/input/key.h"
+#include "framework/screen/colour.h"
+#include "records/checks/finding.h"
+#include "records/dictionary/field_map.h"
+
+namespace kadro::records {
+
+class Workspace;
+
+/// A field, and its place in the current text window.
+struct FieldSite {
+    const FieldDescriptor& field;
+    const LayoutEntry& entry;
+    int row = 0;
+    int column = 0;
+    Colour colour = Colour::normal;
+};
+
+struct FieldRules {
+    /// Checks the record with the new value in it, and may tidy that.
+    std::function<CheckResult(DataRecord&)> check;
+    /// Asked before the check; tells the user why not. View-only mode is refused in any case.
+    std::function<bool()> change_allowed = {};
+    /// With this key whatever was typed is dropped.
+    Key discarding_key = Key::none;
+};
+
+struct FieldOutcome {
+    /// Enter arrives as `Key::right`; `Key::enter` means that the cursor stays.
+    Key key = Key::none;
+    bool changed = false;
+};
+
+/// A refused value stays on the screen to be corrected, and never reaches the record; Escape then
+/// gives it up. The field's help line is the caller's business.
+FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord& record,
+                         const FieldRules& rules);
+
+/// One input of a value in its shown form, with the pick list on F2 for the key of an element.
+Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value);
+
+void entry_field_show(const Workspace& workspace, const FieldSite& site, std::string_view value);
+
+}  // namespace kadro::records
