@@ -129,7 +129,8 @@ inline constexpr Field afternoon_periods{.column = 7, .width = 2};
 /// '1': a marked break is enough to reach an outlying room.
 inline constexpr Field travel_in_breaks{.column = 9, .width = 1};
 inline constexpr Field similarity{.column = 14, .width = 1};  ///< with the previous timetable, 0-4
-inline constexpr Field print_line_width{.column = 15, .width = 3};  ///< 0 means 80
+inline constexpr Field print_line_width{.column = 15, .width = 3};   ///< 0 means 80
+inline constexpr Field print_page_length{.column = 18, .width = 3};  ///< below 10 means 66
 inline constexpr Field first_lunch_period{.column = 21, .width = 2};
 inline constexpr Field last_lunch_period{.column = 23, .width = 2};
 inline constexpr Field classes_at_lunch{.column = 25, .width = 3};  ///< at most, at the same time

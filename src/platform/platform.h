@@ -10,6 +10,7 @@ class Clock;
 class Dialogs;
 class Files;
 class LauncherLink;
+class Printers;
 class Sound;
 class Window;
 
@@ -21,6 +22,7 @@ public:
     virtual Dialogs& dialogs() = 0;
     virtual Files& files() = 0;
     virtual Clock& clock() = 0;
+    virtual Printers& printers() = 0;
     virtual Sound& sound() = 0;
     virtual LauncherLink& launcher() = 0;
 };

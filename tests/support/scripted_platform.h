@@ -8,6 +8,7 @@
 #include "support/memory_files.h"
 #include "support/scripted_clock.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_printers.h"
 #include "support/scripted_window.h"
 
 namespace kadro {
@@ -50,6 +51,7 @@ public:
     ScriptedDialogs& dialogs() override { return dialogs_; }
     MemoryFiles& files() override { return files_; }
     ScriptedClock& clock() override { return clock_; }
+    ScriptedPrinters& printers() override { return printers_; }
     SoundLog& sound() override { return sound_; }
     ScriptedLauncher& launcher() override { return launcher_; }
 
@@ -61,6 +63,7 @@ private:
     ScriptedDialogs dialogs_{turns_};
     ScriptedClock clock_;
     MemoryFiles files_{clock_};
+    ScriptedPrinters printers_;
     SoundLog sound_;
     ScriptedLauncher launcher_;
 };

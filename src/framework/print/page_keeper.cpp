@@ -9,7 +9,7 @@ constexpr int feeds_after_headings = 2;
 }  // namespace
 
 void PageKeeper::header_set(const PrintHeader& header) {
-    headings_clear();
+    headings_.fill(std::nullopt);
     heading_set(1, header.first);
     heading_set(2, header.second);
     header_ = header;
@@ -24,10 +24,9 @@ void PageKeeper::heading_set(int number, const PrintLine& line) {
         header_.reset();
 }
 
-void PageKeeper::headings_clear() {
-    header_.reset();
-    headings_.fill(std::nullopt);
-    heading_count_ = 0;
+void PageKeeper::print_restart() {
+    numbering_restart();
+    page_open_ = false;
 }
 
 void PageKeeper::numbering_restart() {
@@ -35,9 +34,10 @@ void PageKeeper::numbering_restart() {
     page_due_ = true;
 }
 
-void PageKeeper::line_print(PrintDevice& device, const PrintLine& line, const LineStyle& style) {
+void PageKeeper::line_print(PrintDevice& device, const PrintLine& line, const LineStyle& style,
+                            int page_length) {
     if (page_due_ || line.carriage() == carriage::new_page ||
-        page_is_full(device, line_feeds_of(line.carriage()))) {
+        page_is_full(device, line_feeds_of(line.carriage()), page_length)) {
         page_finish(device, style, true);
         page_begin(device, style);
         device.text_put(line, style);
@@ -46,7 +46,7 @@ void PageKeeper::line_print(PrintDevice& device, const PrintLine& line, const Li
     }
 }
 
-bool PageKeeper::page_is_full(const PrintDevice& device, int feeds) const {
+bool PageKeeper::page_is_full(const PrintDevice& device, int feeds, int page_length) const {
     return feeds > 0 && page_length <= longest_page &&
            (line_count_ + lines_kept_for_footer >= page_length ||
             !device.has_room(feeds + (footer ? line_feeds_of(footer->carriage()) : 0)));

@@ -17,28 +17,29 @@ inline constexpr int longest_page = 990;
 
 class PageKeeper {
 public:
-    int page_length = usual_page_length;
     std::optional<PrintLine> footer;
 
     /// Makes the header heading lines 1 and 2, and the only ones.
     void header_set(const PrintHeader& header);
     /// Makes the line the last heading line; a number outside 1 to 6 is ignored.
     void heading_set(int number, const PrintLine& line);
-    void headings_clear();
 
     /// The next line begins a page; `numbering_restart` makes that page 1.
     void page_break_request() { page_due_ = true; }
     void numbering_restart();
+    /// Forgets the open page as well.
+    void print_restart();
 
-    int lines_left() const { return page_due_ ? page_length : page_length - line_count_; }
+    int lines_used() const { return page_due_ ? 0 : line_count_; }
 
-    void line_print(PrintDevice& device, const PrintLine& line, const LineStyle& style);
+    void line_print(PrintDevice& device, const PrintLine& line, const LineStyle& style,
+                    int page_length);
 
     /// Ends the page that is open, if one is.
     void page_finish(PrintDevice& device, const LineStyle& style, bool with_form_feed);
 
 private:
-    bool page_is_full(const PrintDevice& device, int feeds) const;
+    bool page_is_full(const PrintDevice& device, int feeds, int page_length) const;
     void page_begin(PrintDevice& device, const LineStyle& style);
     void feed_and_put(PrintDevice& device, const PrintLine& line, const LineStyle& style);
     void feed(PrintDevice& device, int lines);

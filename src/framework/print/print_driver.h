@@ -57,6 +57,7 @@ public:
     const PrinterType& printer_type() const { return *type_; }
     /// Leaves the graphic printer for this type, and notes it in record B1.
     void printer_type_set(const PrinterType& type);
+    void graphic_path_leave();
 
     // Destination ---------------------------------------------------------------------------------
 
@@ -130,17 +131,20 @@ private:
 
     void print_line_output(const PrintLine& line);
     void held_line_output();
-    void page_length_apply();
+    int page_length() const;
     FrameMode frame_mode() const;
     LineStyle style_of(const PrintLine& line) const;
     bool control_listed(char letter, std::string_view argument = {});
+    void line_list(std::string_view text);
 
     void sequence_bytes_send(std::string_view bytes);
-    void missing_sequence_note(std::string_view name);
+    std::optional<std::string> sequence_bytes(std::string_view name) const;
+    std::string missing_sequence_note(std::string_view name) const;
+    void initialisation_send(PrintDevice& printer);
 
     void print_finish(bool with_form_feed);
     void device_state_check();
-    void failure_report();
+    void print_stop(PrintDevice::State reason);
     void screen_copy_print(const std::vector<std::string>& rows);
 
     Console& console_;

@@ -1,0 +1,118 @@
+#include "framework/print/previews.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "framework/print/messages.h"
+
+namespace kadro {
+namespace {
+
+constexpr int preview_layout = 5;
+constexpr int preview_slot = 20;
+constexpr int rows_around_preview = 6;
+constexpr Rgb paper_white{255, 255, 255};
+
+/// A cell of the screen is about this much higher than wide.
+constexpr double cell_proportion = 1.6;
+
+/// The colour characters that show the attributes 1 to 7.
+constexpr std::string_view attribute_colours = "1463F25";
+
+char colour_code_of(char attribute) {
+    const bool is_code = attribute >= 1 && attribute <= length_of(attribute_colours);
+    return is_code ? attribute_colours[attribute - 1] : attribute;
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(Console& console) : console_(console) {
+    const WindowScope scope(console.windows());
+    console.windows().window_layout_open(preview_layout, {.slot = preview_slot,
+                                                          .row = 2,
+                                                          .column = 1,
+                                                          .height = height(console),
+                                                          .width = width(console)});
+}
+
+PreviewWindow::~PreviewWindow() {
+    const WindowScope scope(console_.windows());
+    console_.windows().text_window_close(preview_slot);
+}
+
+int PreviewWindow::height(const Console& console) {
+    return console.rows() - rows_around_preview;
+}
+
+int PreviewWindow::width(const Console& console) {
+    return console.columns() - 2;
+}
+
+void PreviewWindow::text_show(std::string_view text, int row, int column, char colour_code) {
+    const WindowScope scope(console_.windows(), preview_slot);
+    console_.window_text_show(text, row + 1, column + 1, Colour::normal.coded(colour_code),
+                              TextFlow::cells);
+}
+
+void PreviewWindow::drawing_show(Drawing drawing) {
+    const WindowScope scope(console_.windows(), preview_slot);
+    console_.windows().overlay_add({.area = {2, 2, height(console_), width(console_)},
+                                    .drawing = std::move(drawing),
+                                    .keeps_proportions = true});
+}
+
+bool PreviewWindow::page_wait() {
+    const WindowScope scope(console_.windows(), preview_slot);
+    console_.windows().text_window_raise(preview_slot);
+    const std::string prompt = console_.message_line(print_msg::press_enter);
+    console_.window_text_show(prompt, -1, 3, Colour::selected);
+    const Key key = console_.key_read(-1, 3 + length_of(prompt)).key;
+    console_.windows().text_window_blank(preview_slot);
+    return key != Key::escape;
+}
+
+void CharacterPreview::text_put(const PrintLine& line, const LineStyle& style) {
+    const std::string_view text =
+        line.printed(std::min(style.width, PreviewWindow::width(console_)));
+    if (text.empty())
+        return;
+    if (row_ > PreviewWindow::height(console_))
+        form_feed();
+    has_text_ = true;
+    for (int column = 1; column <= length_of(text); ++column) {
+        const char attribute = style.emphasis == Emphasis::none ? '\0' : line.attribute_at(column);
+        if (text[column - 1] != ' ' || attribute != 0)
+            window_.text_show(columns_of(text, column, 1), row_, column, colour_code_of(attribute));
+    }
+}
+
+void CharacterPreview::form_feed() {
+    row_ = 1;
+    if (std::exchange(has_text_, false) && state_ == State::working && !window_.page_wait())
+        state_ = State::left;
+}
+
+void PagePreview::page_deliver(std::span<const PageRow> rows, const PageStyle& style) {
+    const PageMetrics& metrics = style.metrics;
+    const int border = metrics.char_width;
+    const int width = metrics.printable.width + 2 * border;
+    const auto height = static_cast<int>(width * cell_proportion * PreviewWindow::height(console_) /
+                                         PreviewWindow::width(console_));
+
+    while (!rows.empty() && state_ == State::working) {
+        const int top = rows.front().top;
+        const auto beyond = std::find_if(rows.begin() + 1, rows.end(), [&](const PageRow& row) {
+            return row.bottom() - top > height - 2 * border;
+        });
+        Drawing piece{width, height, {FillShape{{0, 0, width, height}, paper_white}}};
+        rows_draw(piece, {rows.begin(), beyond}, style, {border, border - top});
+        window_.drawing_show(std::move(piece));
+        if (!window_.page_wait())
+            state_ = State::left;
+        rows = {beyond, rows.end()};
+    }
+}
+
+}  // namespace kadro

@@ -1,0 +1,32 @@
+#include "framework/print/print_stop_button.h"
+
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "framework/print/messages.h"
+
+namespace kadro {
+namespace {
+
+constexpr int button_id = 98;
+constexpr CellPosition place{.row = -4, .column = -3};
+
+}  // namespace
+
+PrintStopButton::PrintStopButton(Console& console)
+    : console_(console), ticker_(console.platform().clock()) {
+    ticker_.ticked();
+}
+
+PrintStopButton::~PrintStopButton() {
+    console_.button_remove(button_id);
+}
+
+bool PrintStopButton::print_stop_button_check() {
+    if (!ticker_.ticked())
+        return false;
+    const std::string label = console_.message_line(print_msg::stop_print);
+    console_.button_show({button_id, label, place, length_of(label) + 2, Key::escape});
+    return console_.key_poll().key == Key::escape;
+}
+
+}  // namespace kadro
