@@ -91,6 +91,10 @@ constexpr Field lowest_grade(int slot) {
 constexpr Field highest_grade(int slot) {
     return {.column = 10 + slot * slot_width, .width = 2};
 }
+/// A symbol for evaluations.
+constexpr Field level(int slot) {
+    return {.column = 12 + slot * slot_width, .width = 5};
+}
 }  // namespace teacher_qualification
 
 /// A teacher's personal data.

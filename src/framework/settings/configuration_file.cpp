@@ -37,6 +37,9 @@ constexpr Field save_copies{.column = 10};
 constexpr int most_save_copies = 9;
 }  // namespace operation
 
+/// X0.
+constexpr Field exempt_school_code{.column = 5, .width = 6};
+
 /// Of some letters, the first one given holds.
 void first_letter_keep(char& letter, char candidate) {
     if (letter <= '0')
@@ -78,6 +81,8 @@ public:
             screen_letters_apply(record);
         else if (record.is("T0"))
             operation_apply(record);
+        else if (record.is("X0"))
+            configuration_.exempt_school_code = trimmed(record.text(exempt_school_code));
         else if (record.is("P0") || record.is("PX"))
             configuration_.printer_sequences.push_back(record);
     }

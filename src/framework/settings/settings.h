@@ -43,6 +43,8 @@ struct Configuration {
     bool capitalises_words = false;
     int autosave_minutes = 30;
     int save_copies = 3;
+    /// The school whose teaching loads keep the first scale of weights, whatever its code says.
+    std::string exempt_school_code;
 };
 
 struct ScreenFont {

@@ -1,0 +1,59 @@
+// The lesson lines of an element, the lines that still lack a teacher, and what a line refers to.
+#pragma once
+
+#include "data_format/lesson.h"
+#include "records/table/record_table.h"
+
+#include <string>
+
+namespace kadro::allocation {
+
+using records::RecordTable;
+
+/// In a lesson line: the teacher is still to be named.
+inline constexpr std::string_view open_teacher = "?";
+
+inline bool is_open(const DataRecord& line) {
+    return line.character(lesson_line::teacher) == open_teacher.front();
+}
+
+/// Whether the lesson to which a record belongs must not be changed.
+bool is_fixed(const RecordTable& data, int record);
+
+/// Periods a week of the lesson to which a record belongs.
+int lesson_periods(const RecordTable& data, int record);
+
+/// The U2 record behind a line; a blank record when it has none.
+const DataRecord& line_values(const RecordTable& data, int line);
+
+/// A record of the element with that key; a blank one when either is missing.
+const DataRecord& element_record(const RecordTable& data, ElementKind kind, std::string_view key,
+                                 std::string_view code);
+
+/// The first of the classes that a line's teacher teaches; empty when there is none.
+std::string line_first_class(const RecordTable& data, int line);
+
+/// 0 when the class has none, or does not exist.
+int class_grade(const RecordTable& data, std::string_view school_class);
+
+/// The lines whose own column names the element. For the teacher "?", all open lines.
+std::vector<int> element_lines(const RecordTable& data, ElementKind kind, std::string_view key);
+
+/// The heads of the lessons that have such a line.
+std::vector<int> element_lessons(const RecordTable& data, ElementKind kind, std::string_view key);
+
+/// The lines of a lesson whose teachers teach the class.
+std::vector<int> class_teacher_lines(const RecordTable& data, int lesson,
+                                     std::string_view school_class);
+
+/// The open lines of a subject, of a class, or that a teacher is qualified for; for any other kind,
+/// all of them.
+std::vector<int> open_lines(const RecordTable& data, ElementKind kind, std::string_view key);
+
+/// The first of them at or behind a position, or `no_record`.
+int open_line_find(const RecordTable& data, ElementKind kind, std::string_view key, int start);
+
+/// The heads of the teachers who may teach the subject at a position at a grade (0: any).
+std::vector<int> qualified_teachers(const RecordTable& data, int subject, int grade);
+
+}  // namespace kadro::allocation
