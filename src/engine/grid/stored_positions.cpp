@@ -5,17 +5,6 @@
 #include "data_format/text.h"
 
 namespace kadro::engine {
-namespace {
-
-int digit_decode(char digit) {
-    if (digit >= 'a' && digit <= 'z')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'Z')
-        return digit - 'A' + 10;
-    return is_digit(digit) ? digit - '0' : 0;
-}
-
-}  // namespace
 
 void stored_positions_map(const Model& model, const LessonRecord& lesson, std::span<StoredMark> map,
                           StoredMap mode) {

@@ -54,6 +54,8 @@ public:
     virtual void timetable_summary_line(Model& /*model*/, ElementRef, int /*day_index*/) {}
     /// The same for the class group to which a class belongs.
     virtual void class_group_summary_line(Model& /*model*/, ClassId, int /*day_index*/) {}
+    /// Prints the compressed summary of the rooms' timetables.
+    virtual void room_summary_print(Model& /*model*/) {}
     /// Two letters for a weekday, 1 = Monday.
     virtual std::string day_label(int weekday) { return 'D' + std::to_string(weekday); }
 };
