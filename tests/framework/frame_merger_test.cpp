@@ -1,0 +1,48 @@
+#include "framework/print/frame_merger.h"
+
+#include <gtest/gtest.h>
+
+#include "data_format/code_page.h"
+
+namespace kadro {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// A line that ends in '!' is a double rule.
+Lines merged(const Lines& lines, FrameMode mode) {
+    FrameMerger merger;
+    Lines result;
+    const auto keep = [&](const std::optional<PrintLine>& line) {
+        if (line)
+            result.push_back(to_utf8(line->text));
+    };
+    for (const std::string& text : lines)
+        keep(merger.push(
+            {.text = from_utf8(text.substr(0, text.find('!'))), .double_rule = text.ends_with('!')},
+            mode));
+    keep(merger.flush(mode));
+    return result;
+}
+
+const Lines table{" ─────────", " |JOÃO│Á │", " ─────────!", " │ÊÍã │Â │", " ─────────"};
+
+TEST(FrameMerger, JoinsRulesAndVerticalsButLeavesAccentedLetters) {
+    EXPECT_EQ(merged(table, FrameMode::single),
+              (Lines{" ┌────┬──┐", " │JOÃO│Á │", " ├────┼──┤", " │ÊÍã │Â │", " └────┴──┘"}));
+    EXPECT_EQ(merged(table, FrameMode::off)[1], table[1]);
+}
+
+TEST(FrameMerger, DoublesTheOuterFrameTheMarkedRulesAndTheDoubleColumns) {
+    EXPECT_EQ(merged(table, FrameMode::double_outer),
+              (Lines{" ╔═══════╗", " ║JOÃO│Á ║", " ║═══════║", " ║ÊÍã │Â ║", " ╚═══════╝"}));
+    EXPECT_EQ(merged({" ─────", " │a║b│", " ─────"}, FrameMode::double_outer),
+              (Lines{" ╔═╦═╗", " ║a║b║", " ╚═╩═╝"}));
+}
+
+TEST(FrameMerger, DoesNotJoinAcrossAnEmptyLine) {
+    EXPECT_EQ(merged({" │a││", " │b││", "0────", " │c │"}, FrameMode::single)[2], "0┌──┐");
+}
+
+}  // namespace
+}  // namespace kadro

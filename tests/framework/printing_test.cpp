@@ -1,0 +1,316 @@
+#include "framework/print/print_start.h"
+
+#include "data_format/code_page.h"
+#include "data_format/header_records.h"
+#include "data_format/text.h"
+#include "framework/print/printer_menus.h"
+#include "support/screen_matchers.h"
+#include "support/test_module.h"
+
+namespace kadro {
+namespace {
+
+using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Printing : public testing::Test, public HeaderAccess {
+protected:
+    Printing() {
+        user.clock().set({2026, 9, 7, 9, 5, 0});
+        header[page_header::position] = DataRecord("A8Escola de Belmonte");
+        header[page_footer::position] = DataRecord("B6Ano 2026/27");
+    }
+
+    DataRecord header_record(int position) const override { return header[position]; }
+    void header_record_store(int position, const DataRecord& record) override {
+        header[position] = record;
+    }
+
+    ScriptedUser& run(std::function<void(PrintDriver&)> body) {
+        return console_start(user, [this, body](Console& console) {
+            PrintDriver printer(console, *this);
+            body(printer);
+        });
+    }
+
+    /// Three short pages with headings, a frame, highlighting and accents.
+    static void report_print(PrintDriver& printer) {
+        if (!print_start(printer, {.headings = {"Nome", "----"},
+                                   .emphasis = EmphasisRequest::highlight_or_colour}))
+            return;
+        printer.frame_mode_set(FrameMode::single);
+        printer.print_text_line(" ────────"_cp);
+        printer.print_line_emit(PrintLine().put(1, "│      │"_cp).put(2, "FÍSICA"_cp, 1));
+        printer.print_text_line(" ────────"_cp);
+        printer.print_text_line("1Dois");
+        printer.print_text_line("+____");
+        printer.print_text_line("1Três"_cp);
+        printer.print_end();
+        printer.print_close();
+    }
+
+    static void lines_print(PrintDriver& printer) {
+        if (!print_start(printer))
+            return;
+        for (int line = 1; line <= 200 && !printer.stopped(); ++line)
+            printer.print_text_line(" linha " + std::to_string(line) + '.');
+        printer.print_close();
+    }
+
+    ScriptedUser& destination_type(std::string_view name) {
+        return user.type(padded(name, 12) + '\n');
+    }
+    DataRecord& page_setup() { return header[page_settings::position]; }
+    void graphic_printer_choose() { page_setup().set(page_settings::print_path, 'W'); }
+    ScriptedPrinters& printers() { return user.platform().printers(); }
+
+    std::vector<DataRecord> header{header_record_count};
+    ScriptedUser user;
+};
+
+TEST_F(Printing, WritesPagesToATextFile) {
+    EXPECT_THAT(run(report_print).screen(), AllOf(Shows("Onde quer imprimir"), Shows("PRN")));
+    destination_type("Plano 1.txt");
+    const auto page = [](char number, const std::string& body) {
+        return "  zoKadro/13.2          Escola de Belmonte           7. 9.26   9.05            "s +
+               number + "\r\n\r\n\r\n" + body + "\r\nAno 2026/27\r\n\f";
+    };
+    EXPECT_EQ(user.files().content("Plano 1.txt"),
+              from_utf8(page('1', "Nome\r\n----\r\n┌──────┐\r\n│FÍSICA│\r\n└──────┘") +
+                        page('2', "Nome\r\n----\r\n\r\nDois\r____") +
+                        page('3', "Nome\r\n----\r\n\r\nTrês") + '\x1A'));
+}
+
+TEST_F(Printing, BreaksPagesByTheStoredLengthAndClosesWithoutAFormFeed) {
+    run(lines_print);
+    destination_type("A.TXT");
+    const std::string text = user.files().content("A.TXT");
+    EXPECT_EQ(std::ranges::count(text.substr(0, text.find('\f')), '\n'), 66);
+    EXPECT_TRUE(text.ends_with("linha 200.\r\nAno 2026/27\r\n\x1A"));
+
+    header[week_settings::position].set_number(week_settings::print_page_length, 999);
+    run(lines_print);
+    destination_type("A.TXT");
+    EXPECT_THAT(user.files().content("A.TXT"), DoesNotShow("\f"));
+}
+
+TEST_F(Printing, ExportsBareLinesInTheAnsiCodePage) {
+    run([](PrintDriver& printer) {
+        printer.destination_open("ansi.csv");
+        printer.page_length_set(9000);
+        printer.print_text_line("+João,"_cp);
+        printer.print_text_line(" *C,");
+        printer.print_end();
+    });
+    EXPECT_EQ(user.files().content("ansi.csv"), "Jo\xE3o,\r\n*C,\r\n\x1A");
+}
+
+TEST_F(Printing, SendsEachPrinterTypeItsOwnCodesAndATextFileNone) {
+    const std::pair<char, std::string> cases[] = {
+        {' ', "\017ab\r b"},
+        {'P', "\017ab\r b"},
+        {'E', "\033C\0\014\0332\033!\0\017ab\r b"s},
+        {'B', "\033@\021\022\017a\033Eb\033F"},
+        {'L', "\033E\033&k2S\033&l8Da\033(s3Bb\033(s0B"},
+        {'D', "\033E\033&k2S\033&l8Da\033(s3Bb\033(s0B"},
+        {'3', "\033E\033(10U\033&k2S\033&l10D\033(10Ua\033(s3Bb\033(s0B"},
+        {'C', "\033<\033[120;070 G\033<\033[(B\033[2 K\033[81 C\033[200;100 Ba\033[1mb\033[22m"},
+    };
+    for (const auto& [letter, bytes] : cases) {
+        header[school_totals::position].set(school_totals::printer_letter, letter);
+        run([](PrintDriver& printer) {
+            printer.settings_load();
+            for (const char* name : {"prn:", "A.TXT", "a.lst"}) {
+                printer.destination_open(name);
+                printer.printer_status_check();
+                printer.control_sequence_send(sequence_name::compressed);
+                printer.print_line_emit(
+                    PrintLine{.text = " a", .kind = LineKind::changes}.put(2, "b", 1));
+            }
+            printer.print_close();
+        });
+        EXPECT_EQ(printers().raw_jobs.back(), bytes + "\r\n\f") << letter;
+        EXPECT_EQ(user.files().content("A.TXT"), "ab\r\n\x1A") << letter;
+        const std::string listing = user.files().content("a.lst");
+        EXPECT_TRUE(listing.size() > 7 && (bytes + "\r\n\x1A").ends_with(listing)) << letter;
+    }
+}
+
+TEST_F(Printing, SendsColoursAndTheSequencesOfTheConfiguration) {
+    user.files().put("CONFIG.ZO",
+                     "D0 D\nP0Largo 02\nPX1\nP0largoD03\nPX27 'E 1',                  1\nPX2\n");
+    run([](PrintDriver& printer) {
+        printer.destination_open("LPT1");
+        printer.control_sequence_send("LARGO");
+        printer.print_line_emit(
+            PrintLine{.kind = LineKind::coloured}.put(1, "a", '4').put(2, "b", '2'));
+        printer.control_sequence_send("NADA");
+        printer.print_end();
+    });
+    EXPECT_THAT(printers().raw_jobs.at(0),
+                testing::StartsWith("\033E 1\014   \033*r-4U\033*v06Sa\033*v10Sb\033*v15S"
+                                    "\r\nNADA HP DeskJet 550C A configura"));
+}
+
+TEST_F(Printing, RefusesSystemFilesAndBadNamesAndAsksAgain) {
+    user.files().put("zodat.zok", "dados");
+    run(report_print);
+    for (const char* name : {"ZODAT.ZOK", "config.zo", "DRUCK.KZO"}) {
+        EXPECT_THAT(destination_type(name).screen(), Shows("Escolha outro nome"));
+        user.ok();
+    }
+    EXPECT_THAT(destination_type("nada/A.TXT").screen(), Shows("Não foi possível escrever"));
+    user.ok().press(Key::escape);
+    EXPECT_TRUE(user.has_ended());
+    EXPECT_THAT(user.files().list("/escola"), testing::Not(testing::Contains("config.zo")));
+    EXPECT_EQ(user.files().content("zodat.zok"), "dados");
+}
+
+TEST_F(Printing, ReportsAFullDiskAndPrintsAgainAfterwards) {
+    run([](PrintDriver& printer) {
+        report_print(printer);
+        report_print(printer);
+    });
+    user.files().fail_operation(6);
+    EXPECT_THAT(destination_type("A.TXT").screen(), Shows("Não foi possível escrever"));
+    user.ok().press(Key::f5).type("4\n").type("\n");
+    EXPECT_THAT(user.files().content("A.TXT"), Shows("\r\n    Dois"));
+}
+
+TEST_F(Printing, WaitsForAPrinterThatIsNotReady) {
+    printers().has_queue = false;
+    EXPECT_THAT(run(report_print).type("\n").screen(), Shows("Ligue a impressora"));
+    printers().has_queue = true;
+    user.ok();
+    EXPECT_THAT(printers().raw_jobs, ElementsAre(Shows("Dois")));
+
+    printers().has_queue = false;
+    EXPECT_TRUE(run(report_print).type("\n").cancel().has_ended());
+}
+
+TEST_F(Printing, StopsAtTheButton) {
+    run(lines_print);
+    user.clock().tick_set(std::chrono::milliseconds(100));
+    user.halt_at_poll(2).type("\n").push_button("Interromper a impressão.");
+    EXPECT_THAT(user.screen(), Shows("A impressão foi interrompida"));
+    EXPECT_TRUE(user.ok().has_ended());
+    EXPECT_THAT(printers().raw_jobs, IsEmpty());
+}
+
+TEST_F(Printing, PagesTheCharacterPreviewUntilEscape) {
+    run(report_print);
+    EXPECT_THAT(destination_type("con").screen(),
+                AllOf(Shows("│FÍSICA│"), Shows("Digite ENTER"), Shows("  1│")));
+    EXPECT_THAT(user.type("\n").screen(), AllOf(Shows("  2│"), DoesNotShow("FÍSICA")));
+    EXPECT_TRUE(user.press(Key::escape).has_ended());
+}
+
+TEST_F(Printing, DrawsFramesAsJoinedLinesOnTheGraphicPrinter) {
+    graphic_printer_choose();
+    EXPECT_THAT(run(report_print).screen(), Shows("210 x 297"));
+    user.menu("Iniciar impress.");
+    ASSERT_EQ(printers().pages.size(), 3U);
+    EXPECT_THAT(printers().page_text(1), AllOf(Shows("FÍSICA\nAno 2026/27"), DoesNotShow("│")));
+    EXPECT_THAT(printers().page_text(3), AllOf(Shows(" 3\nNome"), Shows("Três")));
+
+    std::map<std::pair<int, int>, int> ends;
+    for (const Shape& shape : printers().pages[0].shapes) {
+        if (const auto* line = std::get_if<LineShape>(&shape))
+            for (const Point end : {line->from, line->to})
+                ++ends[{end.x, end.y}];
+        if (const auto* text = std::get_if<TextShape>(&shape)) {
+            EXPECT_EQ(text->font.weight == 700, text->text == "FÍSICA") << text->text;
+        }
+    }
+    EXPECT_THAT(ends, AllOf(testing::SizeIs(4), testing::Each(testing::Pair(testing::_, 2))));
+    EXPECT_EQ(page_setup().number(page_settings::font_height), 33);
+}
+
+TEST_F(Printing, ReportsAFailedOrCancelledJobAndPrintsAgainAfterwards) {
+    graphic_printer_choose();
+    run([](PrintDriver& printer) {
+        for (;;)
+            lines_print(printer);
+    });
+    printers().next_job_fails = true;
+    EXPECT_THAT(user.menu("Iniciar impress.").screen(), Shows("A impressão falhou"));
+    printers().next_job_cancelled_after = 1;
+    EXPECT_THAT(user.ok().menu("Iniciar impress.").screen(), Shows("foi interrompida"));
+    EXPECT_THAT(printers().pages, IsEmpty());
+    user.ok().menu("Iniciar impress.");
+    ASSERT_EQ(printers().pages.size(), 3U);
+    EXPECT_THAT(printers().page_text(1), Shows("Ano 2026/27"));
+    EXPECT_THAT(printers().page_text(3), Shows("linha 200.\nAno 2026/27"));
+}
+
+TEST_F(Printing, PagesTheGraphicPreviewUntilEscape) {
+    graphic_printer_choose();
+    page_setup().set(page_settings::on_screen, '1');
+    run(lines_print).menu("Iniciar impress.");
+    EXPECT_THAT(user.screen(), AllOf(Shows("Belmonte"), Shows("Digite ENTER")));
+    EXPECT_THAT(user.type("\n").screen(), AllOf(Shows("linha"), DoesNotShow("Belmonte")));
+    EXPECT_TRUE(user.press(Key::escape).has_ended());
+    EXPECT_THAT(printers().pages, IsEmpty());
+}
+
+TEST_F(Printing, SurvivesMarginsAndFontsThatLeaveNoRoom) {
+    page_setup() = DataRecord("D2        W9999999931999100999");
+    run(report_print).menu("Iniciar impress.");
+    EXPECT_TRUE(user.has_ended());
+    EXPECT_THAT(printers().pages, testing::Not(IsEmpty()));
+}
+
+TEST_F(Printing, KeepsThePageSetUpInTheHeaderRecords) {
+    printers().page_dialog = [](PageOptions& options) {
+        EXPECT_EQ(options.margins.top, 5);
+        options = {.margins = {20, 10, 0, 150}, .pitch = 2};
+        return true;
+    };
+    run(printer_settings_menu).menu("Definir página");
+    printers().page_dialog = [](PageOptions& options) {
+        options = {.pitch = 3, .colour = true};
+        return false;
+    };
+    user.menu("Definir página").menu("Tipo de Letra").choose_font({"Courier New", 120}).cancel();
+    EXPECT_EQ(page_setup().line().substr(10), "W2010059921050001120");
+    EXPECT_EQ(trimmed(header[printer_font::position].line()), "Courier New");
+    EXPECT_EQ(printers().printer_dialogs_run, 1);
+
+    run(printer_settings_menu).menu("Epson FX-80");
+    EXPECT_EQ(page_setup().character(page_settings::print_path), ' ');
+    EXPECT_EQ(header[school_totals::position].character(school_totals::printer_letter), 'E');
+    run(printer_settings_menu).menu("No. de colunas por linha").type("300\n");
+    EXPECT_THAT(user.screen(), Shows("255 posições"));
+    user.ok();
+    EXPECT_EQ(header[week_settings::position].number(week_settings::print_line_width), 255);
+}
+
+TEST_F(Printing, CopiesTheScreenToTheRawPrinter) {
+    graphic_printer_choose();
+    run([](PrintDriver& printer) {
+        printer.settings_load();
+        printer.console().window_text_show("Turmas\030\001", 3, 1);
+        printer.console().key_wait();
+    });
+    user.press(PhysicalKey::print_screen);
+    EXPECT_THAT(printers().raw_jobs, ElementsAre(AllOf(Shows("\nTurmas *\r"), Shows("\nWin\r"))));
+}
+
+TEST(PrintHeader, KeepsLongNamesAndThePageNumberWithinTheWidth) {
+    const std::string a(28, 'a'), b(28, 'b');
+    HeaderParts parts{"zoKadro/13.2 123", {a, a}, "", {b, b}, " 7. 9.26", " 9.05"};
+    for (const int width : {80, 100, 130}) {
+        const PrintHeader header = header_line_build(parts, width);
+        const std::string first(header.first_line(' ', 12).printed());
+        EXPECT_EQ(length_of(first), width);
+        EXPECT_THAT(first, AllOf(Shows(a), Shows(b), testing::EndsWith(" 12")));
+        EXPECT_THAT(first + header.second.text, Shows("7. 9.26"));
+    }
+    parts.title = "01 Turmas";
+    EXPECT_THAT(header_line_build(parts, 73).second.text, AllOf(Shows("01 Turmas"), Shows("9.26")));
+}
+
+}  // namespace
+}  // namespace kadro
