@@ -2,6 +2,7 @@
 
 #include "records/checks/field_check.h"
 #include "records/entry/entry_screen.h"
+#include "records/lists/base_data_print.h"
 
 namespace kadro::records {
 
@@ -26,6 +27,8 @@ bool EntryHooks::line_store(const ListView& view, int /*line*/, WorkArea& area) 
     return area.work_area_store(view.table());
 }
 
-void EntryHooks::list_print(const ListView& /*view*/) {}
+void EntryHooks::list_print(const ListView& view) {
+    base_data_list_print(view);
+}
 
 }  // namespace kadro::records

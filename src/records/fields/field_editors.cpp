@@ -5,7 +5,7 @@
 
 #include "data_format/text.h"
 #include "framework/console.h"
-#include "framework/program/signals.h"
+#include "records/entry/message_line.h"
 #include "records/fields/date_text.h"
 #include "records/fields/fraction_text.h"
 
@@ -29,7 +29,7 @@ FieldResult converted_input(Console& console, std::string& field, const std::str
         FieldResult result = console.field_input(text, row, column, options);
         const std::optional<std::string> stored = text == shown ? field : convert(text, result.key);
         if (!stored && result.key != Key::escape) {
-            field_refusal_show(console, msg::not_numeric);
+            field_message_show(console, msg::not_numeric);
             continue;
         }
         result.changed_to = stored && *stored != field ? length_of(field) : 0;
@@ -43,11 +43,6 @@ WindowRequest prompt_window(int slot, int field_width, std::string_view prompt) 
 }
 
 }  // namespace
-
-void field_refusal_show(Console& console, int message) {
-    console.help_line_show(console.message_line(message));
-    tone_play(console, Tone::error);
-}
 
 void date_field_show(Console& console, std::string_view field, int row, int column, Colour colour) {
     console.field_show(date_text_format(field), row, column, date_text_width, colour);

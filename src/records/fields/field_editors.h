@@ -9,13 +9,9 @@
 
 namespace kadro {
 class Console;
-class SchoolCalendar;
 }  // namespace kadro
 
 namespace kadro::records {
-
-/// Sounds the error tone and puts the message on the help line.
-void field_refusal_show(Console& console, int message);
 
 /// Eight columns wide.
 void date_field_show(Console& console, std::string_view field, int row, int column,

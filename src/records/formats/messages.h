@@ -16,12 +16,14 @@ inline constexpr int detail_heading = 5652;
 inline constexpr int cell_title = 5584;
 inline constexpr int single_view = 5491;
 inline constexpr int double_view = 5492;
+inline constexpr int cell_function = 5570;
 inline constexpr int cell_help = 6701;
 
 inline constexpr int times_title = 5634;
 inline constexpr int times_heading = 5635;
 inline constexpr int times_help = 6634;
 
+inline constexpr int plain_key_bar = 10500;
 inline constexpr int print_label = 5580;
 inline constexpr int heading_label = 5581;
 inline constexpr int print_list_label = 5582;

@@ -68,12 +68,17 @@ void time_requests_lines_delete(RecordTable& data, int element, RequestLines whi
     data.entity_write(element, entity);
 }
 
+bool deletion_confirmed(Workspace& workspace) {
+    return !workspace.change_refused() &&
+           workspace.console().message_show(request_msg::delete_requests, BoxKind::no_preset) ==
+               Answer::yes;
+}
+
 void time_requests_delete_all(Workspace& workspace, ElementKind kind) {
-    Console& console = workspace.console();
-    if (workspace.change_refused() ||
-        console.message_show(request_msg::delete_requests, BoxKind::no_preset) != Answer::yes)
+    if (!deletion_confirmed(workspace))
         return;
 
+    Console& console = workspace.console();
     RecordTable& data = workspace.data();
     const WindowScope screen(console.windows(), whole_screen);
     const std::vector<int> heads = data.heads(kind);

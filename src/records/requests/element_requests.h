@@ -21,7 +21,10 @@ bool time_requests_store(RecordTable& data, int element, const TimeRequests& req
 void time_requests_lines_delete(RecordTable& data, int element,
                                 RequestLines which = RequestLines::lessons);
 
-/// After a question, deletes the time requests of every element of a kind, and unfixes lessons.
+/// Asks before requests are deleted; refuses in view-only mode.
+bool deletion_confirmed(Workspace& workspace);
+
+/// After that question, deletes the time requests of every element of a kind, and unfixes lessons.
 /// The teachers' requests for supervised breaks stay.
 void time_requests_delete_all(Workspace& workspace, ElementKind kind);
 

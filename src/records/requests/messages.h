@@ -16,7 +16,6 @@ inline constexpr int day_parts_title = 7422;
 inline constexpr int periods_form_heading = 7423;
 inline constexpr int block_form_heading = 7424;
 inline constexpr int day_parts_form_heading = 7425;
-inline constexpr int form_title = 7426;
 
 inline constexpr int class_heading = 10621;
 inline constexpr int teacher_heading = 10622;
@@ -24,6 +23,7 @@ inline constexpr int room_heading = 10623;
 inline constexpr int subject_heading = 10624;
 inline constexpr int lesson_heading = 7459;
 inline constexpr int element_key_label = 7388;
+inline constexpr int element_key_help = 8388;
 
 inline constexpr int weight_label = 7390;
 inline constexpr int day_label = 7391;

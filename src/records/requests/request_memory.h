@@ -14,7 +14,7 @@ struct RequestMemory {
     /// The requests of the element shown last, which F5 copies, as `RequestLines::lessons`.
     std::vector<DataRecord> lines;
     /// Holds the `free_block` of the class or teacher shown last.
-    DataRecord block;
+    DataRecord block = DataRecord();
     std::optional<RequestForm> last_form;
 };
 

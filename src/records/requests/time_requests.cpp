@@ -1,6 +1,7 @@
 #include "records/requests/time_requests.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "data_format/text.h"
 
@@ -160,6 +161,13 @@ void day_part_pack(TimeRequests& rest, int day, DayPart part, LinePacker& packer
 }
 
 }  // namespace
+
+std::string request_weight_text(int weight) {
+    constexpr std::string_view magnitudes = " 123456789ABCDEFG";
+    if (weight == absolute_request_weight)
+        return {' ', request_weight_encode(weight)};
+    return {weight == 0 ? ' ' : weight < 0 ? '-' : '+', magnitudes.at(std::abs(weight))};
+}
 
 TimeRequests::TimeRequests(int days, int periods_per_day)
     : days_(std::clamp(days, 1, max_week_days)),

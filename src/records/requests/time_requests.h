@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data_format/data_record.h"
@@ -27,6 +28,10 @@ inline constexpr int no_fixed_day = 0;
 
 inline constexpr std::array day_parts{DayPart::morning, DayPart::afternoon, DayPart::whole_day,
                                       DayPart::half_day};
+
+/// Two characters: sign and digit, " X" for the absolute block, blanks for 0. From 10 on the digit
+/// is a letter.
+std::string request_weight_text(int weight);
 
 /// Days count from 1 to 7 and periods from 1 to 24; what lies outside has weight 0.
 class TimeRequests {

@@ -1,0 +1,22 @@
+// The numbers of the texts that the teaching-week screen uses.
+#pragma once
+
+namespace kadro::records::week_msg {
+
+inline constexpr int screen_title = 7497;
+inline constexpr int grid_title = 7605;
+inline constexpr int key_bar = 10500;
+inline constexpr int details_label = 7584;
+inline constexpr int details_function = 1569;
+inline constexpr int details_help = 8569;
+
+inline constexpr int part_hint = 7312;
+inline constexpr int part_help = 8312;
+inline constexpr int break_hint = 7313;
+inline constexpr int break_help = 8313;
+
+inline constexpr int too_many_periods = 7115;
+inline constexpr int inner_period_deleted = 7147;
+inline constexpr int wrong_character = 10102;
+
+}  // namespace kadro::records::week_msg
