@@ -35,7 +35,7 @@ public:
     /// Makes the home screen the one to return to, as after reading another file.
     void screen_forget();
 
-    /// For a screen's handler: lets the user choose one kind after another from the letters and
+    /// Lets the user choose one kind after another from the letters and
     /// shows each, until the choice is cancelled or a command arrives. A screen that comes back
     /// goes straight to the kind that it showed.
     void kinds_offer(std::string_view letters, const std::function<void(ElementKind)>& show);
@@ -57,7 +57,8 @@ private:
     std::vector<Entry> entries_;
     int screen_;
     bool resumed_ = false;
-    std::optional<ElementKind> kind_;
+    bool in_screen_ = false;
+    std::optional<ElementKind> screen_kind_;
 };
 
 }  // namespace kadro::records

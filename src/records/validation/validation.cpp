@@ -1,0 +1,175 @@
+#include "records/validation/validation.h"
+
+#include "data_format/elements.h"
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "framework/input/stop_button.h"
+#include "framework/program/signals.h"
+#include "records/checks/field_check.h"
+#include "records/dictionary/letter_table.h"
+#include "records/dictionary/master_data.h"
+#include "records/entry/kind_chooser.h"
+#include "records/lessons/placement_table.h"
+#include "records/validation/lesson_checks.h"
+#include "records/validation/messages.h"
+#include "records/validation/record_order.h"
+#include "records/validation/validation_report.h"
+#include "records/workspace.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kadro::records {
+namespace {
+
+namespace msg = validation_msg;
+
+constexpr std::array required_kinds{
+    std::pair{ElementKind::school_class, msg::no_classes},
+    std::pair{ElementKind::teacher, msg::no_teachers},
+    std::pair{ElementKind::subject, msg::no_subjects},
+    std::pair{ElementKind::lesson, msg::no_lessons},
+};
+
+constexpr CellPosition key_place{5, 2};
+constexpr CellPosition activity_place{18, 60};
+constexpr CellPosition kind_place{19, 60};
+constexpr int kind_width = 20;
+
+bool is_set(const RecordTable& data, Field option) {
+    return data[optimisation_settings::position].character(option) == '1';
+}
+
+bool asked(Workspace& workspace, int question) {
+    return workspace.console().message_show(question, BoxKind::no_preset) == Answer::yes;
+}
+
+bool report_is_printed(Workspace& workspace) {
+    const bool offered =
+        workspace.in_allocation() || is_set(workspace.data(), optimisation_settings::print_errors);
+    return offered && asked(workspace, msg::print_report);
+}
+
+class Validation {
+public:
+    explicit Validation(Workspace& workspace)
+        : workspace_(workspace), console_(workspace.console()), data_(workspace.data()),
+          report_(workspace, report_is_printed(workspace)),
+          options_{.warn_of_missing_rooms = asked(workspace, msg::warn_of_missing_rooms),
+                   .room_capacities = is_set(data_, optimisation_settings::room_capacities)} {}
+
+    /// The number of errors.
+    int run() {
+        surplus_header_records_delete();
+        required_kinds_check();
+        const bool complete = records_check();
+        console_.field_show("", key_place.row, key_place.column, key_width);
+        tone_play(console_, Tone::brief);
+        report_.finish();
+        return std::max(report_.errors(), complete ? 0 : 1);
+    }
+
+private:
+    void surplus_header_records_delete() {
+        for (int at = data_.count() - 1; at >= header_record_count; --at) {
+            if (data_[at].letter() >= 'A' && data_[at].letter() <= 'C')
+                data_.records_delete(at);
+        }
+    }
+
+    void required_kinds_check() {
+        for (const auto& [kind, message] : required_kinds) {
+            if (data_.record_type_count(kind) == 0)
+                report_.add({{.message = message}});
+        }
+        // Main menu II needs a table of rooms, even in a school that plans without any.
+        const std::array placeholder{DataRecord(room_head::code).set(room_head::key, '.'),
+                                     DataRecord(room_data::code)};
+        if (data_.record_type_count(ElementKind::room) == 0 &&
+            !data_.records_insert(data_.region_end(ElementKind::room), placeholder))
+            report_.add({{.message = msg::data_file_full}});
+    }
+
+    /// False when the user stopped it.
+    bool records_check() {
+        StopButton stop(console_, msg::stop);
+        RecordOrder order;
+        for (int at = 0; at < data_.count(); ++at) {
+            if (const std::string_view fault = order.record_order_check(data_[at]); !fault.empty())
+                internal_error_show(console_, fault, at);
+            if (at < header_record_count || !data_[at].is_head() || is_separator(data_[at]))
+                continue;
+            if (stop.stop_button_poll() || report_.abandoned())
+                return false;
+            entity_check(at);
+        }
+        return true;
+    }
+
+    void validation_kind_switch(ElementKind kind) {
+        kind_ = kind;
+        const bool planned_here = kind != ElementKind::zone && kind != ElementKind::curriculum;
+        map_ = planned_here || workspace_.in_allocation() ? master_field_map(letter_of(kind))
+                                                          : std::nullopt;
+        if (!map_)
+            return;
+        console_.window_message_show(msg::title, activity_place.row, activity_place.column);
+        console_.field_show(console_.message_line(kind_title(kind)), kind_place.row,
+                            kind_place.column, kind_width);
+    }
+
+    void entity_check(int head) {
+        const auto kind = static_cast<ElementKind>(data_[head].letter());
+        if (kind != kind_)
+            validation_kind_switch(kind);
+        if (!map_)
+            return;
+        const std::string key(data_[head].text(data_.key_field(kind)));
+        console_.field_show(key, key_place.row, key_place.column, key_width);
+
+        Remarks remarks;
+        for (const Finding& finding : entity_fields_check(workspace_, *map_, head))
+            remarks.push_back({finding.message, finding.refuses(), {.text = finding.key}});
+        const auto append = [&](const Remarks& more) {
+            remarks.insert(remarks.end(), more.begin(), more.end());
+        };
+        if (kind == ElementKind::room)
+            append(alternative_room_check(data_, head));
+        if (kind == ElementKind::lesson) {
+            if (!placements_check(data_, head))
+                append({{.message = msg::data_file_full}});
+            append(lesson_checks(data_, head, options_));
+        }
+        if (!remarks.empty())
+            report_.add(remarks, kind_letter(kind) + (' ' + key));
+    }
+
+    char kind_letter(ElementKind kind) const {
+        return letter_localize(console_.texts(), letter_of(kind), LetterClass::element_kind);
+    }
+
+    Workspace& workspace_;
+    Console& console_;
+    RecordTable& data_;
+    ValidationReport report_;
+    LessonCheckOptions options_;
+    std::optional<ElementKind> kind_;
+    std::optional<FieldMap> map_;
+};
+
+}  // namespace
+
+int records_check_all(Workspace& workspace) {
+    workspace.screen_heading_show(msg::title);
+    workspace.header_records_normalise(Normalise::afresh);
+    workspace.record_flags_rebuild();
+    workspace.data_change_mark();
+    const int errors = Validation(workspace).run();
+    if (errors == 0) {
+        header_stamp(workspace.data(), module_request::position, module_request::validated_by,
+                     static_cast<char>(workspace.program()));
+    }
+    return errors;
+}
+
+}  // namespace kadro::records
