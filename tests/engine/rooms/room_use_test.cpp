@@ -1,0 +1,137 @@
+#include "engine/rooms/room_use.h"
+
+#include "data_format/elements.h"
+#include "data_format/lesson.h"
+#include "engine/storage/timetable_store.h"
+#include "engine/weeks/week_selection.h"
+#include "support/school_model.h"
+
+namespace kadro::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+SchoolBuilder three_rooms() {
+    SchoolBuilder school({.days = 2, .morning_periods = 4});
+    school.room("R1", "R2").room("R2", "R1").room("R3");
+    return school;
+}
+
+/// Monday in the rooms R1, R2 and R3.
+std::string monday(SchoolModel& school) {
+    return school.day(school.room("R1"), 1) + ' ' + school.day(school.room("R2"), 1) + ' ' +
+           school.day(school.room("R3"), 1);
+}
+
+std::string optimised(SchoolModel& school, const RoomUseOptions& options = {}) {
+    EXPECT_EQ(room_use_optimise(school.model, options), RoomUseResult::done);
+    EXPECT_THAT(school.recount(), IsEmpty());
+    return monday(school);
+}
+
+SchoolBuilder two_rivals() {
+    SchoolBuilder school = three_rooms();
+    school.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).placed(1, 2, ' ', "R3");
+    school.lesson(2, 1, {"5B", "RUI", "MAT", "R1"}).placed(1, 2);
+    return school;
+}
+
+TEST(RoomUse, TwoLessonsThatWantOneRoomEndInItAndItsAlternative) {
+    SchoolModel school(two_rivals());
+    EXPECT_EQ(optimised(school), ".1.. .2.. ....");
+    EXPECT_EQ(school.day(school.school_class("5A"), 1), ".1..");
+    EXPECT_EQ(school.day(school.school_class("5B"), 1), ".2..");
+
+    timetable_store(school.model);
+    SchoolModel reloaded(school.model.store.records());
+    EXPECT_EQ(monday(reloaded), ".1.. .2.. ....");
+}
+
+TEST(RoomUse, CancellingAtAnyStepChangesNothing) {
+    for (const int steps : {1, 2}) {
+        SchoolModel school(two_rivals());
+        school.host.steps_until_cancel = steps;
+        EXPECT_EQ(room_use_optimise(school.model), RoomUseResult::cancelled);
+        EXPECT_EQ(monday(school), ".2.. .... .1..");
+        EXPECT_EQ(school.lesson(2).slot(1).placed, 1);
+        EXPECT_FALSE(school.model.stopped);
+    }
+}
+
+TEST(RoomUse, RunsAfterAnInterruptedOptimisationAndLeavesItInterrupted) {
+    SchoolModel school(two_rivals());
+    school.model.stopped = true;
+    EXPECT_EQ(optimised(school), ".1.. .2.. ....");
+    EXPECT_TRUE(school.model.stopped);
+}
+
+TEST(RoomUse, OptionKChoosesFirstThenBlocksThenSinglePeriods) {
+    SchoolBuilder builder = three_rooms();
+    builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).placed(1, 1);
+    builder.lesson(2, 2, {"5B", "RUI", "MAT", "R1"}).placed(1, 1).placed(1, 2);
+    builder.lesson(3, 2, {"5C", "EVA", "MAT", "R1"}).placed(1, 3).placed(1, 4);
+    builder.lesson(4, 1, {"5D", "IVO", "MAT", "R1"}).options("K").placed(1, 4);
+    SchoolModel school(builder);
+    EXPECT_EQ(optimised(school), "22.4 1.33 ....");
+}
+
+TEST(RoomUse, LeavesFixedAndDisplacedLessonsAloneWhenAskedTo) {
+    SchoolBuilder builder = three_rooms();
+    builder.room("R3").with("R1", room_data::travel_symbol, "1");
+    builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).placed(1, 1, 'X', "R2");
+    builder.lesson(2, 1, {"5B", "RUI", "MAT", "R1"}).placed(1, 2, ' ', "R3");
+    SchoolModel keeps_fixed(builder);
+    EXPECT_EQ(optimised(keeps_fixed, {.fixed_lessons_may_change = false}), ".2.. 1... ....");
+    SchoolModel keeps_displaced(builder);
+    EXPECT_EQ(optimised(keeps_displaced, {.displaced_lessons_may_change = false}),
+              "1... .... .2..");
+}
+
+TEST(RoomUse, ExchangesRoomsSoThatTheLargerClassFits) {
+    SchoolBuilder builder = three_rooms();
+    builder.header("B5", optimisation_settings::room_capacities, "1");
+    builder.room("R1").with("R1", room_data::capacity, "030");
+    builder.room("R2").with("R1", room_data::capacity, "020");
+    builder.school_class("5A").with("K2", class_pupils::girls, "018");
+    builder.school_class("5B").with("K2", class_pupils::girls, "029");
+    builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).placed(1, 1);
+    builder.lesson(2, 1, {"5B", "RUI", "MAT", "R1"}).placed(1, 1, ' ', "R2");
+    SchoolModel school(builder);
+    EXPECT_EQ(optimised(school), "2... 1... ....");
+}
+
+TEST(RoomUse, ALessonThatNeedsItsRoomOnceYieldsItAndFallsBackOnTheHomeRoom) {
+    SchoolBuilder builder = three_rooms();
+    builder.room("LAB").school_class("5A").with("K0", class_head::room, "R3");
+    builder.lesson(1, 2, {"5A", "ANA", "FIS", "LAB"}).with("U1", lesson_line::home_room, "R3");
+    builder.with("U0", lesson_head::periods_in_room, "01").placed(1, 1).placed(1, 3);
+    builder.lesson(2, 1, {"5B", "RUI", "QUI", "LAB"}).placed(1, 1);
+    SchoolModel school(builder);
+    EXPECT_EQ(optimised(school), ".... .... 1...");
+    EXPECT_EQ(school.day(school.room("LAB"), 1), "2.1.");
+    EXPECT_EQ(school.lesson(1).slot(1).placed, 1);
+}
+
+TEST(RoomUse, NeverMovesALessonIntoARoomThatIsTakenInAnotherOfItsWeeks) {
+    SchoolBuilder builder = three_rooms();
+    builder.week_types(2).lesson_group("GA", "X").lesson_group("GB", " X");
+    builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).placed(1, 1, ' ', "R2");
+    builder.lesson(2, 1, {"5B", "RUI", "MAT", "R3"}).in_group("GA").placed(1, 1);
+    builder.lesson(3, 1, {"5B", "RUI", "FIS", "R1"}).in_group("GB").options("K").placed(1, 1);
+    SchoolModel school(builder);
+    week_select_from_day(school.model, 8);
+    EXPECT_EQ(optimised(school), "3... 1... ....");
+}
+
+TEST(RoomUse, ObeysTheTestStopAndPrint) {
+    SchoolBuilder builder = two_rivals();
+    builder.header("B9", {.column = 11, .width = 5}, "S   3");
+    SchoolModel school(builder);
+    EXPECT_EQ(optimised(school), ".1.. .... ....");
+    EXPECT_THAT(school.host.texts, ElementsAre(" *** SARU_TEST *** NR:001 vor stamraum",
+                                               " *** SARU_TEST *** NR:002 nach stamraum"));
+}
+
+}  // namespace
+}  // namespace kadro::engine
