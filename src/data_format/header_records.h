@@ -184,8 +184,9 @@ inline constexpr int position = 18;
 inline constexpr Field level{.column = 4, .width = 1};
 inline constexpr Field stop_on_faults{.column = 4, .width = 2};  ///< unless blank
 inline constexpr Field evaluation{.column = 11, .width = 1};     ///< 'B' costs, 'G' exchange matrix
-inline constexpr Field grid_rebuild{.column = 14, .width = 1};   ///< 'U'
-inline constexpr Field listing{.column = 15, .width = 1};        ///< 'G' the weights
+inline constexpr Field sweeps{.column = 12, .width = 1};  ///< 'Z' every progress step is shown
+inline constexpr Field grid_rebuild{.column = 14, .width = 1};  ///< 'U'
+inline constexpr Field listing{.column = 15, .width = 1};       ///< 'G' the weights
 inline constexpr Field placement_level{.column = 16, .width = 1};
 }  // namespace trace_settings
 

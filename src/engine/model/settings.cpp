@@ -30,7 +30,6 @@ void totals_scan(DataRecord& totals, ModelSettings& settings) {
     if (static_cast<unsigned char>(totals.character(school_totals::printer_letter)) < ' ')
         totals.clear(school_totals::printer_letter);
     settings.stated_periods = totals.number(school_totals::week_periods);
-    settings.printer_letter = totals.character(school_totals::printer_letter);
     settings.language_letter = totals.character(school_totals::language_letter);
     settings.run_mode = run_mode_of(totals.character(school_totals::optimisation_type));
 }

@@ -35,8 +35,6 @@ struct ModelSettings {
     bool harden_day_requests = false;
     bool avoid_more_free_days = false;
 
-    // The devices and the language.
-    char printer_letter = ' ';
     char language_letter = ' ';
 
     DataRecord trace;  ///< record B9

@@ -15,15 +15,12 @@
 namespace kadro::engine {
 namespace {
 
-constexpr char graphic_printer_letter = 'W';
 /// The last of a lesson's option columns tells main menu I that the lesson was left unplaced.
 constexpr Field unplaced_option{.column =
                                     lesson_head::options.column + lesson_head::options.width - 1};
 
 void header_fields_store(Model& model) {
     DataRecord& totals = model.store.header(school_totals::code);
-    if (model.settings.printer_letter != graphic_printer_letter)
-        totals.set(school_totals::printer_letter, model.settings.printer_letter);
     if (model.settings.language_letter != ' ')
         totals.set(school_totals::language_letter, model.settings.language_letter);
     totals.set(school_totals::timetables_to_propose, '1');

@@ -69,6 +69,11 @@ void Menus::menu_item_check(int id, bool checked) {
     item_flag_set(id, &MenuItem::checked, checked);
 }
 
+void Menus::menu_item_text_set(int id, const std::string& label) {
+    if (MenuItem* const item = menu_item_find(bar_, id))
+        changed_ |= std::exchange(item->label, label) != label;
+}
+
 std::vector<MenuItem> Menus::popup(int popup_id) const {
     std::vector<MenuItem> menu = menu_load(identity_.popups, popup_id);
     if (menu.empty())

@@ -21,6 +21,9 @@ public:
     /// To mark the item's button as well, use `Console::menu_item_check`.
     void menu_item_check(int id, bool checked);
 
+    /// Gives an item of the bar another label, in UTF-8.
+    void menu_item_text_set(int id, const std::string& label);
+
     /// The items of a pop-up of the menu table, with those of the grey list greyed.
     std::vector<MenuItem> popup(int popup_id) const;
     void popup_item_grey_add(int id) { grey_list_.insert(id); }

@@ -55,7 +55,7 @@ bool data_file_name_check(Console& console, const Path& file, const DataFileRequ
         console.message_show(msg::no_such_file, BoxKind::notice);
         return false;
     }
-    return !request.for_writing || !exists ||
+    return !request.for_writing || !exists || request.overwrites_unasked ||
            console.message_show(msg::overwrite, BoxKind::nothing_preset) == Answer::yes;
 }
 

@@ -17,6 +17,7 @@ struct DataFileRequest {
     Path preset;    ///< the current file; its extension is the one expected
     /// The file need not exist, and the user is asked before one is overwritten.
     bool for_writing = false;
+    bool overwrites_unasked = false;
     bool any_extension = false;
 };
 

@@ -1,0 +1,186 @@
+#include "timetable_screens/optimisation/progress_display.h"
+
+#include "data_format/letters.h"
+#include "framework/calendar/school_day_field.h"
+#include "timetable_screens/help/key_help_page.h"
+#include "timetable_screens/program/messages.h"
+#include "timetable_screens/program/workbench.h"
+
+namespace kadro::timetable_screens {
+
+namespace msg {
+namespace {
+constexpr int run_key_help = 6830;
+constexpr int stop_optimisation = 7301;
+constexpr int run_key_bar = 7688;
+constexpr int run_cancelled = 8404;
+constexpr int placement_level = 8410;
+constexpr int exchange_level = 8411;
+}  // namespace
+}  // namespace msg
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Often enough for the window to stay alive, seldom enough to cost the run nothing.
+constexpr auto poll_interval = 100ms;
+constexpr auto display_interval = 2s;
+
+constexpr int level_row = 2;
+constexpr int status_row = -5;
+
+constexpr KeyFunction run_functions[] = {
+    {Key::f2, 7694, 6830}, {Key::f3, 7695, 6831},  {Key::f4, 7696, 6832},
+    {Key::f5, 7697, 6833}, {Key::f10, 7698, 6834},
+};
+
+bool traces_every_step(const engine::Model& model) {
+    return model.settings.trace.character(trace_settings::sweeps) == 'Z';
+}
+
+/// With a trace switched on, its lines stand out like warnings.
+bool marks_every_message(const engine::Model& model) {
+    const DataRecord& trace = model.settings.trace;
+    return trace.character(trace_settings::level) >= '0' ||
+           trace.character(trace_settings::placement_level) >= '0';
+}
+
+}  // namespace
+
+ProgressDisplay::ProgressDisplay(Workbench& workbench)
+    : workbench_(workbench), warnings_(workbench.console()) {}
+
+void ProgressDisplay::progress_show(engine::Model& model, int message,
+                                    const engine::MessageValues& values,
+                                    engine::Severity severity) {
+    if (!running_) {
+        if (severity == engine::Severity::warning || is_warning(message))
+            workbench_.status().message_box_warn(message, values);
+        return;
+    }
+    const std::chrono::milliseconds now = workbench_.console().platform().clock().elapsed();
+    const bool urgent = severity != engine::Severity::step || traces_every_step(model);
+    const bool due = now >= next_display_;
+    if (urgent || due)
+        message_display(model, message, values,
+                        severity == engine::Severity::warning || is_warning(message));
+    if (due)
+        next_display_ = now + display_interval;
+    if (now < next_poll_ && severity != engine::Severity::warning && !traces_every_step(model))
+        return;
+
+    next_poll_ = now + poll_interval;
+    const Key key = keys_poll(model);
+    if (key != Key::none)
+        next_display_ = now;
+}
+
+Key ProgressDisplay::keys_poll(engine::Model& model) {
+    const Key key = workbench_.console().key_poll().key;
+    const WindowScope scope(workbench_.console().windows(), whole_screen);
+    key_handle(model, key);
+    return key;
+}
+
+void ProgressDisplay::key_handle(engine::Model& model, Key key) {
+    Console& console = workbench_.console();
+    switch (key) {
+    case Key::f2: key_help_page_show(console, msg::run_key_help, msg::run_key_help); break;
+    case Key::f3: watch_.update = RunWatch::Update::continuously; break;
+    case Key::f4: watch_.update = RunWatch::Update::on_key; break;
+    case Key::f5: watch_.element_ask(workbench_); break;
+    case Key::f10:
+        if (!std::exchange(model.stopped, true))
+            console.message_show(msg::run_cancelled, BoxKind::notice);
+        break;
+    default: break;
+    }
+}
+
+void ProgressDisplay::message_display(engine::Model& model, int message,
+                                      const engine::MessageValues& values, bool warning) {
+    Console& console = workbench_.console();
+    const WindowScope scope(console.windows(), whole_screen);
+    const std::string text = workbench_.status().text(message, values);
+    if (model.settings.optimising() && model.settings.print_messages)
+        print_line_send(model, ' ' + text);
+    if (warning && warnings_.empty())
+        workbench_.status().warning_beep();
+    if (warning)
+        warnings_.add(text);
+    else
+        console.field_show(text, status_row, 1, console.columns(),
+                           marks_every_message(model) ? Colour::selected : Colour::normal,
+                           TextFlow::prose);
+    level_show(model);
+}
+
+void ProgressDisplay::level_show(const engine::Model& model) {
+    if (!model.settings.optimising() || model.run.phase < engine::Phase::placing)
+        return;
+    const int message =
+        model.run.phase == engine::Phase::placing ? msg::placement_level : msg::exchange_level;
+    workbench_.status().status_line_show(message, {.numbers = {model.run.round, model.run.sweeps}},
+                                         level_row, 2);
+}
+
+void ProgressDisplay::title_show(engine::Model&, int message) {
+    workbench_.title_set(message);
+}
+
+void ProgressDisplay::notice_show(engine::Model&, std::initializer_list<int> messages,
+                                  const engine::MessageValues& values) {
+    workbench_.status().ask(messages, BoxKind::notice, values);
+}
+
+void ProgressDisplay::print_line_send(engine::Model&, std::string_view line) {
+    printout_.print_line_send(workbench_.printer(), line);
+}
+
+std::string ProgressDisplay::day_label(int weekday) {
+    const std::string label = weekday_abbreviation(workbench_.console(), weekday);
+    return workbench_.console().configuration().capitalises_words ? words_capitalise(label) : label;
+}
+
+void ProgressDisplay::run_screen_show(int title) {
+    workbench_.menu2_header_show(title);
+    run_key_bar_show();
+    warnings_.window_open();
+    stop_button_.emplace(workbench_.console(), msg::stop_optimisation, Key::f10);
+    next_poll_ = next_display_ = {};
+}
+
+void ProgressDisplay::run_key_bar_show() {
+    FunctionKeyBar& bar = workbench_.console().key_bar();
+    bar.function_key_marks_reset();
+    bar.function_key_bar_show({msg::run_key_bar}, run_functions);
+}
+
+void ProgressDisplay::diagnosis_output_end() {
+    printout_.diagnosis_output_end(workbench_.printer());
+}
+
+void ProgressDisplay::warnings_review() {
+    if (warnings_.empty())
+        return;
+    workbench_.menu2_header_show(msg::main_menu_title);
+    warnings_.review();
+}
+
+LongRun::LongRun(Workbench& workbench, int title) : workbench_(workbench) {
+    workbench.model().stopped = false;
+    workbench.progress().running_ = true;
+    workbench.progress().run_screen_show(title);
+}
+
+LongRun::~LongRun() {
+    ProgressDisplay& progress = workbench_.progress();
+    workbench_.model().stopped = false;
+    progress.running_ = false;
+    progress.watch_ = {};
+    progress.stop_button_remove();
+    workbench_.console().key_bar().function_key_bar_show({});
+}
+
+}  // namespace kadro::timetable_screens

@@ -1,0 +1,20 @@
+// Serves the optimiser with the files and windows of main menu II.
+#pragma once
+
+#include "engine/optimiser/optimiser_host.h"
+
+namespace kadro::timetable_screens {
+
+class Workbench;
+
+class RunHost : public engine::OptimiserHost {
+public:
+    explicit RunHost(Workbench& workbench) : workbench_(workbench) {}
+
+    bool run_file_write(engine::Model& model, std::string_view file_name) override;
+
+private:
+    Workbench& workbench_;
+};
+
+}  // namespace kadro::timetable_screens

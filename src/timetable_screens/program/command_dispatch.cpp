@@ -1,0 +1,54 @@
+#include "timetable_screens/program/command_dispatch.h"
+
+#include "timetable_screens/program/data_commands.h"
+#include "timetable_screens/program/work_protocol.h"
+#include "timetable_screens/program/workbench.h"
+
+namespace kadro::timetable_screens {
+namespace {
+
+enum class CommandKind {
+    screen,  ///< comes back after Escape and after every action, until another screen is chosen
+    action,
+};
+
+/// A routine that serves a range of commands finds its own in `CommandQueue::chosen`.
+struct CommandEntry {
+    int first;
+    int last;
+    CommandKind kind;
+    void (*run)(Workbench&);
+};
+
+constexpr CommandEntry screen(int id, void (*run)(Workbench&)) {
+    return {id, id, CommandKind::screen, run};
+}
+
+constexpr CommandEntry action(int id, void (*run)(Workbench&)) {
+    return {id, id, CommandKind::action, run};
+}
+
+constexpr CommandEntry command_table[] = {
+    action(command::timetable_save, data_save_run),
+    action(command::timetable_save_as, [](Workbench& workbench) { data_save_as_run(workbench); }),
+    action(command::timetable_read, [](Workbench& workbench) { data_read_run(workbench); }),
+    action(command::work_protocol, work_protocol_show),
+};
+
+}  // namespace
+
+void menu2_command_run(Workbench& workbench, int chosen_command) {
+    Console& console = workbench.console();
+    for (const CommandEntry& entry : command_table) {
+        if (chosen_command < entry.first || chosen_command > entry.last)
+            continue;
+        if (entry.kind == CommandKind::screen)
+            console.commands().screen_command = chosen_command;
+        console.windows().select(whole_screen);
+        entry.run(workbench);
+        break;
+    }
+    console.commands().screen_command_repeat();
+}
+
+}  // namespace kadro::timetable_screens

@@ -1,0 +1,62 @@
+#include "timetable_screens/program/data_file.h"
+
+#include "engine/storage/timetable_store.h"
+#include "framework/files/data_file_dialogs.h"
+#include "framework/files/file_name.h"
+#include "timetable_screens/program/messages.h"
+#include "timetable_screens/program/workbench.h"
+
+#include <utility>
+
+namespace kadro::timetable_screens {
+
+std::optional<std::vector<DataRecord>> DataFile::record_store_read(const Path& file) {
+    RecordFile read = record_file_read(workbench_.console(), file);
+    if (read.ok())
+        return std::move(read.records);
+    failure_report(read.status == ReadStatus::missing ? msg::file_missing : msg::file_error, file);
+    return std::nullopt;
+}
+
+bool DataFile::record_store_write(const Path& file) {
+    if (record_file_write(workbench_.console().platform().files(), file,
+                          workbench_.model().store.records()))
+        return true;
+    failure_report(msg::file_error, file);
+    return false;
+}
+
+bool DataFile::data_write(const Path& file) {
+    engine::timetable_store(workbench_.model());
+    if (!record_store_write(file))
+        return false;
+    workbench_.change_mark_clear();
+    return true;
+}
+
+Path DataFile::own_file() const {
+    const engine::RecordStore& store = workbench_.model().store;
+    if (own_file_ || !store.has_header_block())
+        return own_file_.value_or(standard_data_file);
+    return own_name_read(store.header(file_access::code), store.header(file_directory::code));
+}
+
+bool DataFile::has_own_file() const {
+    const Path folder = workbench_.console().platform().files().working_folder();
+    return (folder / own_file()).lexically_normal() !=
+           (folder / standard_data_file).lexically_normal();
+}
+
+void DataFile::own_file_set(const Path& file) {
+    engine::RecordStore& store = workbench_.model().store;
+    own_name_store(workbench_.console().platform().files(), file, store.header(file_access::code),
+                   store.header(file_directory::code));
+    own_file_ = file;
+}
+
+void DataFile::failure_report(int message, const Path& file) {
+    workbench_.console().message_show(message, BoxKind::notice,
+                                      {.text = path_text(file.filename())});
+}
+
+}  // namespace kadro::timetable_screens

@@ -1,0 +1,41 @@
+// Reads and writes the data file, and tells the user when that fails.
+#pragma once
+
+#include "data_format/data_record.h"
+#include "platform/files.h"
+
+#include <optional>
+#include <vector>
+
+namespace kadro::timetable_screens {
+
+class Workbench;
+
+class DataFile {
+public:
+    explicit DataFile(Workbench& workbench) : workbench_(workbench) {}
+
+    /// The records of any data file; nothing when it is missing or cannot be read whole.
+    std::optional<std::vector<DataRecord>> record_store_read(const Path& file);
+    /// Writes the model's records as they are. After a failure the old file is untouched.
+    [[nodiscard]] bool record_store_write(const Path& file);
+    /// Stores the timetable in the records, writes them, and clears the changed mark when that
+    /// succeeded.
+    [[nodiscard]] bool data_write(const Path& file);
+
+    /// The file under whose name the school keeps these data; the standard one when it has none.
+    Path own_file() const;
+    bool has_own_file() const;
+    /// Notes it in the header records too, where they can hold its path.
+    void own_file_set(const Path& file);
+    /// From now on the header records alone say which it is.
+    void own_file_forget() { own_file_.reset(); }
+
+private:
+    void failure_report(int message, const Path& file);
+
+    Workbench& workbench_;
+    std::optional<Path> own_file_;
+};
+
+}  // namespace kadro::timetable_screens

@@ -1,0 +1,52 @@
+// Messages whose placeholders name objects of the timetable: as texts, on the status line and in
+// boxes.
+#pragma once
+
+#include "engine/model/engine_host.h"
+#include "framework/text/message_box.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace kadro::timetable_screens {
+
+class Workbench;
+
+/// A message warns when the last three digits of its number lie between 100 and 299.
+constexpr bool is_warning(int message) {
+    return message % 1000 >= 100 && message % 1000 <= 299;
+}
+
+class StatusLine {
+public:
+    explicit StatusLine(Workbench& workbench) : workbench_(workbench) {}
+
+    /// The values as the framework's boxes and texts take them.
+    MessageArguments message_values_set(const engine::MessageValues& values) const;
+
+    /// A line of a message with its placeholders filled, numbers at the left of their places. Runs
+    /// of blanks are squeezed unless the text begins with two.
+    std::string text(int message, const engine::MessageValues& values = {}, int line = 1,
+                     Spacing spacing = Spacing::squeezed) const;
+
+    /// Writes a message into the current window, and blanks the rest of the row. A warning stands
+    /// out and beeps.
+    void status_line_show(int message, const engine::MessageValues& values, int row,
+                          int column = 1);
+
+    /// A box of the desktop: a notice or a question.
+    Answer ask(std::initializer_list<int> messages, BoxKind kind,
+               const engine::MessageValues& values = {});
+
+    /// A box at the lower right that stays while the user goes on, in `window_slot::message`. A
+    /// warning beeps; any other message is not shown twice in a row.
+    void message_box_warn(int message, const engine::MessageValues& values = {});
+
+    void warning_beep();
+
+private:
+    Workbench& workbench_;
+    int last_boxed_ = 0;
+};
+
+}  // namespace kadro::timetable_screens
