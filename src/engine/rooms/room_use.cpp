@@ -1,7 +1,6 @@
 #include "engine/rooms/room_use.h"
 
 #include <string>
-#include <utility>
 
 #include "data_format/text.h"
 #include "engine/grid/room_cells.h"
@@ -168,18 +167,15 @@ RoomUseResult room_use_optimise(Model& model, const RoomUseOptions& options) {
     if (model.rooms.size() < 2)
         return RoomUseResult::nothing_to_choose;
 
-    // The stop state tells of an interrupted timetable, which this run neither causes nor mends.
-    const bool stopped_before = std::exchange(model.stopped, false);
     whole_year_select(model);
     const RoomsSnapshot before(model);
     displaced_lessons_mark(model);
     RoomUseRun(model, options).run();
 
-    const bool cancelled = std::exchange(model.stopped, stopped_before);
-    if (cancelled)
+    if (model.stopped)
         before.restore(model);
     week_selection_apply(model);
-    return cancelled ? RoomUseResult::cancelled : RoomUseResult::done;
+    return model.stopped ? RoomUseResult::cancelled : RoomUseResult::done;
 }
 
 }  // namespace kadro::engine

@@ -3,6 +3,7 @@
 #include "timetable_screens/program/data_commands.h"
 #include "timetable_screens/program/work_protocol.h"
 #include "timetable_screens/program/workbench.h"
+#include "timetable_screens/rooms/room_use_command.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -32,6 +33,7 @@ constexpr CommandEntry command_table[] = {
     action(command::timetable_save, data_save_run),
     action(command::timetable_save_as, [](Workbench& workbench) { data_save_as_run(workbench); }),
     action(command::timetable_read, [](Workbench& workbench) { data_read_run(workbench); }),
+    action(command::room_optimisation, room_use_command_run),
     action(command::work_protocol, work_protocol_show),
 };
 

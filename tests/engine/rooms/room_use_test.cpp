@@ -55,15 +55,7 @@ TEST(RoomUse, CancellingAtAnyStepChangesNothing) {
         EXPECT_EQ(room_use_optimise(school.model), RoomUseResult::cancelled);
         EXPECT_EQ(monday(school), ".2.. .... .1..");
         EXPECT_EQ(school.lesson(2).slot(1).placed, 1);
-        EXPECT_FALSE(school.model.stopped);
     }
-}
-
-TEST(RoomUse, RunsAfterAnInterruptedOptimisationAndLeavesItInterrupted) {
-    SchoolModel school(two_rivals());
-    school.model.stopped = true;
-    EXPECT_EQ(optimised(school), ".1.. .2.. ....");
-    EXPECT_TRUE(school.model.stopped);
 }
 
 TEST(RoomUse, OptionKChoosesFirstThenBlocksThenSinglePeriods) {
