@@ -1,0 +1,66 @@
+// Times the load of a data file, and checks that storing its timetable changes no placement.
+//
+//     bench_load <data file>
+#include "data_format/placements.h"
+#include "engine/load/timetable_load.h"
+#include "engine/model/model.h"
+#include "engine/storage/timetable_store.h"
+#include "framework/files/record_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace kadro;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int repetitions = 20;
+
+template <class Work>
+Milliseconds time_of(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+
+int placements_changed(const std::vector<DataRecord>& before,
+                       const std::vector<DataRecord>& after) {
+    int changed = 0;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (before[index].is(placement_line::code) && before[index].line() != after[index].line())
+            ++changed;
+    return changed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    Milliseconds load = Milliseconds::max();
+    Milliseconds store = Milliseconds::max();
+    int changed = 0;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        engine::EngineHost host;
+        engine::EngineMemory memory;
+        engine::Model model(host, memory);
+        engine::LoadError error{};
+        load = std::min(load, time_of([&] {
+                            error = engine::timetable_load(model, records_decode(bytes).records,
+                                                           StartLetter::view);
+                        }));
+        if (error != engine::LoadError::none) {
+            std::fputs("usage: bench_load <a data file that loads without errors>\n", stderr);
+            return 2;
+        }
+        store = std::min(store, time_of([&] { engine::timetable_store(model); }));
+        changed = placements_changed(records_decode(bytes).records, model.store.records());
+    }
+    std::printf("load %.2f ms, store %.2f ms (best of %d); %d placement records changed\n",
+                load.count(), store.count(), repetitions, changed);
+    return changed == 0 ? 0 : 1;
+}
