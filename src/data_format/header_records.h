@@ -181,13 +181,29 @@ inline constexpr Field base_name_area{.column = 18, .width = 12};
 namespace trace_settings {
 inline constexpr std::string_view code = "B9";
 inline constexpr int position = 18;
+inline constexpr Field repair{.column = 3, .width = 1};  ///< 'K' marks lessons in a repair too
 inline constexpr Field level{.column = 4, .width = 1};
 inline constexpr Field stop_on_faults{.column = 4, .width = 2};  ///< unless blank
-inline constexpr Field evaluation{.column = 11, .width = 1};     ///< 'B' costs, 'G' exchange matrix
-inline constexpr Field sweeps{.column = 12, .width = 1};  ///< 'Z' every progress step is shown
+inline constexpr Field lesson_switch{.column = 5, .width = 1};   ///< 'U': a lesson is traced
+inline constexpr Field lesson_number{.column = 6, .width = 4};
+inline constexpr Field evaluation{.column = 11, .width = 1};  ///< 'B' costs, 'G' exchange matrix
+/// 'T' no opening sweeps of single periods; at the trace number 'S' summary, 'U' the lesson;
+/// 'Z' every progress step is shown.
+inline constexpr Field sweeps{.column = 12, .width = 1};
+inline constexpr Field phases{.column = 13, .width = 1};  ///< 'S' no sweeps, 'Q' rounds without cap
 inline constexpr Field grid_rebuild{.column = 14, .width = 1};  ///< 'U'
+inline constexpr Field blocks = grid_rebuild;                   ///< 'S' all in one round
 inline constexpr Field listing{.column = 15, .width = 1};       ///< 'G' the weights
+inline constexpr Field priority = listing;                      ///< 'A' without the spread
+inline constexpr Field cancel = listing;                        ///< 'V' at the trace number
 inline constexpr Field placement_level{.column = 16, .width = 1};
+/// Both summaries: 'V' before the rounds, 'S' after them, 'T' after the sweeps.
+inline constexpr Field compressed_summary{.column = 17, .width = 1};
+inline constexpr Field summary{.column = 18, .width = 1};
+inline constexpr Field earlier_trouble = compressed_summary;  ///< 'I' the same priority for all
+inline constexpr Field cost_cap = summary;                    ///< 'M' the search keeps its own
+inline constexpr Field number{.column = 19, .width = 5};      ///< of an evaluation
+inline constexpr Field window{.column = 28, .width = 3};      ///< evaluations around it
 }  // namespace trace_settings
 
 // C1 to C7, the days of the week, are in week_days.h.

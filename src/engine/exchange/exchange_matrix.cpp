@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cost/evaluation.h"
+#include "engine/cost/trace.h"
 #include "engine/exchange/exchange_search.h"
 #include "engine/grid/messages.h"
 #include "engine/grid/room_cells.h"
@@ -111,6 +112,16 @@ void moves_forbid(CostArray& row, PeriodIndex own_period) {
             row[period].forbid();
 }
 
+void matrix_trace(Model& model, LessonId lesson, ExchangeMatrix& matrix) {
+    trace_message_show(model, grid_msg::trace_exchange_matrix, {.lesson = lesson});
+    if (lesson != trace_lesson(model))
+        return;
+    for (const PeriodEntry& period : model.periods) {
+        model.host.print_line_send(model, ' ' + period.name());
+        trace_table_print(model, matrix.row(period.index), period.index);
+    }
+}
+
 }  // namespace
 
 void exchange_matrix_build(Model& model, const Evaluation& context, LessonRecord& lesson,
@@ -135,10 +146,8 @@ void exchange_matrix_build(Model& model, const Evaluation& context, LessonRecord
             matrix.target_takers.push_back(period);
     }
 
-    if (model.settings.trace.character(trace_settings::evaluation) == 'G')
-        model.progress_show(grid_msg::trace_exchange_matrix,
-                            {.lesson = lesson.id, .count = model.run.evaluation_number},
-                            Severity::at_once);
+    if (trace_has(model, trace_settings::evaluation, 'G') && trace_selected(model))
+        matrix_trace(model, lesson.id, matrix);
 }
 
 }  // namespace kadro::engine

@@ -345,4 +345,13 @@ bool lesson_unplace(Model& model, LessonRecord& lesson, PeriodIndex period,
     return true;
 }
 
+void lesson_place_anew(Model& model, LessonRecord& lesson, PeriodIndex period, RunKind run_kind) {
+    const PositionEntry* const position = lesson.position_at(period);
+    if (!position)
+        return;
+    const Placement placement{.fixed = position->fixed, .run_kind = run_kind};
+    lesson_unplace(model, lesson, period);
+    lesson_place(model, lesson, period, placement);
+}
+
 }  // namespace kadro::engine

@@ -48,4 +48,8 @@ struct Removal {
 bool lesson_unplace(Model& model, LessonRecord& lesson, PeriodIndex period,
                     const Removal& removal = {});
 
+/// Takes the lesson out of a period at which it stands and puts it back, so that it gets the cells
+/// that have become free since it was placed.
+void lesson_place_anew(Model& model, LessonRecord& lesson, PeriodIndex period, RunKind run_kind);
+
 }  // namespace kadro::engine

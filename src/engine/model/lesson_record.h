@@ -167,6 +167,15 @@ struct LessonRecord : Flags<LessonFlag> {
         return const_cast<PositionEntry*>(std::as_const(*this).position_at(period));
     }
 
+    /// None for a lesson without classes.
+    ClassId first_class() const { return classes.empty() ? ClassId{} : classes.front(); }
+
+    /// How hard the optimiser first found the lesson to place, 0 to 255.
+    int stored_priority() const { return morning_days; }
+    void priority_store(int priority) {
+        morning_days = static_cast<DayMask>(priority < 255 ? priority : 255);
+    }
+
     int slot_count() const { return static_cast<int>(rooms.size()); }
     RoomSlot& slot(int slot_number) { return rooms[static_cast<std::size_t>(slot_number - 1)]; }
     const RoomSlot& slot(int slot_number) const {

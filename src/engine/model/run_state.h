@@ -46,6 +46,7 @@ struct RunState {
     /// Counted placements, each once per class, and once for a lesson without classes.
     int placed_hours = 0;
     int occupancy_builds = 0;
+    int free_day_distributions = 0;
     /// Walks of the cost evaluation over a class or teacher; the traces show it as "Lfd-Nr".
     int evaluation_number = 0;
     DayUsageStatistics day_usage;

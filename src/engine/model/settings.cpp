@@ -66,6 +66,7 @@ ModelSettings settings_records_scan(RecordStore& store) {
     week_scan(store.header(week_settings::code), settings);
     optimisation_scan(store.header(optimisation_settings::code), settings);
     settings.similarity_digit = weight_digit(store, weight_field::similarity);
+    settings.double_errors_digit = weight_digit(store, weight_field::double_period_errors);
     settings.class_lunch_digit = weight_digit(store, weight_field::class_lunch_break);
     settings.teacher_lunch_digit = weight_digit(store, weight_field::teacher_lunch_break);
     settings.last_morning_period_limit =

@@ -26,6 +26,7 @@ struct ModelSettings {
     int stop_percentage = 0;  ///< 0 = all lessons
     RunMode run_mode = RunMode::single_series;
     int similarity_digit = 0;
+    int double_errors_digit = 0;
     int class_lunch_digit = 0;
     int teacher_lunch_digit = 0;
     int last_morning_period_limit = 0;

@@ -4,15 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/optimiser/difficulty_lists.h"
+
 namespace kadro::engine {
-
-/// The numbers of the lessons that gave trouble in earlier runs; later runs place them earlier.
-struct DifficultyLists {
-    using List = std::array<int, 20>;  ///< 0 ends it
-
-    List unplaced{};  ///< in the order in which they were first left unplaced
-    List recent{};    ///< hard to place in the last runs, the latest first
-};
 
 /// The thresholds of the three steps of each of the three kinds of exchange sweep.
 using SweepThresholds = std::array<std::array<int, 3>, 3>;

@@ -31,9 +31,9 @@ public:
     /// Values the timetable as it stands and shows the valuation window.
     void valuation_show(Model& model);
 
-    /// Both are 0 while the model was not loaded for a run.
+    /// Both are 0 outside a series.
     int current_run() const { return memory_.run_number; }
-    int total_runs() const { return current_run() > 0 ? total_runs_ : 0; }
+    int total_runs() const { return stage_ == Stage::idle ? 0 : total_runs_; }
     /// Shows the window for a summary that is at hand.
     void valuation_window_show(Model& model, const QualitySummary& summary) const;
     const RunTable& table() const { return table_; }
@@ -44,13 +44,14 @@ private:
     void series_begin(Model& model);
     QualitySummary run_valuation_record(Model& model);
     bool run_files_save(Model& model);
-    bool run_file_save(Model& model, std::string_view name);
+    bool run_file_save(Model& model, std::string_view base_name);
     SeriesStep run_close(Model& model);
     SeriesStep next_cycle_decide(Model& model);
     bool repeat_until_no_gain(Model& model);
     bool repeat_with_larger_share(Model& model);
     SeriesStep cycle_start(Model& model);
-    bool cycles_may_follow() const;
+    void series_end(Model& model);
+    void percentage_store(Model& model) const;
 
     OptimiserHost& host_;
     OptimiserMemory& memory_;
@@ -62,6 +63,7 @@ private:
     int percentage_ = 0;  ///< 0 = all periods
     int increment_ = 0;
     bool prompt_between_cycles_ = false;
+    char fix_previous_ = ' ';  ///< as the school set it; the cycles borrow its column
     int cycle_ = 1;
     RunResult previous_best_;
     bool stalled_ = false;  ///< the last cycle brought nothing better
