@@ -19,6 +19,7 @@ namespace kadro::engine {
 class ListeningHost : public EngineHost {
 public:
     std::vector<int> warnings;
+    std::vector<int> notices;        ///< every message of every box
     std::vector<std::string> texts;  ///< of the messages that carry one, and the print lines
     int steps_until_cancel = -1;
 
@@ -31,6 +32,9 @@ public:
         if (steps_until_cancel > 0 && --steps_until_cancel == 0)
             model.stopped = true;
     }
+    void notice_show(Model&, std::initializer_list<int> messages, const MessageValues&) override {
+        notices.insert(notices.end(), messages);
+    }
     void print_line_send(Model&, std::string_view line) override { texts.emplace_back(line); }
 };
 
@@ -42,7 +46,13 @@ public:
     }
     explicit SchoolModel(const SchoolBuilder& school, std::optional<StartLetter> start = {})
         : SchoolModel(school.records(), start) {}
+    /// For data that may not load: see `error`.
+    struct MayFail {};
+    SchoolModel(std::vector<DataRecord> records, MayFail) {
+        error = timetable_load(model, std::move(records));
+    }
 
+    LoadError error = LoadError::none;
     ListeningHost host;
     EngineMemory memory;
     Model model{host, memory};
@@ -59,6 +69,17 @@ public:
     }
     bool remove(int number, int day, int period) {
         return lesson_unplace(model, lesson(number), at(day, period), {.counted = true});
+    }
+
+    /// Where a lesson stands, as "1/2 3/4!": day, period, and a mark for a fixed position.
+    std::string positions(int number) {
+        std::string text;
+        for (const PositionEntry& position : lesson(number).placed()) {
+            const PeriodEntry& entry = model.periods[position.period];
+            text += (text.empty() ? "" : " ") + std::to_string(entry.day) + '/' +
+                    std::to_string(entry.number_in_day) + (position.fixed ? "!" : "");
+        }
+        return text;
     }
 
     /// One character for each period of a day, which `symbol` makes of the element's cell.

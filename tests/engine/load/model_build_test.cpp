@@ -3,8 +3,8 @@
 #include "data_format/weights.h"
 #include "engine/load/messages.h"
 #include "engine/model/queries.h"
-#include "loaded_school.h"
 #include "support/record_text.h"
+#include "support/school_model.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +19,7 @@ TEST(TimeGrid, KnowsHalfDaysBreaksAndNeighbouringDays) {
     SchoolBuilder school({.days = 5, .morning_periods = 4, .afternoon_periods = 2});
     school.header("C1", week_day::break_after(0), "2");
     school.header("B3", week_settings::first_period_number, "0");
-    const LoadedSchool loaded(school);
+    const SchoolModel loaded(school);
     const TimeGrid& grid = loaded.model.periods;
 
     ASSERT_EQ(grid.size(), 30);
@@ -42,20 +42,23 @@ TEST(TimeGrid, IsSizedByTheDayRecordsWhenTheStatedTotalDisagrees) {
         .header("C2", week_day::first_morning_period, "0");
     school.teacher("ANA").day_request(-3, 3, 'T');
     school.lesson(1, 1, {"5A", "RUI", "MAT"}).placed(3, 4);
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
-    EXPECT_THAT(loaded.warnings, ElementsAre(msg::week_periods_wrong));
+    EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::week_periods_wrong));
     EXPECT_EQ(loaded.model.periods.size(), 8);
     EXPECT_EQ(loaded.positions(1), "3/4");
-    EXPECT_FALSE(loaded.teacher("ANA").cell(loaded.period(3, 1)).open());
+    EXPECT_FALSE(loaded.teacher("ANA").cell(loaded.at(3, 1)).open());
 }
 
 TEST(ModelBuild, StopsWithoutHeaderRecordsOrPeriods) {
     std::vector<DataRecord> stump = SchoolBuilder().records();
     stump.resize(30);
-    EXPECT_EQ(LoadedSchool(stump).error, LoadError::no_model);
-    EXPECT_EQ(LoadedSchool(std::vector<DataRecord>{}).error, LoadError::no_model);
-    EXPECT_EQ(LoadedSchool(SchoolBuilder({.days = 0})).error, LoadError::no_model);
+    const auto error_of = [](std::vector<DataRecord> records) {
+        return SchoolModel(std::move(records), SchoolModel::MayFail{}).error;
+    };
+    EXPECT_EQ(error_of(stump), LoadError::no_model);
+    EXPECT_EQ(error_of({}), LoadError::no_model);
+    EXPECT_EQ(error_of(SchoolBuilder({.days = 0}).records()), LoadError::no_model);
 }
 
 TEST(Weights, FollowTheDigitsAndDeriveWithFloorShifts) {
@@ -64,7 +67,7 @@ TEST(Weights, FollowTheDigitsAndDeriveWithFloorShifts) {
     school.header("B4", weight_field::same_period_each_day.field, "3");
     school.header("B3", weight_field::class_gaps.field, "9");
     school.header("B5", optimisation_settings::avoid_teacher_gaps, "1");
-    const OptimisationWeights weights = LoadedSchool(school).model.weights;
+    const OptimisationWeights weights = SchoolModel(school).model.weights;
 
     EXPECT_EQ(weights.gwvert, -3);
     EXPECT_EQ(weights.gwverth, -2);
@@ -78,7 +81,7 @@ TEST(ModelBuild, ReadsBlankAndNineAsNoLimitAndZeroAsALimit) {
     school.school_class("5A").school_class("5B").with("K1", class_limits::max_periods_per_day, "9");
     school.subject("EF").with("F1", subject_data::max_afternoon_periods, "0").subject("MAT");
     school.teacher("ANA").with("L1", teacher_limits::max_consecutive_periods, "b");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_EQ(loaded.school_class("5A").max_periods_per_day, no_limit);
     EXPECT_EQ(loaded.school_class("5B").max_periods_per_day, no_limit);
@@ -96,7 +99,7 @@ TEST(ModelBuild, ListsEachElementOnceAndLeavesIgnoredLessonsOut) {
     school.lesson(2, 2, {"5A", "ANA", "MAT"}).options("I");
     school.lesson(3, 2, {"5A", "RUI", "MAT"});
     school.lesson(4, 2, {"5A", "ANA", "MAT"}).in_group("OFF");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     ASSERT_EQ(loaded.model.lessons.size(), 1U);
     const LessonRecord& lesson = loaded.lesson(1);
@@ -115,9 +118,9 @@ TEST(ModelBuild, FindsARoomAndAHolidayThatStandBehindTheLessons) {
     std::vector<DataRecord> records = school.records();
     for (const DataRecord& record : records_of({"R0LAB", "R1", "I0NATAL", "I112200103"}))
         records.push_back(record);
-    LoadedSchool loaded(records);
+    SchoolModel loaded(records);
 
-    EXPECT_THAT(loaded.notices, IsEmpty());
+    EXPECT_THAT(loaded.host.notices, IsEmpty());
     EXPECT_EQ(loaded.lesson(1).rooms.size(), 1U);
     EXPECT_EQ(loaded.model.calendar.holidays().size(), 1U);
 }
@@ -128,11 +131,10 @@ TEST(ModelBuild, ReportsFiveUndefinedKeysAndUsesOneThatDiffersOnlyInCase) {
     for (int number = 1; number <= 7; ++number)
         school.lesson(number, 1, {"5A"})
             .with("U1", lesson_line::teacher, number == 1 ? "ana" : "ZE");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
-    EXPECT_EQ(std::ranges::count(loaded.notices, msg::key_undefined), 5);
+    EXPECT_EQ(std::ranges::count(loaded.host.notices, msg::key_undefined), 5);
     EXPECT_EQ(loaded.lesson(1).teachers.size(), 1U);
-    EXPECT_EQ(loaded.error, LoadError::none);
 }
 
 TEST(ModelBuild, HoldsALessonOfAnySize) {
@@ -143,11 +145,11 @@ TEST(ModelBuild, HoldsALessonOfAnySize) {
         school.coupled({"K" + number, "L" + number, "MAT", "R" + number});
     }
     school.placed(1, 1).placed(2, 1);
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_EQ(loaded.lesson(1).items.size(), 300U);
     EXPECT_EQ(loaded.positions(1), "1/1 2/1");
-    EXPECT_EQ(loaded.room("R200").cell(loaded.period(2, 1)).lesson, loaded.lesson(1).id);
+    EXPECT_EQ(loaded.room("R200").cell(loaded.at(2, 1)).lesson, loaded.lesson(1).id);
 }
 
 TEST(ModelBuild, ChecksCompulsorySuccessions) {
@@ -169,8 +171,8 @@ TEST(ModelBuild, ChecksCompulsorySuccessions) {
         for (std::size_t index = 0; index < symbols.size(); ++index)
             school.lesson(static_cast<int>(index) + 1, periods, {"5A", "ANA"})
                 .with("U0", lesson_head::class_succession, symbols.substr(index, 1));
-        const LoadedSchool loaded(school);
-        EXPECT_EQ(loaded.notices.empty() ? 0 : loaded.notices[1], error);
+        const SchoolModel loaded(school.records(), SchoolModel::MayFail{});
+        EXPECT_EQ(loaded.host.notices.empty() ? 0 : loaded.host.notices[1], error);
         EXPECT_EQ(loaded.error, error == 0 ? LoadError::none : LoadError::master_data);
     }
 }
@@ -179,18 +181,18 @@ TEST(ModelBuild, WarnsWhenASubjectNeedsMoreDaysThanTheWeekHas) {
     SchoolBuilder school;
     school.lesson(1, 6, {"5A", "ANA", "MAT"}).block(3).doubles(0, 1);
     school.lesson(2, 2, {"5A", "RUI", "MAT"}).block(2);
-    EXPECT_EQ(LoadedSchool(school).model[ClassSubjectItemId{1}].days, 3 + 1);
-    EXPECT_THAT(LoadedSchool(school).warnings, IsEmpty());
+    EXPECT_EQ(SchoolModel(school).model[ClassSubjectItemId{1}].days, 3 + 1);
+    EXPECT_THAT(SchoolModel(school).host.warnings, IsEmpty());
 
     school.lesson(3, 2, {"5A", "EVA", "MAT"});
-    EXPECT_THAT(LoadedSchool(school).warnings, ElementsAre(msg::once_a_day_impossible));
+    EXPECT_THAT(SchoolModel(school).host.warnings, ElementsAre(msg::once_a_day_impossible));
 }
 
 TEST(ModelBuild, UsesOptionBUpInAnOptimisation) {
     SchoolBuilder school;
     school.start_letter(StartLetter::optimise).header("B3", week_settings::similarity, "2");
     school.lesson(1, 1, {"5A", "ANA"}).options("B").lesson(2, 1, {"5A", "ANA"}).options("B   a");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_TRUE(loaded.lesson(1).has(LessonFlag::soft_requests));
     EXPECT_EQ(loaded.model.store[loaded.lesson(1).record].text(lesson_head::options), "     ");
@@ -230,7 +232,7 @@ TEST(TimeRequests, AreReadFromEveryFormOfSlot) {
         SchoolBuilder school({.days = 3, .morning_periods = 2, .afternoon_periods = 2});
         school.teacher("ANA").options(options).record(line);
         school.lesson(1, 1, {"5A", "ANA"}).placed(2, 2);
-        LoadedSchool loaded(school);
+        SchoolModel loaded(school);
         EXPECT_EQ(row_text(loaded.model, loaded.teacher("ANA").requests), expected) << line;
     }
 }
@@ -239,7 +241,7 @@ TEST(TimeRequests, BlockCellsAndCountThemOnceInTheTeacherBalance) {
     SchoolBuilder school({.days = 3, .morning_periods = 2});
     school.teacher("ANA").request(-3, 1, 1).day_request(-3, 1, 'T').day_request(-2, 0, 'N', 2);
     school.school_class("5A").request(-3, 2, 1).day_request(-3, 0, 'T', 1).record("Z1290 H");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_FALSE(loaded.teacher("ANA").cell(1).open());
     EXPECT_EQ(loaded.model.periods[0].teacher_balance, 1);

@@ -2,12 +2,11 @@
 #include "data_format/lesson.h"
 #include "data_format/placements.h"
 #include "engine/grid/placing.h"
-#include "engine/grid/recount.h"
 #include "engine/load/messages.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
-#include "loaded_school.h"
 #include "support/record_text.h"
+#include "support/school_model.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +25,7 @@ std::vector<DataRecord> placement_lines(std::vector<DataRecord> records) {
     return records;
 }
 
-std::vector<DataRecord> stored(LoadedSchool& loaded) {
+std::vector<DataRecord> stored(SchoolModel& loaded) {
     timetable_store(loaded.model);
     return placement_lines(loaded.model.store.records());
 }
@@ -44,14 +43,14 @@ SchoolBuilder placed_school() {
 
 TEST(StoredTimetable, IsRestoredWholeAndStoredUnchanged) {
     const SchoolBuilder school = placed_school();
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_EQ(loaded.positions(1), "1/1! 2/3");
     EXPECT_EQ(loaded.positions(2), "3/1! 4/1!");
     EXPECT_EQ(loaded.positions(3), "3/1");
     EXPECT_EQ(loaded.positions(4), "5/1! 5/2! 5/3!");
-    EXPECT_THAT(loaded.warnings, IsEmpty());
-    EXPECT_THAT(grids_recount(loaded.model), IsEmpty());
+    EXPECT_THAT(loaded.host.warnings, IsEmpty());
+    EXPECT_THAT(loaded.recount(), IsEmpty());
     EXPECT_EQ(stored(loaded), placement_lines(school.records()));
 }
 
@@ -60,7 +59,7 @@ TEST(StoredTimetable, KeepsOnlyWhatMustStayForAnOptimisation) {
     school.start_letter(StartLetter::optimise).teacher("LIA").record("Z12X2 T");
     school.lesson(5, 2, {"6A", "LIA", "ING"}).placed(1, 2).placed(2, 2);
     school.lesson(6, 1, {"6B", "IVO", "ING"}).request(+3, 4, 5).placed(1, 1);
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_EQ(loaded.positions(1), "1/1!");
     EXPECT_EQ(loaded.positions(2), "3/1! 4/1!");
@@ -69,31 +68,31 @@ TEST(StoredTimetable, KeepsOnlyWhatMustStayForAnOptimisation) {
     EXPECT_EQ(loaded.positions(6), "4/5!") << "the period that it asks for";
 
     school.header("B5", optimisation_settings::fix_previous, "1");
-    EXPECT_EQ(LoadedSchool(school).positions(1), "1/1! 2/3");
+    EXPECT_EQ(SchoolModel(school).positions(1), "1/1! 2/3");
 }
 
 TEST(StoredTimetable, PlacesALessonThatHasNoChoiceBeforeAnOptimisation) {
     SchoolBuilder school({.days = 2, .morning_periods = 2});
     school.start_letter(StartLetter::optimise).teacher("ANA").request(-3, 1, 1);
     school.lesson(1, 3, {"5A", "ANA"}).lesson(2, 2, {"5A", "RUI"});
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_EQ(loaded.positions(1), "1/2! 2/1! 2/2!");
     EXPECT_EQ(loaded.positions(2), "1/1!");
-    EXPECT_THAT(loaded.warnings, ElementsAre(msg::too_few_periods));
+    EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::too_few_periods));
 }
 
 TEST(StoredTimetable, TakesBackACollisionAndSkipsWhatNamesNothing) {
     SchoolBuilder school;
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).placed(1, 1, ' ', "NADA");
     school.lesson(2, 4, {"5B", "ANA", "MAT"}).placed(1, 1).placed(9, 1).placed(2, 77).placed(2, 2);
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
-    EXPECT_THAT(loaded.warnings, ElementsAre(msg::stored_position_refused));
+    EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::stored_position_refused));
     EXPECT_EQ(loaded.positions(2), "2/2");
     EXPECT_EQ(loaded.lesson(2).periods_to_place, 3);
     EXPECT_TRUE(loaded.room("S1").cell(0).empty());
-    EXPECT_THAT(grids_recount(loaded.model), IsEmpty());
+    EXPECT_THAT(loaded.recount(), IsEmpty());
 }
 
 TEST(StoredTimetable, GivesARoomStoredTwiceToTheLaterLessonAndLeavesTheEarlierItsOthers) {
@@ -102,10 +101,10 @@ TEST(StoredTimetable, GivesARoomStoredTwiceToTheLaterLessonAndLeavesTheEarlierIt
         .coupled({"5A", "RUI", "MAT", "S2"})
         .placed(1, 1);
     school.lesson(2, 1, {"5B", "EVA", "MAT", "S1"}).placed(1, 1);
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
     EXPECT_EQ(stored(loaded), records_of({"PL101     101S2", "PL101S1"}));
-    EXPECT_THAT(grids_recount(loaded.model), IsEmpty());
+    EXPECT_THAT(loaded.recount(), IsEmpty());
 }
 
 TEST(StoredTimetable, ReportsAPartlyPlacedSuccessionAndARoomThatIsTooSmall) {
@@ -118,11 +117,11 @@ TEST(StoredTimetable, ReportsAPartlyPlacedSuccessionAndARoomThatIsTooSmall) {
     school.lesson(1, 1, {"5A", "ANA"}).with("U0", lesson_head::class_succession, "X").placed(1, 1);
     school.lesson(2, 1, {"5A", "RUI"}).with("U0", lesson_head::class_succession, "Y");
     school.lesson(3, 1, {"5B", "EVA", "MAT", "S1"});
-    const LoadedSchool loaded(school);
+    const SchoolModel loaded(school);
 
-    EXPECT_THAT(loaded.notices, Contains(msg::sequence_partly_fixed));
+    EXPECT_THAT(loaded.host.notices, Contains(msg::sequence_partly_fixed));
     EXPECT_TRUE(loaded.model.stopped);
-    EXPECT_THAT(loaded.warnings, ElementsAre(msg::room_too_small));
+    EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::room_too_small));
 }
 
 TEST(TimetableStore, BlanksWhatWasRemovedAndSaysWhatDoesNotFit) {
@@ -130,7 +129,7 @@ TEST(TimetableStore, BlanksWhatWasRemovedAndSaysWhatDoesNotFit) {
     school.lesson(1, 1, {"5A", "ANA"}).placed(1, 1).lesson(2, 4, {"5B", "RUI"});
     std::vector<DataRecord> records = school.records();
     records.pop_back();
-    LoadedSchool loaded(records);
+    SchoolModel loaded(records);
     lesson_unplace(loaded.model, loaded.lesson(1), 0, {.counted = true});
     loaded.lesson(1).set(LessonFlag::left_unplaced);
     for (const PeriodIndex period : {1, 2, 3, 4})
@@ -138,7 +137,7 @@ TEST(TimetableStore, BlanksWhatWasRemovedAndSaysWhatDoesNotFit) {
 
     EXPECT_EQ(stored(loaded), records_of({"PL", "PL102     103     104"}));
     EXPECT_EQ(loaded.model.store[loaded.lesson(1).record].text(lesson_head::options), "    a");
-    EXPECT_THAT(loaded.notices, ElementsAre(msg::lesson_not_storable, msg::validate_data));
+    EXPECT_THAT(loaded.host.notices, ElementsAre(msg::lesson_not_storable, msg::validate_data));
 }
 
 TEST(DatedTimetable, LessonsOfAlternatingWeeksShareAPeriodAndSurviveASave) {
@@ -151,21 +150,21 @@ TEST(DatedTimetable, LessonsOfAlternatingWeeksShareAPeriodAndSurviveASave) {
         school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).in_group("A").placed(1, 1);
         school.lesson(2, 1, {"5A", "ANA", "POR", "S1"}).in_group("B").placed(1, 1);
         school.lesson(3, 1, {"5A", "ANA", "ING", "S1"}).placed(1, 2);
-        LoadedSchool loaded(school);
+        SchoolModel loaded(school);
         const auto shown = [&] {
             EXPECT_EQ(loaded.school_class("5A").cell(1).lesson, loaded.lesson(3).id);
             EXPECT_EQ(loaded.room("S1").cell(0).lesson, loaded.school_class("5A").cell(0).lesson);
             return loaded.school_class("5A").cell(0).lesson;
         };
 
-        EXPECT_THAT(loaded.warnings, IsEmpty());
+        EXPECT_THAT(loaded.host.warnings, IsEmpty());
         week_select_from_day(loaded.model, with_dates ? 10 : 2);
         EXPECT_EQ(shown(), loaded.lesson(2).id);
         week_select_from_day(loaded.model, with_dates ? 17 : 1);
         EXPECT_EQ(shown(), loaded.lesson(1).id);
         EXPECT_EQ(stored(loaded), placement_lines(school.records()));
         EXPECT_EQ(shown(), loaded.lesson(1).id) << "the user's week comes back after the save";
-        EXPECT_EQ(LoadedSchool(loaded.model.store.records()).model.weeks.chosen_first,
+        EXPECT_EQ(SchoolModel(loaded.model.store.records()).model.weeks.chosen_first,
                   with_dates ? 15 : 1);
     }
 }
@@ -173,12 +172,12 @@ TEST(DatedTimetable, LessonsOfAlternatingWeeksShareAPeriodAndSurviveASave) {
 TEST(DatedTimetable, IsInUseOnlyWhenALessonNeedsIt) {
     SchoolBuilder school;
     school.week_types(2).lesson(1, 1, {"5A", "ANA"}).lesson(2, 1, {"5B", "ANA"});
-    EXPECT_FALSE(LoadedSchool(school).model.weeks.varies());
-    EXPECT_EQ(LoadedSchool(school).model.descriptors.size(), 1U);
+    EXPECT_FALSE(SchoolModel(school).model.weeks.varies());
+    EXPECT_EQ(SchoolModel(school).model.descriptors.size(), 1U);
 
     school.with("U4", lesson_dates::valid_from, "1005")
         .with("U4", lesson_dates::valid_until, "0920");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
     const WeekContext& weeks = loaded.model.descriptor(loaded.lesson(2)).weeks;
     EXPECT_TRUE(loaded.model.weeks.dated && !loaded.model.weeks.periodic);
     EXPECT_EQ(std::pair(weeks.first_day, weeks.last_day), std::pair(29, 35))
@@ -190,9 +189,9 @@ TEST(DatedTimetable, ALessonWithoutAnyDayIsReportedAndHoldsAllYear) {
     school.school_class("5A").with("K2", class_pupils::lessons_end, "1031");
     school.lesson_group("S2").with("G1", lesson_group_data::valid_from, "0201");
     school.lesson(1, 1, {"5A", "ANA"}).in_group("S2").placed(1, 1);
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
 
-    EXPECT_THAT(loaded.notices, ElementsAre(msg::lesson_without_days));
+    EXPECT_THAT(loaded.host.notices, ElementsAre(msg::lesson_without_days));
     EXPECT_EQ(loaded.model.descriptor(loaded.lesson(1)).weeks.bits,
               loaded.model.calendar.whole_year().bits);
 }
@@ -203,12 +202,12 @@ TEST(DatedTimetable, ARangeIsAtLeastAWeekAndMarksItsHolidays) {
         .with("U4", lesson_dates::valid_from, "1005")
         .record("I0FER")
         .record("I110061006");
-    LoadedSchool loaded(school);
+    SchoolModel loaded(school);
     week_select_range(loaded.model, 29, 3);
 
     EXPECT_EQ(loaded.model.weeks.chosen_last, 33);
-    EXPECT_EQ(loaded.model.periods[loaded.period(1, 1)].no_school, NoSchool::no);
-    EXPECT_EQ(loaded.model.periods[loaded.period(2, 1)].no_school, NoSchool::holidays);
+    EXPECT_EQ(loaded.model.periods[loaded.at(1, 1)].no_school, NoSchool::no);
+    EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
 }
 
 TEST(TimetableLoad, SurvivesDamagedFiles) {
@@ -228,11 +227,11 @@ TEST(TimetableLoad, SurvivesDamagedFiles) {
         for (int blow = 0; blow < 60; ++blow)
             records[random() % records.size()].set({static_cast<int>(3 + random() % 28)},
                                                    damage[random() % damage.size()]);
-        LoadedSchool loaded(records);
+        SchoolModel loaded(records, SchoolModel::MayFail{});
         if (loaded.error == LoadError::no_model)
             continue;
         timetable_store(loaded.model);
-        ASSERT_THAT(grids_recount(loaded.model), IsEmpty()) << "round " << round;
+        ASSERT_THAT(loaded.recount(), IsEmpty()) << "round " << round;
     }
 }
 

@@ -1,0 +1,192 @@
+#include "data_format/lesson.h"
+#include "data_format/placements.h"
+#include "timetable_screens/module_fixture.h"
+#include "timetable_screens/program/commands.h"
+
+namespace kadro::timetable_screens {
+namespace {
+
+using namespace std::chrono_literals;
+
+SchoolBuilder small_school(StartLetter letter = StartLetter::view) {
+    SchoolBuilder school;
+    school.start_letter(letter);
+    school.lesson(1, 3, {"5A", "ANA", "MAT", "S1"}).placed(1, 1);
+    school.lesson(2, 3, {"5A", "RUI", "POR"}).lesson(3, 3, {"5B", "ANA", "MAT", "S1"});
+    return school;
+}
+
+int periods_placed(const std::vector<DataRecord>& records) {
+    int placed = 0;
+    for (const DataRecord& record : records)
+        for (int slot = 0; slot < placement_line::slot_count; ++slot)
+            placed += record.is(placement_line::code) && !record.is_blank(placement_line::day(slot))
+                          ? 1
+                          : 0;
+    return placed;
+}
+
+using MainMenu2 = MainMenu2Fixture;
+
+TEST_F(MainMenu2, HandsOverAsEachLeavingCommandSays) {
+    const struct {
+        int command;
+        std::string_view came_from;
+        int exit_code;
+        std::string_view request;  ///< start letter, validation and hand-over
+    } cases[] = {
+        {command::to_main_menu_1, "1", 17, "PU2"},
+        {command::to_main_menu_1, "M", 14, "PU2"},
+        {command::print_formats_edit, "M", 17, "DU2"},
+        {command::end_with_saving, "1", 19, "PU "},
+    };
+    for (const auto& [leave, came_from, exit_code, request] : cases) {
+        start(small_school().header("A4", module_request::hand_over, came_from)).menu(leave);
+        EXPECT_EQ(user.exit_code(), exit_code);
+        EXPECT_EQ(header_in("A4").line().substr(16, 2), request.substr(1));
+        EXPECT_EQ(header_in("A4").character(module_request::start_letter) == 'D',
+                  request[0] == 'D');
+        EXPECT_EQ(periods_placed(records_in()), 1);
+    }
+}
+
+TEST_F(MainMenu2, EndsUnsavedOnlyOnYesAndKeepsTheWayBackAfterNo) {
+    const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
+    start(school).menu(command::end_without_saving).no().menu(command::to_main_menu_1);
+    EXPECT_EQ(user.exit_code(), 14);
+
+    start(school).menu(command::end_without_saving).yes();
+    EXPECT_EQ(user.exit_code(), 18);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), school.file_bytes());
+}
+
+TEST_F(MainMenu2, ClosingTheWindowAsksWhereToGo) {
+    start(small_school()).close().cancel();
+    EXPECT_FALSE(user.has_ended());
+
+    user.close().press(Key::f5);
+    EXPECT_THAT(user.screen(), Shows("lingua.zo"));
+    user.press(Key::enter).menu("Fim - Gravar dados (no ZODAT.ZOK)");
+    EXPECT_EQ(user.exit_code(), 19);
+}
+
+TEST_F(MainMenu2, NeitherConfirmsNorLeavesWhenAnyStepOfASaveFails) {
+    const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
+    for (const int save : {command::timetable_save, command::to_main_menu_1}) {
+        for (int step = 1; step <= 4; ++step) {  // create, write, close, rename
+            start(school);
+            user.files().fail_operation(step);
+            user.menu(save);
+            EXPECT_THAT(user.screen(), Shows("Erro no ficheiro ZODAT.ZOK"));
+            EXPECT_EQ(user.files().content("ZODAT.ZOK"), school.file_bytes());
+            EXPECT_THAT(user.ok().screen(), DoesNotShow("Gravar dados no ficheiro"));
+            EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 14);
+        }
+    }
+    start(school).menu(command::timetable_save);
+    EXPECT_THAT(user.screen(), Shows("Gravar dados no ficheiro ZODAT.ZOK"));
+}
+
+TEST_F(MainMenu2, WritesNothingInViewOnlyMode) {
+    user.files().put("CONFIG.ZO", "T0  1\r\n");
+    start(small_school()).menu(command::timetable_save_as);
+    EXPECT_THAT(user.screen(), Shows("Modo de consulta"));
+    EXPECT_EQ(user.ok().menu(command::end_with_saving).exit_code(), 19);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), small_school().file_bytes());
+}
+
+TEST_F(MainMenu2, SavesUnderAnotherNameAndOffersThatFileAgainAtTheEnd) {
+    const Path file = "/escola/ano 2026.27/uma pasta de nome comprido/Plano.ZOK";
+    user.files().folder_add(file.parent_path());
+    start(small_school()).menu(command::timetable_save_as).choose_file(file).press(Key::escape);
+    EXPECT_FALSE(user.files().has(file));
+
+    user.menu(command::timetable_save_as)
+        .choose_file(file)
+        .press(Key::down)
+        .type("2.o semestre")
+        .press(Key::confirm);
+    EXPECT_THAT(header_in("A9", file).line(), testing::StartsWith("A92.o semestre"));
+
+    user.files().remove(file);
+    EXPECT_THAT(user.menu(command::end_with_saving).screen(), Shows("Plano.ZOK ?"));
+    EXPECT_EQ(user.yes().exit_code(), 19);
+    EXPECT_TRUE(user.files().has(file));
+}
+
+TEST_F(MainMenu2, ReadsOtherDataWithoutOptimisingThemAndKeepsItsOwnWhenThatFails) {
+    SchoolBuilder other =
+        small_school(StartLetter::optimise).header("A1", school_name::text, "Outra escola");
+    user.files().put("OUTRA.ZOK", other.file_bytes());
+    user.files().put("CORTADA.ZOK", other.file_bytes().substr(0, 20 * DataRecord::file_size));
+    start(small_school())
+        .menu(command::timetable_read)
+        .choose_file("/escola/CORTADA.ZOK")
+        .press(Key::confirm)
+        .no();
+    EXPECT_THAT(user.row(1), Shows("Escola de ensaio"));
+
+    user.menu(command::timetable_read).choose_file("/escola/OUTRA.ZOK").press(Key::confirm);
+    EXPECT_THAT(user.row(1), Shows("Outra escola"));
+    user.menu(command::to_main_menu_1);
+    EXPECT_EQ(periods_placed(records_in()), 1);
+}
+
+TEST_F(MainMenu2, SavesNothingAfterALoadError) {
+    EXPECT_THAT(user.start(menu2_window_main).screen(), Shows("Ficheiro ZODAT.ZOK não existe"));
+    EXPECT_EQ(user.ok().no().exit_code(), 0);
+    EXPECT_FALSE(user.files().has("ZODAT.ZOK"));
+
+    const SchoolBuilder school = small_school().with("U0", lesson_head::class_succession, "Y");
+    EXPECT_THAT(start(school).screen(), Shows("Aula No. 3"));
+    EXPECT_THAT(user.ok().screen(), Shows("Erro na introdução dos dados base"));
+    EXPECT_EQ(user.ok().yes().exit_code(), 18);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), school.file_bytes());
+}
+
+TEST_F(MainMenu2, KeepsTheWarningsOfALoadUntilTheyAreRead) {
+    SchoolBuilder school = small_school();
+    for (int number = 11; number <= 18; ++number)
+        school.lesson(number, 1, {"5A", "EVA"}).placed(1, 1);
+    start(school);
+    EXPECT_THAT(user.screen(), Shows("Fixação incorrecta da Aula-No.:11 - Recorra"));
+    EXPECT_THAT(user.screen(), Shows("Aula-No.:18"));
+    EXPECT_THAT(user.press(Key::enter).screen(), DoesNotShow("Fixação incorrecta"));
+}
+
+TEST_F(MainMenu2, OptimisesAndWritesItsRunFilesBeforeItWaitsForAKey) {
+    start(small_school(StartLetter::optimise));
+    EXPECT_EQ(periods_placed(records_in("ZODAT1.ZOK")), 9);
+    EXPECT_EQ(periods_placed(records_in("ZODAT0.ZOK")), 9);
+    EXPECT_EQ(periods_placed(records_in()), 1);
+
+    user.press(Key::enter);
+    if (user.screen().find("Digite ENTER") != std::string::npos)
+        user.press(Key::enter);
+    EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
+    EXPECT_EQ(periods_placed(records_in()), 9);
+    EXPECT_NE(header_in("A4").character(module_request::start_letter), 'H');
+}
+
+TEST_F(MainMenu2, SavesAnInterruptedOptimisationOnlyOnYes) {
+    const SchoolBuilder school = small_school(StartLetter::optimise);
+    for (const bool save : {false, true}) {
+        user.clock().tick_set(100ms);
+        user.at_poll(12, Key::f10).at_poll(13, Key::f10);
+        EXPECT_THAT(start(school).screen(), Shows("Interrupção da optimização"));
+        EXPECT_THAT(user.ok().menu(command::end_with_saving).screen(), Shows("Horário incompleto"));
+        EXPECT_EQ(user.answer(save ? BoxButton::yes : BoxButton::no).exit_code(), 19);
+        EXPECT_EQ(user.files().content("ZODAT.ZOK") != school.file_bytes(), save);
+        EXPECT_FALSE(user.files().has("ZODAT0.ZOK"));
+    }
+}
+
+TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
+    SchoolBuilder school = small_school(StartLetter::optimise);
+    school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
+    start(school).type("AVISOS.TXT").press(Key::confirm);
+    EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
+}
+
+}  // namespace
+}  // namespace kadro::timetable_screens
