@@ -77,7 +77,7 @@ bool EntryScreen::field_change_allowed() {
         tone_play(console(), Tone::brief);
         return false;
     }
-    return !current_entry().has(LayoutFlag::confirmed) || new_head_ != no_record ||
+    return !current_entry().has(LayoutFlag::confirmed) ||
            console().message_show(entry_msg::change_question, BoxKind::yes_preset) == Answer::yes;
 }
 

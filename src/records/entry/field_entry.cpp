@@ -78,7 +78,7 @@ Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& 
 
     std::optional<std::string> picked;
     if (const std::optional<ElementKind> kind = pick_list_kind(site.field)) {
-        options.help = [&] {
+        options.help = [&, kind] {
             help_window_show(workspace.console(), site.field.help);
             picked = key_pick_list_run(workspace, *kind);
             return picked.has_value();

@@ -1,0 +1,385 @@
+#include "records/entry/entity_edits.h"
+#include "records/entry/entry_fixture.h"
+
+#include <random>
+
+namespace kadro::records {
+namespace {
+
+using enum ElementKind;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string file_of(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += padded(line, 29) + ";\r\n";
+    return bytes + '\x1A';
+}
+
+class EntryList : public EntryFixture {
+protected:
+    const Lines school = {
+        "F0MAT  Matemática",
+        "F1",
+        "F0QUI  Química           LAB",
+        "F1X",
+        "K05A   Quinto A",
+        "K1",
+        "K2 12  10",
+        "K05B   Quinto B",
+        "K1",
+        "L0ANA  Ana Sá",
+        "L1",
+        "L0RUI  Rui Paz",
+        "L1I",
+        "R0LAB  Laboratório",
+        "R1",
+        "R0S1",
+        "R1",
+        "U01     2",
+        "U1   5A   ANA  MAT",
+        "U1   5B",
+        "PL101",
+        "U02     3",
+        "U1   5B   ANA  QUI  LAB",
+        "PL203LAB",
+    };
+
+    static Lines many_rooms(int count) {
+        Lines lines;
+        for (int number = 1; number <= count; ++number)
+            lines.insert(lines.end(), {"R0S" + decimal_format(number, 2), "R1"});
+        return lines;
+    }
+};
+
+TEST_F(EntryList, AnEmptyKindOpensItsFirstEntityAndNewLinesCopyFromTheOneAbove) {
+    list_open(school_class, {});
+    EXPECT_THAT(stored(), ElementsAre("K0.", "K1"));
+    user.press(Key::down).type("5A\n5\n1,25\n12").press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("Abrir nova linha?"));
+    user.yes().type("5B").press(Key::down).type("5C").press(Key::escape);
+
+    EXPECT_TRUE(body_ended);
+    EXPECT_THAT(stored(), ElementsAre("K05A", "K1                5      01250", "K212", "K05B",
+                                      "K1                5", "K05C", "K1                5"));
+}
+
+TEST_F(EntryList, ALessonIsNumberedCoupledAndGivenItsSubjectsRoom) {
+    list_open(lesson, school);
+    EXPECT_THAT(list_line(1), StartsWith("            5B"));
+    user.press(Key::control_end).press(Key::down).yes();
+    user.type("\n\n4\n").yes().type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
+
+    const Lines lessons = stored("U");
+    EXPECT_THAT(Lines(lessons.end() - 3, lessons.end()),
+                ElementsAre("U03    4", "U1   5A   RUI  QUI  LAB", "U1   5B"));
+}
+
+TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
+    list_open(lesson, school);
+    user.type("\t\t\t9Z\n");
+    EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
+    user.press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
+    user.press(Key::escape);
+    EXPECT_TRUE(body_ended);
+    EXPECT_EQ(stored(), school);
+    EXPECT_FALSE(workspace->data().changed());
+}
+
+TEST_F(EntryList, AMenuCommandEndsTheScreenEvenOverARefusedValue) {
+    list_open(school_class, school);
+    user.type("\tx\n").menu("Professores");
+    EXPECT_TRUE(body_ended);
+    EXPECT_EQ(stored(), school);
+}
+
+TEST_F(EntryList, WeeklyPeriodsChangeOnlyAfterTheQuestionAndVoidTheValidation) {
+    Lines validated = school;
+    validated.insert(validated.begin(), "A4              U");
+    list_open(lesson, validated);
+    user.type("\t\t5\n").no();
+    EXPECT_EQ(header(module_request::position, module_request::validated_by), "U");
+    user.type("6\n").yes();
+    EXPECT_EQ(stored("U0").front(), "U01    6");
+    EXPECT_EQ(header(module_request::position, module_request::validated_by), " ");
+}
+
+TEST_F(EntryList, KeysAreNotOvertypedAndAnExistingOneBringsItsEntity) {
+    list_open(school_class, school);
+    user.type("9Z\n");
+    EXPECT_EQ(stored(), school);
+
+    user.press(Key::f5).type("5B\n");
+    EXPECT_THAT(stored("K"),
+                ElementsAre("K05B   Quinto B", "K1", "K05A   Quinto A", "K1", "K2 12  10"));
+}
+
+TEST_F(EntryList, AKeyThatBeginsWithEqualsMakesAHeadingLine) {
+    list_open(school_class, school);
+    user.press(Key::f5).type("=\nSegundo ciclo").press(Key::down);
+    EXPECT_THAT(list_line(0), StartsWith(" =      Segundo ciclo"));
+    EXPECT_THAT(stored("K").at(1), "K05A   Quinto A");
+    EXPECT_THAT(user.screen(), Shows("Nível"));
+}
+
+TEST_F(EntryList, AnOptionalRecordGoesWithItsLastValue) {
+    list_open(school_class, school);
+    EXPECT_THAT(user.screen(), Shows("Quinto A /22"));
+    user.type("\t\t\t \n \n");
+    EXPECT_THAT(stored("K2"), IsEmpty());
+}
+
+TEST_F(EntryList, DeletingTakesALineALessonOrAnUnusedElement) {
+    list_open(lesson, school);
+    user.press(Key::down).press(Key::f6).no();
+    EXPECT_EQ(stored(), school);
+    user.press(Key::f6).yes().press(Key::f6).yes();
+    EXPECT_THAT(stored("U"), ElementsAre("U01     2", "U1   5A   ANA  MAT"));
+    EXPECT_THAT(stored("PL"), ElementsAre("PL101"));
+
+    user.type("\t").press(Key::control_f9).press(Key::f6);
+    EXPECT_THAT(user.screen(), Shows("Apagar primeiro as Aulas relacionadas"));
+    user.press(Key::escape).press(Key::f6).yes();
+    EXPECT_TRUE(body_ended);
+    EXPECT_THAT(stored("U"), IsEmpty());
+}
+
+TEST_F(EntryList, ACopiedLessonTakesAFreeNumberAndNoPlacements) {
+    list_open(lesson, school);
+    user.press(Key::f5);
+    EXPECT_THAT(stored("U0"), ElementsAre("U03     2", "U01     2", "U02     3"));
+    EXPECT_EQ(stored("PL").size(), 2u);
+    user.type("07\n");
+    EXPECT_EQ(stored("U0").front(), "U07     2");
+}
+
+TEST(LessonNumbers, NeverRepeatAtTheEndOfTheirRange) {
+    const RecordTable data(records_of({"A0", "U09002", "U09999"}));
+    EXPECT_EQ(lesson_number_next(data), 9003);
+
+    std::vector<DataRecord> records{DataRecord("A0")};
+    for (int number = 9002; number <= max_lesson_number; ++number)
+        records.emplace_back("U0" + std::to_string(number));
+    EXPECT_EQ(lesson_number_next(RecordTable(records)), 1);
+}
+
+TEST_F(EntryList, PagingScrollingAndComingBack) {
+    list_open(room, many_rooms(40), 2);
+    user.press(Key::page_down, 2);
+    EXPECT_THAT(list_line(0), StartsWith(" S15"));
+    user.press(Key::down);
+    EXPECT_THAT(list_line(0), StartsWith(" S16"));
+    user.press(Key::up, 3).press(Key::f10).press(Key::escape);
+
+    EXPECT_THAT(list_line(0), StartsWith(" S16"));
+    user.type("Z1\n").press(Key::control_end).press(Key::page_down);
+    EXPECT_THAT(stored().at(2 * 26 + 2), "R2Z1");
+    EXPECT_THAT(list_line(14), StartsWith(" S40"));
+    user.press(Key::page_up, 2);
+    EXPECT_THAT(list_line(14), StartsWith(" S26"));
+    user.scroll(Scrolled::Kind::line_up);
+    EXPECT_THAT(list_line(0), StartsWith(" S11"));
+    user.click(EntryScreen::first_row + 2, 10).type("Aula magna\n");
+    EXPECT_THAT(stored("R0S13"), ElementsAre("R0S13  Aula magna"));
+}
+
+TEST_F(EntryList, TheCursorTurnsThePageOfColumnsInBothDirections) {
+    list_open(school_class, school);
+    EXPECT_THAT(user.screen(), DoesNotShow("Nome"));
+    user.press(Key::end).type("\t");
+    EXPECT_THAT(user.screen(), Shows("Nome por extenso"));
+    user.press(Key::left, 2);
+    EXPECT_THAT(user.screen(), Shows("Grupo Disciplinar dos Professores"));
+}
+
+TEST_F(EntryList, ControlF9LeadsFromAnElementToItsLessonsAndBack) {
+    list_open(subject, school);
+    user.press(Key::down).press(Key::control_f9);
+    EXPECT_THAT(list_line(0), HasSubstr("5B    ANA   QUI"));
+    user.press(Key::control_f9);
+    EXPECT_THAT(user.row(1), HasSubstr("Disciplinas"));
+    EXPECT_FALSE(body_ended);
+}
+
+TEST_F(EntryList, SearchingByTextInAnyCaseAndByOptionLetter) {
+    list_open(subject, school);
+    user.type("\t").press(Key::f4).type("qu*\n").press(Key::home);
+    EXPECT_THAT(user.row(20), HasSubstr("Química"));
+
+    user.type("\t\t\t").press(Key::f4).type("x\n");
+    EXPECT_THAT(user.screen(), Shows("Procurar desde início"));
+    user.yes().press(Key::f4).type("Z\n").yes();
+    EXPECT_THAT(user.screen(), Shows("Não encontrado"));
+}
+
+TEST_F(EntryList, ASelectionNarrowsAndEscapeEndsIt) {
+    list_open(lesson, school);
+    user.type("\t\t\t\t").press(Key::f7);
+    EXPECT_THAT(user.screen(), Shows("QUI"));
+    user.type("\t").press(Key::f7).press(Key::down, 3);
+    EXPECT_THAT(user.screen(), DoesNotShow("QUI"));
+    EXPECT_THAT(user.screen(), DoesNotShow("Abrir nova linha"));
+    user.press(Key::escape);
+    EXPECT_THAT(user.screen(), Shows("QUI"));
+    EXPECT_FALSE(body_ended);
+}
+
+TEST_F(EntryList, MarksReachRelatedLessons) {
+    list_open(school_class, school);
+    user.press(Key::control_plus);
+    EXPECT_THAT(list_line(0), StartsWith("+5A"));
+    user.press(Key::control_plus).no().type("a\n").press(Key::control_f9);
+    EXPECT_THAT(list_line(0), StartsWith("+1"));
+    EXPECT_THAT(list_line(2), StartsWith(" 2"));
+}
+
+TEST_F(EntryList, F2OffersTheKeysAndAnIgnoredTeacherExcludesTheLesson) {
+    list_open(lesson, school);
+    user.type("\t\t\t\t").press(Key::f2);
+    EXPECT_THAT(user.screen(), Shows("Professor que dá a Aula"));
+    user.type("r\n\n");
+    EXPECT_EQ(stored("U1").front(), "U1   5A   RUI  MAT");
+    EXPECT_THAT(list_line(0), testing::EndsWith(" I"));
+}
+
+TEST_F(EntryList, AnElementsNewRoomFollowsItIntoItsLessons) {
+    list_open(subject, school);
+    user.press(Key::down).press(Key::f10).type("S9\n");
+    EXPECT_EQ(stored(), school);
+    user.type("S1\n");
+    EXPECT_EQ(stored("U1").back(), "U1   5B   ANA  QUI  S1");
+}
+
+TEST_F(EntryList, TheDetailPanelFollowsTheCursor) {
+    list_open(teacher, {"L0ANA", "L1", "TXsó de manhã", "L0RUI", "L1", "TXdirector"});
+    user.press(Key::f3);
+    EXPECT_THAT(user.screen(), Shows("só de manhã"));
+    user.press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("director"));
+    user.press(Key::f3);
+    EXPECT_THAT(user.screen(), DoesNotShow("director"));
+}
+
+TEST_F(EntryList, TheAllocationModuleProtectsLockedLessons) {
+    program = Program::allocation;
+    list_open(lesson, {"K05A", "K1", "U01   !2", "U1   5A"});
+    user.type("\t\t\t \n");
+    EXPECT_THAT(user.screen(), Shows("Aula definitiva"));
+    user.press(Key::f6).press(Key::home).type("\t \n\t \n");
+    EXPECT_THAT(stored("U"), ElementsAre("U01    2", "U1"));
+}
+
+TEST_F(EntryList, ViewOnlyModeChangesNothing) {
+    user.files().put("CONFIG.ZO", file_of({"A0", "T0 11"}));
+    list_open(school_class, school);
+    user.type("\t7\n").ok().press(Key::f5).ok().press(Key::down, 2).press(Key::escape);
+    EXPECT_TRUE(body_ended);
+    EXPECT_EQ(stored(), school);
+}
+
+TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
+    list_open(lesson_group, {"G0SEM", "G1", "G510011002", "G511011102", "G512011202"});
+    user.press(Key::end);
+    EXPECT_THAT(user.screen(), Shows("01.12. 02.12."));
+    user.press(Key::down).type(" \n ").press(Key::down, 2).type("31.2.\n");
+    EXPECT_THAT(user.screen(), Shows("Data errada"));
+    user.press(Key::home).press(Key::escape);
+    EXPECT_THAT(stored("G5"), ElementsAre("G510011002", "G512011202"));
+}
+
+TEST_F(EntryList, LessonGroupsShowOneColumnForEachWeekType) {
+    list_open(lesson_group, {"C92609012706303", "G0SEM", "G1"});
+    user.press(Key::f10).press(Key::end).type("x\n");
+    EXPECT_THAT(user.row(4), testing::EndsWith("A B C"));
+    EXPECT_THAT(stored("G1"), ElementsAre("G1                      X"));
+}
+
+TEST_F(EntryList, RenamingAsksFirstAndReachesEveryReference) {
+    Lines lines = school;
+    lines.push_back("PM        LAB           LAB");
+    list_open(room, lines);
+    user.press(Key::shift_f7).type("S1\n");
+    EXPECT_THAT(user.screen(), Shows("Abreviatura já definida"));
+    user.type("Q1\n").no();
+    EXPECT_EQ(stored(), lines);
+
+    user.press(Key::shift_f7).type("Q1\n");
+    EXPECT_THAT(user.screen(), Shows("Substituição de LAB por Q1"));
+    user.yes();
+    EXPECT_THAT(stored(), testing::Each(testing::Not(HasSubstr("LAB"))));
+    EXPECT_THAT(stored("P"), ElementsAre("PL101", "PL203Q1", "PM        Q1            Q1"));
+}
+
+TEST_F(EntryList, RenamingADepartmentReachesItsRooms) {
+    list_open(department, {"M0CIE", "R0LAB", "R1                   CIE Z"});
+    user.press(Key::shift_f7).type("NAT\n").yes();
+    EXPECT_THAT(stored(), ElementsAre("M0NAT", "R0LAB", "R1                   NAT Z"));
+}
+
+TEST_F(EntryList, ExtraFieldsLiveInAFileOfTheirOwn) {
+    user.files().put("ZODAT.SDD", file_of({"A0", "L0Telefone    09 103", "L1Contacto"}));
+    list_open(teacher, school);
+    user.press(Key::shift_f10).type("\t");
+    EXPECT_THAT(user.screen(), testing::AllOf(Shows("Telefone"), Shows("Contacto")));
+    user.type("912345678").press(Key::down, 2).press(Key::f10);
+    EXPECT_EQ(user.files().content("ZODAT.SDF"), file_of({"A0ZODAT.SDF", "L0ANA", "L1912345678"}));
+    EXPECT_EQ(stored(), school);
+
+    user.press(Key::up).press(Key::shift_f7).type("EVA\n").yes().press(Key::shift_f10);
+    EXPECT_THAT(list_line(0), HasSubstr("EVA    912345678"));
+    user.type("\t ").press(Key::escape);
+    EXPECT_THAT(user.files().content("ZODAT.SDF"), testing::Not(HasSubstr("EVA")));
+}
+
+TEST_F(EntryList, NoSequenceOfKeysBreaksAnEntityApart) {
+    start(school, [](Workspace& opened) {
+        MasterDataHooks hooks(opened);
+        EntryScreen screen(opened, opened.data(), hooks);
+        for (;;)
+            for (const char letter : std::string_view("UKSGLRIFMH"))
+                screen.entry_screen_run(static_cast<ElementKind>(letter));
+    });
+    using enum Key;
+    constexpr Key keys[] = {enter,  enter, enter,  down,        down,         up,        left,
+                            end,    home,  escape, page_down,   page_up,      f2,        f3,
+                            f4,     f5,    f6,     f7,          f9,           f10,       shift_f7,
+                            escape, down,  f5,     control_end, control_plus, control_f9};
+    constexpr std::string_view characters = "125A= ?X.";
+    std::minstd_rand random(1);
+    for (int step = 0; step < 1500; ++step) {
+        if (user.awaited() != Awaited::input)
+            user.answer(!user.box().is_question ? BoxButton::ok
+                        : random() % 3 != 0     ? BoxButton::yes
+                                                : BoxButton::no);
+        else if (random() % 4 == 0)
+            user.type(characters.substr(random() % characters.size(), 1));
+        else
+            user.press(keys[random() % std::size(keys)]);
+
+        char kind = ' ';
+        for (const DataRecord& record : workspace->data().records().subspan(header_record_count)) {
+            if (record.is_head())
+                kind = record.letter();
+            const bool of_any_kind =
+                std::string_view("PTYZ").find(record.letter()) != std::string::npos;
+            ASSERT_TRUE(of_any_kind || record.letter() == kind) << "after step " << step;
+        }
+    }
+}
+
+TEST(ExtraFieldDefinitions, StopAtAHundredAndSkipUnusablePlaces) {
+    std::vector<DataRecord> records = records_of({"K0Fora        20 120", "K1"});
+    for (int pair = 0; pair < 101; ++pair)
+        records.insert(records.end(), {DataRecord("K0Campo       05 103"), DataRecord("K1")});
+    const auto definitions = extra_field_definitions(records);
+    ASSERT_EQ(definitions.size(), 100u);
+    EXPECT_THAT(definitions.front().name, StartsWith("Campo"));
+}
+
+}  // namespace
+}  // namespace kadro::records
