@@ -41,7 +41,8 @@ void header_title_set(Console& console, int title, const std::string& school) {
     };
     const int start = std::max(length_of(left) + spare(length_of(left)) / 2, length_of(line) + 1);
     line = padded(line, spare(start) > 0 ? start : length_of(line) + 1) + middle + ' ';
-    line = padded(line, std::max(console.columns() - length_of(date), length_of(line))) + date;
+    if (const int before_date = console.columns() - length_of(date); length_of(line) <= before_date)
+        line = padded(line, before_date) + date;
 
     const WindowScope scope(console.windows(), whole_screen);
     console.field_show(line, 1, 1, console.columns());

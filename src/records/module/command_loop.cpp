@@ -36,7 +36,8 @@ void CommandLoop::run(int first_command) {
     Console& console = workspace_.console();
     CommandQueue& commands = console.commands();
     commands.screen_command = command::resume;
-    commands.post(first_command);
+    if (commands.pending != command::window_close)
+        commands.post(first_command);
     for (;;) {
         dispatch(console.main_menu_wait());
         commands.screen_command_repeat();

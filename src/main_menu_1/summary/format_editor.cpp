@@ -1,0 +1,86 @@
+#include "main_menu_1/summary/format_editor.h"
+
+#include "data_format/text.h"
+#include "framework/console.h"
+#include "main_menu_1/summary/element_summary.h"
+#include "main_menu_1/summary/messages.h"
+#include "records/dictionary/letter_table.h"
+#include "records/entry/key_bars.h"
+#include "records/module/menu_bars.h"
+#include "records/workspace.h"
+
+#include <array>
+
+namespace kadro::main_menu_1 {
+namespace {
+
+constexpr std::array legend{368, 369, 370, 371, 372, 419};
+/// A stored format that is blank this far is offered as the default.
+constexpr std::size_t format_significant = 10;
+
+constexpr int left = 2;
+constexpr int title_row = 3;
+constexpr CellPosition kind_place{4, 20};
+constexpr int format_row = 6;
+constexpr int first_legend_row = 8;
+
+/// Only the letters that stand for an element are the user's own. The periods keep their H, which
+/// among the kinds would be a zone.
+std::string letters_convert(std::string_view format, const auto& convert) {
+    constexpr std::string_view kinds = "UKLRF";
+    std::string converted;
+    for (const char character : format) {
+        const auto [internal, result] = convert(character);
+        converted += kinds.find(internal) == std::string_view::npos ? character : result;
+    }
+    return converted;
+}
+
+std::string format_localised(const MessageTexts& texts, std::string_view format) {
+    return letters_convert(format, [&](char letter) {
+        return std::pair{letter,
+                         letter_localize(texts, letter, records::LetterClass::element_kind)};
+    });
+}
+
+std::string format_internal(const MessageTexts& texts, std::string_view format) {
+    return letters_convert(format, [&](char letter) {
+        const char internal = letter_internalize(texts, letter, records::LetterClass::element_kind);
+        return std::pair{internal, internal};
+    });
+}
+
+void screen_show(records::Workspace& workspace, ElementKind kind) {
+    Console& console = workspace.console();
+    records::menu_bar_offer(console, records::main_menu_bar, {Key::f2});
+    workspace.screen_heading_show(summary_msg::title);
+    console.key_bar().function_key_bar_show({summary_msg::format_bar},
+                                            records::help_key_functions());
+    console.window_message_show(summary_msg::format_title, title_row, left, Colour::highlight);
+    console.window_message_show(summary_msg::kind_name(kind), kind_place.row, kind_place.column);
+    for (int row = first_legend_row; const int line : legend)
+        console.window_message_show(line, row++, left);
+    console.field_help_line_show(summary_msg::format_hint, summary_msg::format_help);
+}
+
+}  // namespace
+
+void menu1_summary_format_edit(records::Workspace& workspace, ElementKind kind) {
+    Console& console = workspace.console();
+    screen_show(workspace, kind);
+    const int position = summary_format_position(kind);
+    DataRecord record = workspace.data()[position];
+    if (is_blank(record.text(summary_format::text).substr(0, format_significant)))
+        record = records::header_block_complete({}, "")[static_cast<std::size_t>(position)];
+
+    std::string format = format_localised(console.texts(), record.text(summary_format::text));
+    if (console.field_input(format, format_row, left, {.colour = Colour::highlight}).changed()) {
+        if (workspace.change_refused())
+            return;
+        record.set(summary_format::text, format_internal(console.texts(), format));
+    }
+    if (!workspace.view_only())
+        workspace.data().TABAUS(record, position);
+}
+
+}  // namespace kadro::main_menu_1

@@ -1,0 +1,269 @@
+// Starting, reading, saving and leaving.
+
+#include "planner.h"
+#include "records/files/access_key.h"
+
+namespace kadro::main_menu_1 {
+namespace {
+
+using testing::StartsWith;
+
+constexpr std::string_view home = "Menu Principal I (Introdução / Optimização)";
+constexpr std::string_view end_saved = "Fim - Gravar dados (no ZODAT.ZOK)";
+constexpr std::string_view read_data = "Ler dados do/a disco/disquete";
+constexpr std::string_view key_prompt = "Introduza a chave de acesso";
+
+SchoolBuilder protected_school() {
+    return small_school().header("B8", file_access::key_digits, records::access_key_encode("Lua7"));
+}
+
+void class_rename(Planner& user) {
+    user.list("Turmas").type("\nQuinto A\n").menu("Menu Principal I");
+}
+
+TEST(Start, AnEmptyFolderGetsANewDataFileOnlyWhenAsked) {
+    Planner user;
+    user.open();
+    EXPECT_THAT(user.screen(), Shows("Criar novo ficheiro? (S/N)"));
+    user.no().cancel();
+    EXPECT_EQ(user.exit_code(), 18);
+    EXPECT_FALSE(user.files().has("ZODAT.ZOK"));
+
+    user.open().yes().press(Key::escape);
+
+    const std::string& file = user.files().content("ZODAT.ZOK");
+    EXPECT_EQ(file.size(), 1281u);
+    EXPECT_THAT(file, StartsWith("A0zoKadro/13.2 13.2 A ZODAT  ;\r\n"));
+    EXPECT_THAT(file, Shows("C9260901270830"));
+    user.menu("Horário Interactivo         (Menu Principal II)");
+    EXPECT_THAT(user.screen(), Shows("Não foram introduzidas Aulas !"));
+    EXPECT_THAT(user.ok().screen(), Shows(home));
+}
+
+TEST(Start, AFileThatCannotBeUsedIsLeftAlone) {
+    const std::string sound = small_school().file_bytes();
+    std::string foreign = sound;
+    foreign.replace(22, 5, "DRUCK");
+    std::string too_large = sound.substr(0, sound.size() - 1);
+    while (too_large.size() < 32'768 * 32)
+        too_large += sound.substr(sound.size() - 33, 32);
+
+    for (const auto& [bytes, reason] : {
+             std::pair{foreign, "não é um ficheiro de dados"},
+             std::pair{std::string(sound).erase(sound.size() - 80, 1), "está danificado"},
+             std::pair{too_large, "mais de 32767 registos"},
+         }) {
+        Planner user;
+        user.files().put("ZODAT.ZOK", bytes);
+        user.open();
+        while (user.box().text.starts_with("Comprimento de registo"))
+            user.ok();
+        EXPECT_THAT(user.screen(), Shows(reason));
+        EXPECT_EQ(user.ok().exit_code(), 18);
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), bytes);
+    }
+}
+
+TEST(Start, AnOlderFileIsFoundAndBroughtUpToDate) {
+    Planner user;
+    user.files().put("zodat.dat",
+                     records_encode(records_of({"A0zoKadro/9.1  9.1", "D9", "U01", "U1   5A",
+                                                "U220", "U1   5B", "TXum", "TXdois"})));
+    user.open().save();
+
+    EXPECT_EQ(user.saved_header(country::position), DataRecord("DC"));
+    EXPECT_EQ(user.saved_entities(),
+              records_of({"U01", "U1   5A", "U220", "TXum", "TXdois", "U1   5B"}));
+}
+
+TEST(Start, ComingBackFromMainMenuTwoShowsNoLogoAndTakesTheFileOver) {
+    Planner user;
+    user.files().remove("lingua.zo");
+    user.open(small_school());
+    EXPECT_THAT(user.screen(), Shows("Elaboração de horários escolares"));
+    EXPECT_THAT(user.type(" ").screen(), Shows(home));
+
+    user.open(small_school().header("A4", module_request::hand_over, "2"));
+    EXPECT_THAT(user.screen(), Shows(home));
+    EXPECT_EQ(user.saved_header(module_request::position).character(module_request::hand_over),
+              '1');
+
+    user.open(small_school()
+                  .header("A4", module_request::hand_over, "2")
+                  .start_letter(StartLetter::print_formats));
+    EXPECT_THAT(user.screen(), Shows("Definição dos formatos de impressão"));
+}
+
+TEST(HandOver, ValidatesCountsAndEnds) {
+    Planner user;
+    user.open(small_school().header("A4", module_request::counter, "41 "));
+    user.menu("Horário Interactivo         (Menu Principal II)");
+    EXPECT_THAT(user.screen(), Shows("Aviso quando não é indicada nenhuma sala"));
+
+    EXPECT_EQ(user.no().exit_code(), 16);
+    EXPECT_EQ(user.saved_header(module_request::position),
+              DataRecord("A4          42 KU1  2610159 30"));
+
+    user.open().menu("Horário-Consulta no écran   (Menu Principal II)");
+    EXPECT_EQ(user.exit_code(), 16);
+    EXPECT_EQ(user.saved_header(module_request::position),
+              DataRecord("A4          42 PU1  2610159 30"));
+}
+
+TEST(HandOver, IsRefusedAfterErrorsAndAfterEscapeInTheOptimisationForm) {
+    Planner user;
+    user.open(small_school().lesson(4, 2, {"5A", "ANA", "MAT"}).block(3));
+    EXPECT_THAT(user.menu("Optimização").press(Key::escape).screen(), Shows(home));
+
+    user.menu("Optimização").press(Key::confirm).no();
+
+    EXPECT_THAT(user.screen(), Shows("A 4    *  A-No. 4 : No. de TLectivos em bloco é >"));
+    EXPECT_THAT(user.screen(), Shows("Erros : 1 , Avisos : 0"));
+    EXPECT_THAT(user.ok().screen(), Shows(home));
+}
+
+TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
+    Planner user;
+    user.open(small_school()
+                  .header("A4", module_request::validated_by, "M")
+                  .lesson(4, 2, {"5A", "ANA", "MAT"})
+                  .record("U1   9Z"));
+
+    user.menu("Validação").no();
+    EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
+    user.ok();
+    user.save();
+
+    EXPECT_TRUE(user.saved_header(module_request::position).is_blank(module_request::validated_by));
+}
+
+TEST(Validation, ASchoolWithoutRoomsGetsAPlaceholder) {
+    Planner user;
+    user.files().put("ZODAT.ZOK",
+                     records_encode(records_of({"A0", "F0MAT", "F1", "K05A", "K1", "L0ANA", "L1",
+                                                "U01    4", "U1   5A   ANA  MAT"})));
+    user.open().menu("Validação").no().no();
+    user.save();
+
+    EXPECT_EQ(user.saved_entities(),
+              records_of({"F0MAT", "F1", "K05A", "K1", "L0ANA", "L1", "R0.", "R1", "U01    4",
+                          "U1   5A   ANA  MAT", "PL", "PL"}));
+}
+
+TEST(End, EscapeOffersTheWaysOutAndEndingUnsavedNeedsAYes) {
+    Planner user;
+    user.open(small_school());
+    EXPECT_THAT(user.press(Key::escape).cancel().screen(), Shows(home));
+    user.list("Salas").close().menu("Fim - Sem gravar dados").press(Key::enter);
+    EXPECT_THAT(user.row(1), Shows("Salas"));
+
+    EXPECT_EQ(user.menu("Fim - Sem gravar dados").yes().exit_code(), 18);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), small_school().file_bytes());
+    EXPECT_EQ(user.open().menu("zo-Vardin").exit_code(), 14);
+}
+
+TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
+    for (int operation = 1;; ++operation) {
+        Planner user;
+        class_rename(user.open(small_school()));
+        user.menu(end_saved);
+        user.files().fail_operation(operation);
+        user.press(Key::confirm);
+        if (user.has_ended()) {
+            EXPECT_GT(operation, 3);
+            EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("Quinto A"));
+            break;
+        }
+        EXPECT_THAT(user.screen(), Shows("Não há nada registado no ficheiro"));
+        EXPECT_THAT(user.ok().screen(), Shows(home));
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), small_school().file_bytes());
+    }
+}
+
+TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {
+    Planner user;
+    const Path copy = "/arquivo de 2026/Horário do 1.º período.ZOK";
+    user.files().folder_add(copy.parent_path());
+    user.open(small_school()).menu("Gravar dados em disco/disquete").choose_file(copy);
+    user.press(Key::confirm);
+    class_rename(user);
+
+    user.menu(end_saved).press(Key::confirm);
+    EXPECT_THAT(user.screen(), Shows("Gravar tambem em"));
+
+    EXPECT_EQ(user.yes().exit_code(), 19);
+    EXPECT_THAT(user.files().content(copy), Shows("Quinto A"));
+    EXPECT_EQ(user.saved(copy), user.saved());
+}
+
+TEST(Reading, NothingIsLoadedOverChangesThatWereNotSaved) {
+    Planner user;
+    user.files().put("OUTRA.ZOK", SchoolBuilder().school_class("9Z").file_bytes());
+    class_rename(user.open(small_school()));
+    user.menu("Validação").no();
+
+    user.menu(read_data);
+    EXPECT_THAT(user.screen(), Shows("Gravar os dados alterados ?"));
+    user.yes().cancel();
+    EXPECT_THAT(user.list("Turmas").screen(), Shows("Quinto A"));
+
+    user.menu("Menu Principal I").menu(read_data).no().choose_file("OUTRA.ZOK");
+    EXPECT_THAT(user.list("Turmas").screen(), Shows("9Z"));
+    EXPECT_THAT(user.screen(), Shows("OUTRA"));
+}
+
+TEST(ViewOnly, OnlyTheHeaderOfTheSameFileIsWritten) {
+    Planner user;
+    user.files().put("CONFIG.ZO", "T0 11\r\n");
+    user.files().put("OUTRA.ZOK", SchoolBuilder({.days = 3}).file_bytes());
+    user.open(small_school());
+    for (const auto& attempt : std::initializer_list<std::function<void()>>{
+             [&] { user.press(Key::f4); },
+             [&] { user.menu("Apagar todas as Aulas. > Todas"); },
+             [&] { user.menu(read_data).choose_file("OUTRA.ZOK").menu("Gravar no ZODAT.ZOK"); },
+         }) {
+        attempt();
+        EXPECT_THAT(user.screen(), Shows("Modo de consulta"));
+        user.ok();
+    }
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), small_school().file_bytes());
+}
+
+TEST(AccessKey, IsSetOnTheHomeScreenAndScramblesTheFile) {
+    Planner user;
+    user.open(small_school()).press(Key::f4).type("Lua7");
+    EXPECT_THAT(user.screen(), DoesNotShow("Lua7"));
+    user.type("\n");
+    user.save();
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"), DoesNotShow("K05A"));
+
+    user.open().type("LUA7\n");
+    EXPECT_THAT(user.list("Turmas").screen(), Shows("5A"));
+
+    user.menu("Menu Principal I").press(Key::f4).type("\n");
+    user.save();
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("K05A"));
+}
+
+TEST(AccessKey, TheSecondTryMustBeExactAndNoMenuLeadsPastIt) {
+    Planner user;
+    user.open(protected_school()).menu("Grelha semanal");
+    EXPECT_THAT(user.screen(), Shows(key_prompt));
+    user.type("sol\n");
+    EXPECT_THAT(user.screen(), Shows("Chave de acesso incorrecta"));
+
+    EXPECT_EQ(user.ok().type("LUA7\n").exit_code(), 19);
+}
+
+TEST(AccessKey, IsSkippedOnlyWhenMainMenuTwoReallyHandedBack) {
+    const SchoolBuilder school = protected_school().header("A4", module_request::hand_over, "2");
+    Planner user;
+    EXPECT_THAT(user.open(school).screen(), Shows(key_prompt));
+
+    user.platform().launcher().other_module_ran = true;
+    EXPECT_THAT(user.open(school).screen(), DoesNotShow(key_prompt));
+    EXPECT_THAT(user.menu(read_data).choose_file("ZODAT.ZOK").screen(), Shows(key_prompt));
+}
+
+}  // namespace
+}  // namespace kadro::main_menu_1
