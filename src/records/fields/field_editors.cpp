@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data_format/text.h"
+#include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
 #include "records/entry/message_line.h"
 #include "records/fields/date_text.h"
@@ -38,8 +39,14 @@ FieldResult converted_input(Console& console, std::string& field, const std::str
     }
 }
 
-WindowRequest prompt_window(int slot, int field_width, std::string_view prompt) {
-    return {.slot = slot, .row = -6, .column = -5, .width = length_of(prompt) + field_width + 3};
+/// Runs an input of that width in a window of its own, before the prompt.
+auto prompted(Console& console, int slot, int width, int prompt, auto input) {
+    const std::string label = console.message_line(prompt);
+    const OpenWindow window(
+        console.windows(),
+        {.slot = slot, .row = -6, .column = -5, .width = length_of(label) + width + 3});
+    console.window_text_show(label, prompt_row, prompt_field_column + width + 1);
+    return input();
 }
 
 }  // namespace
@@ -82,10 +89,22 @@ FieldResult fraction_field_input(Console& console, std::string& field, int row, 
 
 FieldResult field_input_window(Console& console, int slot, std::string& field, int prompt,
                                const FieldOptions& options) {
-    const std::string label = console.message_line(prompt);
-    const OpenWindow window(console.windows(), prompt_window(slot, length_of(field), label));
-    console.window_text_show(label, prompt_row, prompt_field_column + length_of(field) + 1);
-    return console.field_input(field, prompt_row, prompt_field_column, options);
+    return prompted(console, slot, length_of(field), prompt, [&] {
+        return console.field_input(field, prompt_row, prompt_field_column, options);
+    });
+}
+
+Key day_input_window(Console& console, int slot, const SchoolCalendar& calendar, std::string& field,
+                     int prompt) {
+    const int stored = calendar.date_to_school_day(field);
+    const int first = stored == no_school_day ? 1 : stored;
+    const int width = length_of(school_day_text(console, calendar, first));
+    const auto [day, key] = prompted(console, slot, width, prompt, [&] {
+        return school_day_input(console, calendar, first, prompt_row, prompt_field_column);
+    });
+    if (const std::optional<Date> date = calendar.school_day(day).date; date && key != Key::escape)
+        field = date_key(*date);
+    return key;
 }
 
 }  // namespace kadro::records

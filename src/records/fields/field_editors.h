@@ -9,6 +9,7 @@
 
 namespace kadro {
 class Console;
+class SchoolCalendar;
 }  // namespace kadro
 
 namespace kadro::records {
@@ -33,5 +34,9 @@ FieldResult fraction_field_input(Console& console, std::string& field, int row, 
 /// Asks for the field in a window of one row in text window `slot`, with the prompt behind it.
 FieldResult field_input_window(Console& console, int slot, std::string& field, int prompt,
                                const FieldOptions& options = {});
+
+/// The same for a day of the school year, which the field holds as mmdd.
+Key day_input_window(Console& console, int slot, const SchoolCalendar& calendar, std::string& field,
+                     int prompt);
 
 }  // namespace kadro::records

@@ -128,9 +128,12 @@ Key print_format_cell_edit(Workspace& workspace, RecordTable& formats, int forma
     for (bool doubles = false;; doubles = !doubles) {
         const std::string view_name =
             console.message_line(doubles ? format_msg::double_view : format_msg::single_view);
-        const OpenWindow view_label(
-            console.windows(), view_layout,
-            {.slot = view_window, .row = view_row, .column = 2, .width = length_of(view_name)});
+        const OpenWindow view_label(console.windows(), view_layout,
+                                    {.slot = view_window,
+                                     .row = view_row,
+                                     .column = 2,
+                                     .width = length_of(view_name),
+                                     .title = console.message_line(format_msg::cell_title)});
         console.window_text_show(view_name, 2, 2, Colour::highlight);
 
         // The picture does not show every item's number, so fields are only rebuilt from it after

@@ -117,7 +117,7 @@ constexpr DetailForm detail_forms[] = {
 
 constexpr std::size_t name_length = 4;
 constexpr int first_detail_row = 5;
-constexpr int detail_column = 2;
+constexpr int values_end_column = 5;
 
 }  // namespace
 
@@ -129,12 +129,14 @@ std::optional<FieldMap> print_format_detail_map(FormatType type) {
     for (const DetailForm& form : detail_forms) {
         if (form.type != type)
             continue;
-        std::vector<LayoutEntry> layout;
+        FieldMap map(format_slots, format_fields, {});
         int row = first_detail_row;
-        for (std::size_t at = 0; at < form.fields.size(); at += name_length + 1)
-            layout.push_back(form_field(form.fields.substr(at, name_length), row++, detail_column)
-                                 .value_first());
-        return FieldMap(format_slots, format_fields, layout);
+        for (std::size_t at = 0; at < form.fields.size(); at += name_length + 1) {
+            const FieldDescriptor& shown = *map.field_find(form.fields.substr(at, name_length));
+            map.layout.push_back(
+                form_field(shown.name, row++, values_end_column - shown.place.width).value_first());
+        }
+        return map;
     }
     return std::nullopt;
 }

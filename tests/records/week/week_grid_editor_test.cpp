@@ -1,0 +1,62 @@
+#include "records/week/week_grid_editor.h"
+
+#include "records/entry/entry_fixture.h"
+
+namespace kadro::records {
+namespace {
+
+class WeekGridEditor : public EntryFixture {
+protected:
+    void open(const std::string& week) { start({week}, week_grid_edit); }
+
+    std::string day_record(int day) const {
+        return std::string(trimmed_right(workspace->data()[week_day::position(day)].line()));
+    }
+};
+
+TEST_F(WeekGridEditor, TheFormDividesEveryDayAndTheDayRecordsFollow) {
+    open("B3060600");
+    user.type("5\n8\n2\n");
+    EXPECT_THAT(user.screen(), AllOf(Shows("Sexta        M M M M M M T T"), DoesNotShow("Sábado")));
+    user.press(Key::escape);
+    EXPECT_EQ(day_record(5), "C51 6 7 8 0 0 0 0 0");
+    EXPECT_EQ(day_record(6), "C60 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(header(school_totals::position, school_totals::week_periods), "40 ");
+    EXPECT_EQ(workspace->settings().periods_per_day, 8);
+}
+
+TEST_F(WeekGridEditor, CellsTakeHalvesAndUpToFiveBreaks) {
+    open("B3020800");
+    user.press(Key::f9)
+        .type("m m*m m*m m t")
+        .press(Key::down)
+        .press(Key::home)
+        .type("m*m*m*m*m*m*");
+    user.press(Key::escape, 2);
+    EXPECT_EQ(day_record(1), "C11 6 7 8 2 4 0 0 0");
+    EXPECT_EQ(day_record(2), "C21 8 0 0 1 2 3 4 5");
+    EXPECT_EQ(workspace->settings().afternoon_periods, 2);
+}
+
+TEST_F(WeekGridEditor, ARefusedCharacterLeavesTheCellAsItWas) {
+    open("B3010400");
+    user.press(Key::f9).press(Key::right, 2);
+    EXPECT_THAT(user.type(" ").screen(), Shows("só é possível em TL marginais"));
+    EXPECT_THAT(user.type("x").screen(), AllOf(Shows("Caracter incorrecto"), Shows("M M M M")));
+}
+
+TEST_F(WeekGridEditor, DeletingTheLastPeriodOfEveryDayShortensTheDay) {
+    open("B3020600");
+    user.click("Segunda").press(Key::end).type(" ").press(Key::down).type(" ").press(Key::escape,
+                                                                                     2);
+    EXPECT_EQ(header(week_settings::position, week_settings::periods_per_day), "5 ");
+    EXPECT_EQ(workspace->week_grid().periods, 5);
+}
+
+TEST_F(WeekGridEditor, WarnsOfAWeekThatIsTooLong) {
+    open("B3072100");
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Máximo 146"));
+}
+
+}  // namespace
+}  // namespace kadro::records
