@@ -1,3 +1,4 @@
+#include "engine/cost/evaluation.h"
 #include "engine/exchange/exchange_apply.h"
 #include "engine/exchange/exchange_gain.h"
 #include "engine/exchange/exchange_matrix.h"
@@ -114,6 +115,35 @@ TEST(CandidateList, TakesANinthInPlaceOfTheLastAndNeverPassesAFreeingGain) {
     };
     EXPECT_THAT(gains_after({1, 2, 3, 4, 5, 6, 7, 8, 9}), ElementsAre(9, 8, 7, 6, 5, 4, 3, 2));
     EXPECT_THAT(gains_after({19995, 25000}), ElementsAre(19995, 25000, 9, 8, 7, 6, 5, 4));
+}
+
+TEST(ExchangeMatrix, ClosesWhatCannotMoveAndFindsTheWayOutOfAForbiddenPeriod) {
+    SchoolBuilder builder({.days = 1, .morning_periods = 5});
+    builder.subject("MAT").request(-3, 1, 1);
+    builder.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    builder.lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 2, 'X');
+    builder.lesson(3, 1, {"5A", "EVA", "EDF"}).coupled({"5B", "EVA", "EDF"}).placed(1, 3);
+    builder.lesson(4, 1, {"5A", "IVO", "ING"}).placed(1, 4);
+    builder.lesson(5, 1, {"5A", "LIA", "FRA"}).placed(1, 5);
+    builder.lesson(6, 1, {"5B", "LIA", "FRA"}).placed(1, 1);
+    SchoolModel school(builder);
+    school.model.run.phase = Phase::exchanging;
+    const Evaluation context{.double_mode = DoubleMode::single};
+    ExchangeMatrix matrix;
+    exchange_matrix_build(school.model, context, school.lesson(4), matrix, {.target = 0});
+
+    for (const PeriodIndex closed : {1, 2}) {
+        EXPECT_EQ(matrix.cost(3, closed), cost::forbidden);
+        EXPECT_TRUE(matrix.at(closed, closed).flags.has(CostFlag::immovable));
+    }
+    EXPECT_EQ(matrix.cost(4, 0), cost::forbidden) << "the teacher has another class then";
+    EXPECT_THAT(matrix.target_takers,
+                testing::AllOf(testing::Contains(3), testing::Not(testing::Contains(4))));
+    EXPECT_TRUE(school.lesson(1).has(LessonFlag::difficult));
+
+    const CandidateList found = ExchangeSearch().period_exchange_search(school.model, matrix, {});
+    exchange_chain_apply(school.model, matrix.classes(), found[0]);
+    EXPECT_EQ(school.day(school.school_class("5A"), 1), "42315");
 }
 
 TEST(ExchangeApply, RotatesEachFormAndItsReverseUndoesIt) {
