@@ -1,6 +1,7 @@
 #include "records/entry/detail_panel.h"
 
 #include "framework/console.h"
+#include "records/entry/kind_chooser.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
@@ -56,7 +57,8 @@ void detail_panel_show(const ListView& view, int line) {
                            .row = -3,
                            .column = -3,
                            .height = (columns.back().block + 1) * block_height - 1,
-                           .width = panel_width});
+                           .width = panel_width,
+                           .title = console.message_line(kind_title(view.kind()))});
 
     const WorkArea area = view.line_load(line);
     for (const auto& [entry, block, offset] : columns) {

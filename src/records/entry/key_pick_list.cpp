@@ -4,6 +4,7 @@
 #include "framework/console.h"
 #include "framework/lists/selection_list.h"
 #include "records/checks/element_lookup.h"
+#include "records/entry/kind_chooser.h"
 #include "records/entry/message_line.h"
 #include "records/workspace.h"
 
@@ -48,6 +49,7 @@ std::optional<std::string> key_pick_list_run(Workspace& workspace, ElementKind k
     SelectionList list;
     list.layout = pick_layout;
     list.window = {.slot = 5, .row = 6, .column = 70, .height = 10, .width = key_width + 2};
+    list.window.title = console.message_line(kind_title(kind));
     list.next = [&](int head) {
         return data.record_find(code, 0, head + 1, {.skip_separators = true});
     };
