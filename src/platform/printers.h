@@ -33,6 +33,7 @@ struct PrinterDialog {
     /// A job follows, so where no printer is installed the user names a PDF file for it.
     bool starts_job = false;
     bool landscape = false;
+    std::string pdf_title;  ///< Of the dialog that asks for that name.
 };
 
 struct Margins {

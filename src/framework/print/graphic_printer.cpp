@@ -64,7 +64,9 @@ bool GraphicPrinter::prints_in_colour() const {
 
 bool GraphicPrinter::printer_dialog_run(bool starts_job) {
     const auto answer = console_.platform().printers().printer_dialog_run(
-        {.starts_job = starts_job && !setup_.options.on_screen, .landscape = setup_.landscape});
+        {.starts_job = starts_job && !setup_.options.on_screen,
+         .landscape = setup_.landscape,
+         .pdf_title = to_utf8(console_.message_line(print_msg::pdf_title))});
     if (!answer)
         return false;
     chosen_ = true;

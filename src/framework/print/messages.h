@@ -32,6 +32,7 @@ inline constexpr int colour_function = 452;
 inline constexpr int margin_help = 453;
 inline constexpr int sequence_help = 454;
 inline constexpr int colour_help = 455;
+inline constexpr int pdf_title = 456;
 inline constexpr int switch_printer_on = 489;
 inline constexpr int escape_gives_up = 490;
 inline constexpr int settings_title = 610;

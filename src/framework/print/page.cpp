@@ -36,13 +36,27 @@ public:
 
     void paint() {
         for (int first = 0, end = 0; first < length_of(text_); first = end) {
-            for (end = first + 1; end < length_of(text_) && !starts_run(end);)
+            for (end = first + 1; end < length_of(text_) && !starts_run(end, first);)
                 ++end;
             run_paint(first, end);
         }
+        // What is too wide for its room is set smaller, so that it neither overlaps nor is clipped.
+        // The texts of a band shrink together.
+        double band_scale = 1;
+        for (const Text& text : texts_)
+            band_scale = std::min(band_scale, scale_that_fits(text));
+        for (const Text& text : texts_)
+            text_paint(text, is_band() ? band_scale : scale_that_fits(text));
     }
 
 private:
+    struct Text {
+        std::string_view characters;
+        Rect room;
+        char attribute = 0;
+        bool centred = false;
+    };
+
     bool is_frame(int column) const {
         return column >= 0 && column < length_of(text_) && frame_char_classify(text_[column]);
     }
@@ -56,7 +70,7 @@ private:
     /// A band with verticals has one centred text in each cell.
     bool centres_cells() const { return is_band() && text_.find_first_of("│║"_cp) != text_.npos; }
 
-    bool starts_run(int column) const {
+    bool starts_run(int column, int run_start) const {
         const char before = text_[column - 1];
         const char here = text_[column];
         if (is_frame(column) || is_frame(column - 1) ||
@@ -64,10 +78,12 @@ private:
             return true;
         if (centres_cells())
             return false;
-        if (attribute(column) != attribute(column - 1))
+        if (here != ' ' && attribute(column) != attribute(run_start))
             return true;
         switch (line_.placement) {
-        case Placement::words: return parts_words(before) && !parts_words(here);
+        case Placement::words:  // In the large font a single blank is too narrow to align by.
+            return parts_words(before) && !parts_words(here) &&
+                   (!is_band() || (column > 1 && text_[column - 2] == ' '));
         case Placement::characters: return true;
         case Placement::sections: return std::ranges::count(line_.sections, column + 1) > 0;
         default: return false;
@@ -88,9 +104,8 @@ private:
 
         Rect room = cells(first, end);
         if (centres_cells() && is_frame(first - 1) && is_frame(end)) {
-            room.x -= metrics_.char_width / 2;
-            room.width += metrics_.char_width;
-            return centred_text_paint(trimmed(run), room, attribute(first));
+            texts_.push_back({trimmed(run), room, attribute(first), true});
+            return;
         }
         first += static_cast<int>(run.find_first_not_of(' '));
         room = cells(first, end == length_of(text_) ? metrics_.chars_per_line : end);
@@ -98,7 +113,7 @@ private:
             room.width += metrics_.char_width / 4;
         else if (end < length_of(text_) && text_[end - 1] == ' ')
             room.width -= metrics_.char_width / 3;
-        text_paint(trimmed(run), room, attribute(first));
+        texts_.push_back({trimmed(run), room, attribute(first)});
     }
 
     const MeasuredFont& font_for(char attribute) const {
@@ -107,25 +122,21 @@ private:
         return attribute != 0 && emphasis_ == Emphasis::highlight ? metrics_.bold : metrics_.normal;
     }
 
-    /// What is too wide for its room is set smaller, so that it neither overlaps nor is clipped.
-    void text_paint(std::string_view text, Rect room, char attribute, bool centred = false) {
-        const MeasuredFont& measured = font_for(attribute);
-        const double width = std::max(measured.width_of(text), 1.0);
-        Font font = measured.font();
-        font.height =
-            std::clamp(static_cast<int>(font.height * room.width / width), 1, font.height);
-        if (centred)
-            room.x +=
-                static_cast<int>(room.width - width * font.height / measured.font().height) / 2;
-        room.width += metrics_.char_width;
-        drawing_.shapes.emplace_back(TextShape{room, to_utf8(text), font, ink_of(attribute)});
+    double scale_that_fits(const Text& text) const {
+        const double width = font_for(text.attribute).width_of(text.characters);
+        return width > text.room.width ? text.room.width / width : 1;
     }
 
-    void centred_text_paint(std::string_view text, Rect cell, char attribute) {
-        const int space = metrics_.char_width / 4;
-        cell.x += space;
-        cell.width -= 2 * space;
-        text_paint(text, cell, attribute, true);
+    void text_paint(const Text& text, double scale) {
+        const MeasuredFont& measured = font_for(text.attribute);
+        Font font = measured.font();
+        font.height = std::max(static_cast<int>(font.height * scale), 1);
+        Rect box = text.room;
+        if (text.centred)
+            box.x += static_cast<int>(box.width - measured.width_of(text.characters) * scale) / 2;
+        box.width += metrics_.char_width;  // for the overhang of the last letter
+        drawing_.shapes.emplace_back(
+            TextShape{box, to_utf8(text.characters), font, ink_of(text.attribute)});
     }
 
     Rgb ink_of(char attribute) const {
@@ -169,6 +180,7 @@ private:
     std::string_view text_;
     Point corner_;
     int height_;
+    std::vector<Text> texts_;
 };
 
 void picture_draw(Drawing& drawing, const PagePicture& picture, const PageMetrics& metrics,

@@ -277,7 +277,7 @@ void PrintDriver::heading_set(int number, const PrintLine& line, bool pages_go_o
 void PrintDriver::footer_set(std::string_view text) {
     control_listed('9', text);
     held_line_output();
-    const PrintLine footer{std::string(text)};
+    const PrintLine footer{.text = std::string(text), .placement = Placement::whole_runs};
     pages_.footer = footer.printed().empty() ? std::nullopt : std::optional(footer);
 }
 
