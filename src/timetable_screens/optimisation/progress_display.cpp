@@ -151,6 +151,15 @@ void ProgressDisplay::run_screen_show(int title) {
     next_poll_ = next_display_ = {};
 }
 
+void ProgressDisplay::run_end_show() {
+    Console& console = workbench_.console();
+    const WindowScope scope(console.windows(), whole_screen);
+    stop_button_remove();
+    console.key_bar().function_key_bar_show({});
+    console.field_show({}, level_row, 1, console.columns());
+    console.field_show({}, status_row, 1, console.columns());
+}
+
 void ProgressDisplay::run_key_bar_show() {
     FunctionKeyBar& bar = workbench_.console().key_bar();
     bar.function_key_marks_reset();

@@ -31,6 +31,7 @@ public:
     /// Clears the screen for the run: header, key bar, stop button and the window of warnings.
     void run_screen_show(int title);
     /// The work is over, though the user may yet have to read its result.
+    void run_end_show();
     void stop_button_remove() { stop_button_.reset(); }
     /// Delivers the printout of messages and traces, if one was begun.
     void diagnosis_output_end();

@@ -1,5 +1,8 @@
 #include "timetable_screens/optimisation/run_host.h"
 
+#include "engine/optimiser/messages.h"
+#include "timetable_screens/optimisation/progress_display.h"
+#include "timetable_screens/optimisation/valuation_window.h"
 #include "timetable_screens/program/data_file.h"
 #include "timetable_screens/program/workbench.h"
 
@@ -7,6 +10,22 @@ namespace kadro::timetable_screens {
 
 bool RunHost::run_file_write(engine::Model&, std::string_view file_name) {
     return !workbench_.change_refused() && workbench_.data_file().record_store_write(file_name);
+}
+
+void RunHost::valuation_window_show(engine::Model& model, const engine::ValuationReport& report) {
+    timetable_screens::valuation_window_show(workbench_.console(), model, report);
+}
+
+void RunHost::run_end_announce(engine::Model&, engine::RunEnd end) {
+    workbench_.progress().run_end_show();
+    timetable_screens::run_end_announce(workbench_.console(), end);
+}
+
+void RunHost::impossible_lesson_show(engine::Model&, engine::LessonId lesson) {
+    namespace text = engine::optimiser_msg;
+    const WindowScope scope(workbench_.console().windows());
+    workbench_.status().ask({text::lesson_impossible, text::advice_to_cancel}, BoxKind::show_only,
+                            {.lesson = lesson});
 }
 
 }  // namespace kadro::timetable_screens

@@ -12,6 +12,10 @@ public:
     explicit RunHost(Workbench& workbench) : workbench_(workbench) {}
 
     bool run_file_write(engine::Model& model, std::string_view file_name) override;
+    void valuation_window_show(engine::Model& model,
+                               const engine::ValuationReport& report) override;
+    void run_end_announce(engine::Model& model, engine::RunEnd end) override;
+    void impossible_lesson_show(engine::Model& model, engine::LessonId lesson) override;
 
 private:
     Workbench& workbench_;

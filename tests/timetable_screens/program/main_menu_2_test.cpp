@@ -161,8 +161,6 @@ TEST_F(MainMenu2, OptimisesAndWritesItsRunFilesBeforeItWaitsForAKey) {
     EXPECT_EQ(periods_placed(records_in()), 1);
 
     user.press(Key::enter);
-    if (user.screen().find("Digite ENTER") != std::string::npos)
-        user.press(Key::enter);
     EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
     EXPECT_EQ(periods_placed(records_in()), 9);
     EXPECT_NE(header_in("A4").character(module_request::start_letter), 'H');

@@ -1,0 +1,222 @@
+// Cost arrays worked out by hand. Every weight digit of the test schools is 2.
+#include <gmock/gmock.h>
+
+#include "engine/cost/terms.h"
+#include "support/school_model.h"
+
+namespace kadro::engine {
+namespace {
+
+using Row = std::vector<int>;
+constexpr int no = cost::forbidden;
+
+/// What `terms`, given the model, the evaluation and an empty array, leave in the array.
+template <class Terms>
+Row row_of(SchoolModel& school, Phase phase, const Evaluation& evaluation, Terms terms) {
+    school.model.run.phase = phase;
+    CostArray costs(school.model.periods.size());
+    terms(school.model, evaluation, costs);
+    Row row;
+    for (const CostEntry& entry : costs)
+        row.push_back(entry.cost);
+    return row;
+}
+
+template <class Terms, class Element>
+auto of(Terms terms, const Element& element) {
+    return [terms, &element](Model& model, const Evaluation& evaluation, CostArray& costs) {
+        terms(model, evaluation, element, costs);
+    };
+}
+
+Evaluation anew(SchoolModel& school, int lesson, int block_length = 1) {
+    return {.lesson = school.lesson(lesson).id, .block_length = block_length};
+}
+
+Evaluation moving(SchoolModel& school, int lesson, PeriodIndex from) {
+    return {
+        .lesson = school.lesson(lesson).id, .reference = from, .double_mode = DoubleMode::single};
+}
+
+void blocks(Model& model, const Evaluation& evaluation, CostArray& costs) {
+    placement_costs_compute(model, evaluation, costs);
+}
+
+TEST(LessonCosts, OptionsDrawALessonToAPartOfTheWeek) {
+    const std::pair<const char*, Row> cases[] = {{"1", {0, 16, 32, 48, 64, 80}},
+                                                 {"9", {80, 64, 48, 32, 16, 0}},
+                                                 {"5", {32, 16, 0, 0, 16, 32}}};
+    for (const auto& [option, expected] : cases) {
+        SchoolModel school(
+            SchoolBuilder({.days = 6, .morning_periods = 1}).lesson(1, 1, {}).options(option));
+        EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1), lesson_cost_evaluate), expected);
+    }
+}
+
+TEST(LessonCosts, AForbiddenRequestHasAPriceOnlyWhilePlacing) {
+    SchoolBuilder builder({.days = 2, .morning_periods = 3});
+    builder.lesson(1, 2, {}).placed(2, 3);
+    builder.request(-3, 1, 1).request(-2, 1, 2).request(-1, 1, 3).request(1, 2, 1).request(2, 2, 2);
+    SchoolModel school(builder);
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1), lesson_cost_evaluate),
+              (Row{2000, 16, 8, -8, -16, no}));
+    EXPECT_EQ(row_of(school, Phase::exchanging, moving(school, 1, 5), lesson_cost_evaluate),
+              (Row{no, 16, 8, -8, -16, 0}));
+}
+
+TEST(ClassCosts, GapsLongDaysAndLoneLessons) {
+    SchoolBuilder builder({.days = 3, .morning_periods = 5});
+    builder.school_class("5A").request(-2, 2, 3);
+    builder.lesson(1, 1, {"5A"}).placed(1, 1);
+    builder.lesson(2, 3, {"5A"}).placed(1, 2).placed(1, 3).placed(2, 1);
+    builder.lesson(3, 1, {"5A"}).placed(2, 2, 'X');
+    builder.lesson(4, 1, {"5A"});
+    SchoolModel school(builder);
+    ClassRecord& school_class = school.school_class("5A");
+    school_class.max_periods_per_day = 3;
+    const auto terms = of(class_period_costs, school_class);
+
+    // 60 a gap, 12 a fourth period, 4 the request, 60 a lone lesson.
+    EXPECT_EQ(row_of(school, Phase::exchanging, moving(school, 1, 0), terms),
+              (Row{0, 0, 0, 12, 72, /**/ 0, no, 4, 60, 60, /**/ 60, 60, 60, 60, 60}));
+
+    // With five of six periods placed a gap weighs 60 x 170 / 1028 = 9. Another morning period
+    // costs 3, and an empty day is sought with twice 5.
+    school.model.run.first_placement = true;
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 4), terms),
+              (Row{no, no, no, 15, 24, /**/ no, no, 7, 12, 12, /**/ -7, -7, -7, -7, -7}));
+}
+
+TEST(ClassCosts, SuccessionAndTravel) {
+    SchoolBuilder builder({.days = 1, .morning_periods = 5});
+    builder.school_class("5A").options("P");
+    builder.room("GYM").with("R1", {.column = 9}, "A");
+    builder.lesson(1, 2, {"5A", "", "", "GYM"}).with("U0", {.column = 16}, "1");
+    builder.placed(1, 2).placed(1, 3);
+    builder.lesson(2, 1, {"5A"}).with("U0", {.column = 16}, "1");
+    SchoolModel school(builder);
+    // 3 for the morning and 8 for each neighbour without the symbol. The way to the gym costs
+    // 16 + 2, the way back 16.
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 2),
+                     of(class_period_costs, school.school_class("5A"))),
+              (Row{3 + 8 + 18, no, no, 3 + 8 + 16, 3 + 16}));
+}
+
+TEST(ClassCosts, AFreePeriodCostsAGapOnlyBetweenLessons) {
+    SchoolBuilder builder({.days = 1, .morning_periods = 5});
+    builder.lesson(1, 3, {"5A"}).placed(1, 1).placed(1, 3).placed(1, 4);
+    SchoolModel school(builder);
+    const auto terms = of(class_cell_costs, school.school_class("5A"));
+    EXPECT_EQ(row_of(school, Phase::exchanging, {.reference = 1}, terms), (Row{0, 60, 60, 0, no}));
+}
+
+SchoolBuilder busy_teacher() {
+    SchoolBuilder builder({.days = 2, .morning_periods = 5});
+    builder.teacher("ANA").request(-3, 2, 1).request(-1, 2, 2).request(2, 2, 3);
+    builder.lesson(1, 2, {"5A", "ANA"}).placed(1, 1);
+    builder.lesson(2, 1, {"5B", "ANA"}).placed(1, 2);
+    return builder;
+}
+
+TEST(TeacherCosts, CollisionsRequestsAndGaps) {
+    SchoolModel school(busy_teacher());
+    school.model.weights.LeZuvVo = 0;
+    TeacherRecord& teacher = school.teacher("ANA");
+    const auto terms = of(teacher_period_costs, teacher);
+    // 4 for two free periods in a row, 8 a lone lesson, 4 a step of a request.
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1), terms),
+              (Row{2500, 2500, 0, 0, 4, /**/ 2508, 12, -8, 8, 8}));
+
+    // Beyond the maximum of gaps: 2 x the square of what the half-day grows by.
+    teacher.max_gaps = 0;
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1), terms),
+              (Row{2500, 2500, 2, 8, 22, /**/ 2510, 14, -6, 10, 10}));
+}
+
+TEST(TeacherCosts, OnlyAnExchangeRunDisplacesAnotherClass) {
+    SchoolModel school(busy_teacher());
+    school.model.run.phase = Phase::exchanging;
+    school.lesson(2).priority_store(70);
+    const auto at_second_period = [&](RunKind run_kind) {
+        Evaluation evaluation = moving(school, 1, 0);
+        evaluation.run_kind = run_kind;
+        evaluation.exchange_classes = school.lesson(1).classes;
+        CostArray costs(school.model.periods.size());
+        teacher_period_costs(school.model, evaluation, school.teacher("ANA"), costs);
+        return costs[1];
+    };
+    EXPECT_EQ(at_second_period(RunKind::plain).cost, no);
+    const CostEntry entry = at_second_period(RunKind::exchange);
+    EXPECT_EQ(entry.cost, 70 + 8);  // its priority, and the lesson would be left alone in the day
+    EXPECT_TRUE(entry.flags.has(CostFlag::displaces));
+    EXPECT_EQ(entry.displaced, school.lesson(2).id);
+
+    school.lesson(2).set(LessonFlag::immovable);
+    EXPECT_EQ(at_second_period(RunKind::exchange).cost, no);
+}
+
+/// A subject of two periods a week, of which one stands on Monday.
+Row second_period_costs(int min_doubles, std::string_view subject_options, int placed_at) {
+    SchoolBuilder builder({.days = 5, .morning_periods = 4});
+    builder.subject("MAT").options(subject_options);
+    builder.lesson(1, 2, {"5A", "", "MAT"}).doubles(min_doubles, min_doubles).placed(1, placed_at);
+    SchoolModel school(builder);
+    OptimisationWeights& weights = school.model.weights;
+    weights.gwvert = 4, weights.gwverth = 2;
+    weights.stu_n = 2, weights.max_bis = 100, weights.max_na = 1000;
+    Row row = row_of(school, Phase::placing, anew(school, 1),
+                     of(class_subject_costs, school.model[school.lesson(1).items.front()]));
+    row.resize(12);
+    return row;
+}
+
+TEST(SubjectCosts, SpreadAndDoublePeriods) {
+    // Everywhere 5 for another early period, 4 at the same number and 2 beside it. The next day
+    // costs 12, the one after 3; an unasked double period 40, twice a day 160.
+    EXPECT_EQ(second_period_costs(0, "", 2), (Row{47, 49, 47, 165, 19, 21, 19, 17, 10, 12, 10, 8}));
+    // An asked double period is free beside the first, and its lack costs 80.
+    EXPECT_EQ(second_period_costs(1, "", 2),
+              (Row{7, 129, 7, 165, 99, 101, 99, 97, 90, 92, 90, 88}));
+}
+
+TEST(SubjectCosts, AMainSubjectBelongsBeforeTheBoundary) {
+    const auto extra = [](int placed_at) {
+        const Row main = second_period_costs(0, "H", placed_at);
+        const Row plain = second_period_costs(0, "", placed_at);
+        return std::pair(main[4] - plain[4], main[7] - plain[7]);
+    };
+    EXPECT_EQ(extra(3), std::pair(-100, 1000));
+    EXPECT_EQ(extra(1), std::pair(0, 0));
+}
+
+TEST(BlockCosts, BlocksKeepToTheirHalfDayAndItsMargins) {
+    SchoolModel school(SchoolBuilder({.days = 2, .morning_periods = 5}).lesson(1, 3, {}));
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1, 2), blocks),
+              (Row{0, 6, 0, 6, 600, /**/ 0, 6, 0, 6, no}));
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1, 3), blocks),
+              (Row{0, 12, 0, 612, 612, /**/ 0, 12, 0, no, no}));
+}
+
+TEST(RoomCosts, AlternativesAndCapacities) {
+    SchoolBuilder builder({.days = 1, .morning_periods = 3});
+    builder.header("B5", optimisation_settings::room_capacities, "1");
+    builder.room("S1", "S2").room("S2", "S1");
+    builder.lesson(1, 2, {"5A", "", "", "S1"}).placed(1, 1).placed(1, 2);
+    builder.lesson(2, 1, {"5B", "", "", "S2"}).placed(1, 2);
+    builder.school_class("5C").with("K2", {.column = 3, .width = 3}, "030");
+    builder.lesson(3, 1, {"5C", "", "", "S1"});
+    SchoolModel school(builder);
+    school.room("S1").occupancy_weight = 100;
+    const auto costs = [&] {
+        return row_of(school, Phase::placing, anew(school, 3), lesson_room_costs_evaluate);
+    };
+    EXPECT_EQ(costs(), (Row{1, 100, 0}));
+    EXPECT_EQ(costs(), (Row{1, 100, 0})) << "the first evaluation left its rooms reserved";
+
+    school.room("S1").capacity = 25;
+    school.room("S2").capacity = 40;
+    EXPECT_EQ(costs(), (Row{16, 100, 16}));
+}
+
+}  // namespace
+}  // namespace kadro::engine
