@@ -65,22 +65,26 @@ void ProgressDisplay::progress_show(engine::Model& model, int message,
     if (urgent || due)
         message_display(model, message, values,
                         severity == engine::Severity::warning || is_warning(message));
-    if (due)
+    if (due) {
         next_display_ = now + display_interval;
-    if (now < next_poll_ && severity != engine::Severity::warning && !traces_every_step(model))
-        return;
-
-    next_poll_ = now + poll_interval;
-    const Key key = keys_poll(model);
-    if (key != Key::none)
-        next_display_ = now;
+        watch_due_ |= watch_.update == RunWatch::Update::continuously;
+    }
+    if (now >= next_poll_ || severity == engine::Severity::warning || traces_every_step(model)) {
+        next_poll_ = now + poll_interval;
+        keys_poll(model);
+    }
+    if (watch_due_)
+        watch_due_ = !watch_.progress_element_show(workbench_, values);
 }
 
-Key ProgressDisplay::keys_poll(engine::Model& model) {
+void ProgressDisplay::keys_poll(engine::Model& model) {
     const Key key = workbench_.console().key_poll().key;
+    if (key == Key::none)
+        return;
     const WindowScope scope(workbench_.console().windows(), whole_screen);
     key_handle(model, key);
-    return key;
+    next_display_ = {};
+    watch_due_ = watch_.update != RunWatch::Update::never;
 }
 
 void ProgressDisplay::key_handle(engine::Model& model, Key key) {
@@ -152,6 +156,7 @@ void ProgressDisplay::run_screen_show(int title) {
 }
 
 void ProgressDisplay::run_end_show() {
+    RunWatch::window_close(workbench_);
     Console& console = workbench_.console();
     const WindowScope scope(console.windows(), whole_screen);
     stop_button_remove();
@@ -188,6 +193,7 @@ LongRun::~LongRun() {
     workbench_.model().stopped = false;
     progress.running_ = false;
     progress.watch_ = {};
+    progress.watch_due_ = false;
     progress.stop_button_remove();
     workbench_.console().key_bar().function_key_bar_show({});
 }

@@ -41,7 +41,7 @@ public:
 private:
     friend class LongRun;
 
-    Key keys_poll(engine::Model& model);
+    void keys_poll(engine::Model& model);
     void key_handle(engine::Model& model, Key key);
     void message_display(engine::Model& model, int message, const engine::MessageValues& values,
                          bool warning);
@@ -56,6 +56,7 @@ private:
     WarningLog warnings_;
     MessagePrintout printout_;
     RunWatch watch_;
+    bool watch_due_ = false;  ///< until a step names an element to show
 };
 
 /// While it lives, the run's screen stands and F10 or the stop button set `Model::stopped`, which

@@ -1,7 +1,7 @@
 // The timetable that the user watches grow during a run.
 #pragma once
 
-#include "engine/model/ids.h"
+#include "engine/model/engine_host.h"
 
 #include <string>
 
@@ -18,8 +18,10 @@ public:
     /// Asks for a kind of timetable and a key, and from then on updates continuously.
     void element_ask(Workbench& workbench);
 
-    /// The element that the user chose, or else the lesson's first of the chosen kind; may be none.
-    engine::ElementRef element_for(const Workbench& workbench, engine::LessonId lesson) const;
+    /// Shows the element that the user chose, or else the first of the chosen kind that the run's
+    /// current step names. A step that names none leaves the window as it is, and gives false.
+    bool progress_element_show(Workbench& workbench, const engine::MessageValues& step) const;
+    static void window_close(Workbench& workbench);
 
 private:
     ElementKind kind_ = ElementKind::school_class;

@@ -28,7 +28,7 @@ WindowRequest log_window(Console& console, int row, int height) {
 
 void WarningLog::window_open() {
     const WindowScope scope(console_.windows());
-    console_.windows().window_layout_open(log_layout, log_window(console_, -13, log_rows));
+    console_.windows().window_layout_open(log_layout, log_window(console_, -7, log_rows));
     latest_show();
 }
 

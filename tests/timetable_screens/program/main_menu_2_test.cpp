@@ -179,6 +179,18 @@ TEST_F(MainMenu2, SavesAnInterruptedOptimisationOnlyOnYes) {
     }
 }
 
+TEST_F(MainMenu2, ShowsTheChosenTimetableWhileItGrows) {
+    SchoolBuilder school = small_school(StartLetter::optimise);
+    school.lesson(4, 1, {"6C", "EVA", "EF"}).options("X").placed(2, 3);
+    user.clock().tick_set(100ms);
+    user.at_poll(14, Key::f2).at_poll(15, Key::f5);
+    EXPECT_THAT(start(school).screen(), Shows("F10 pára a optimização"));
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Tipo de Hor. a ver"));
+    user.halt_at_poll(2).type("2eva\n");
+    EXPECT_THAT(user.screen(), Shows("03 .     6C    ."));
+    EXPECT_THAT(user.resume().screen(), DoesNotShow("6C"));
+}
+
 TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
     SchoolBuilder school = small_school(StartLetter::optimise);
     school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
