@@ -293,6 +293,9 @@ inline constexpr Field column_kind{.column = 4, .width = 1};
 inline constexpr Field cell_kind{.column = 5, .width = 1};
 inline constexpr Field row_height{.column = 6, .width = 1};
 inline constexpr Field cell_width{.column = 7, .width = 2};
+inline constexpr Field name_line{.column = 9, .width = 1};      ///< '1'
+inline constexpr Field row_rules{.column = 10, .width = 1};     ///< unless '0'
+inline constexpr Field column_rules{.column = 11, .width = 1};  ///< unless '0'
 inline constexpr Field printer_character_set{.column = 30, .width = 1};
 }  // namespace lesson_table_layout
 

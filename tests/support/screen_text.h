@@ -13,6 +13,11 @@ struct ScreenText : std::string {};
 
 std::ostream& operator<<(std::ostream& out, const ScreenText& text);
 
+/// GoogleTest would otherwise list it character by character.
+inline void PrintTo(const ScreenText& text, std::ostream* out) {
+    *out << text;
+}
+
 /// A menu item that can be chosen.
 struct MenuChoice {
     std::string path;  ///< The labels that lead to it, without '&': "Ficheiro > Ler dados".

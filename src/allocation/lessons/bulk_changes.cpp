@@ -146,14 +146,4 @@ void teachers_hand_over(RecordTable& data, std::string_view school_class,
     }
 }
 
-int element_references_count(const RecordTable& data, const Element& element) {
-    if (records::key_blank_test(element.key))
-        return 0;
-    const std::vector<Field> columns = columns_naming(element.kind);
-    return static_cast<int>(
-        std::count_if(data.records().begin(), data.records().end(), [&](const DataRecord& record) {
-            return names(record, columns, element.key);
-        }));
-}
-
 }  // namespace kadro::allocation

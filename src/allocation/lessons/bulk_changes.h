@@ -34,7 +34,4 @@ void teachers_clear(records::RecordTable& data, const Element& element);
 void teachers_hand_over(records::RecordTable& data, std::string_view school_class,
                         std::string_view last_year);
 
-/// The lesson lines that name the element; a room counts in both of its columns.
-int element_references_count(const records::RecordTable& data, const Element& element);
-
 }  // namespace kadro::allocation

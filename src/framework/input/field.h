@@ -21,6 +21,8 @@ struct FieldOptions {
     bool auto_exit = false;
     /// A blank or Delete at the first column empties the field and ends the input as with Enter.
     bool clear_on_blank = false;
+    /// Until something is typed, Left and Right end the input: for the cells of a grid.
+    bool arrows_leave = false;
     /// Shows blanks for what is typed.
     bool hidden = false;
     /// F1 and F2 end the input like any function key, instead of giving help.

@@ -71,7 +71,7 @@ Key FieldEditor::cleared() {
 Key FieldEditor::caret_move(Key direction) {
     const bool leaves =
         direction == Key::left ? caret_ == 0 : caret_ >= std::min(length() - 1, length_of(text_));
-    if (leaves)
+    if (leaves || (options_.arrows_leave && untouched_))
         return direction;
     untouched_ = false;
     caret_ += direction == Key::left ? -1 : 1;

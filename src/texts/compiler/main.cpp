@@ -134,12 +134,20 @@ private:
     }
 
     void menu_line_add(const path& file, std::string_view line) {
+        if (file.extension() == ".menu")
+            menu_ = file.stem().string();
+        if (line.starts_with("@ ")) {
+            const path piece = file.parent_path() / line.substr(2);
+            if (!exists(piece))
+                throw std::runtime_error(piece.string() + " does not exist");
+            return lines_read(piece, &SetCompiler::menu_line_add);
+        }
         const std::size_t depth = line.find_first_not_of(' ') / 2;
         const std::string_view label = trimmed(take(line, '|'));
         const std::string_view id = trimmed(take(line, '|'));
-        menus_[file.stem().string()] +=
-            '{' + std::to_string(depth) + ", " + literal(label == "-" ? "" : label) + ", " +
-            std::to_string(id.empty() ? 0 : number_of(id)) + ", " + literal(trimmed(line)) + "},\n";
+        menus_[menu_] += '{' + std::to_string(depth) + ", " + literal(label == "-" ? "" : label) +
+                         ", " + std::to_string(id.empty() ? 0 : number_of(id)) + ", " +
+                         literal(trimmed(line)) + "},\n";
     }
 
     void icon_add(const path&, std::string_view line) {
@@ -160,6 +168,7 @@ private:
 
     std::map<int, Text> texts_;
     std::map<std::string, std::string> menus_;
+    std::string menu_;  ///< The one that is being read.
     std::map<int, std::string> icons_;
     std::string symbols_;
 };

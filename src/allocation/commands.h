@@ -1,0 +1,24 @@
+// The menu commands and menus that only the allocation module has.
+#pragma once
+
+#include "records/module/commands.h"
+
+namespace kadro::command {
+
+inline constexpr int lesson_table = 1105;
+inline constexpr int first_request = 1300;
+inline constexpr int to_main_menu_1 = 1320;
+inline constexpr int print_qualifications = 3104;
+
+}  // namespace kadro::command
+
+namespace kadro::allocation {
+
+inline constexpr int entry_menu_bar = 5;
+inline constexpr int lessons_menu_bar = 6;
+inline constexpr int requests_menu_bar = 7;
+inline constexpr int table_heads_menu_bar = 9;
+inline constexpr int table_cells_menu_bar = 10;
+inline constexpr int exit_popup = 1;
+
+}  // namespace kadro::allocation

@@ -1,0 +1,192 @@
+#include "allocation/entry/list_hooks.h"
+
+#include "allocation/commands.h"
+#include "allocation/curriculum/curriculum_check.h"
+#include "allocation/entry/lesson_keys.h"
+#include "allocation/entry/list_keys.h"
+#include "allocation/entry/series_change.h"
+#include "allocation/lessons/lesson_functions.h"
+#include "allocation/lessons/lesson_lines.h"
+#include "allocation/loads/load_displays.h"
+#include "allocation/qualifications/qualification_window.h"
+#include "data_format/elements.h"
+#include "framework/console.h"
+#include "records/checks/element_lookup.h"
+#include "records/entry/entry_screen.h"
+#include "records/entry/messages.h"
+#include "records/module/menu_bars.h"
+#include "records/workspace.h"
+
+#include <algorithm>
+
+namespace kadro::allocation {
+namespace {
+
+using records::EntryScreen;
+
+bool is_offered(Console& console, Key key) {
+    const std::vector<KeyFunction> offered = console.key_bar().functions();
+    return std::any_of(offered.begin(), offered.end(),
+                       [key](const KeyFunction& one) { return one.key == key; });
+}
+
+/// When the lessons of one class have just been selected.
+void curriculum_findings_show(EntryScreen& screen) {
+    const std::optional<Element> element = element_under_cursor(screen);
+    if (!element || element->kind != ElementKind::school_class ||
+        !screen.selection().criterion(screen.current_field().name))
+        return;
+    BoxRequest box;
+    for (const CurriculumFinding& finding :
+         curriculum_check_run(screen.table(), TeachingLoads(screen.workspace()), element->key))
+        box.lines.push_back(
+            screen.console().message_line(CurriculumFinding::message, finding.arguments()));
+    if (!box.lines.empty())
+        screen.console().message_show(box);
+}
+
+char colour_code_of(const RecordTable& data, int line) {
+    constexpr std::string_view coloured_kinds = "FKLRG";
+    const DataRecord& record = data[line];
+    if (!record.is_head() || records::is_separator(record))
+        return ' ';
+    if (record.is(lesson_head::code))
+        return record.character(lesson_head::colour);
+    if (coloured_kinds.find(record.letter()) == std::string_view::npos)
+        return ' ';
+    return data.entity_record(line, std::string{record.letter(), '1'})
+        .character(element_data::colour);
+}
+
+/// The colour code of each entity stands before its line, in that colour.
+void list_line_colours_show(EntryScreen& screen) {
+    const WindowScope scope(screen.console().windows(), whole_screen);
+    for (int row = EntryScreen::first_row; const int line : screen.page().lines()) {
+        if (const char code = colour_code_of(screen.table(), line); code > ' ')
+            screen.console().window_text_show({&code, 1}, row, 1, Colour::normal.coded(code));
+        ++row;
+    }
+}
+
+}  // namespace
+
+void ListHooks::screen_set_up(EntryScreen& screen) {
+    screen.console().key_bar().function_key_marks_reset();
+    MasterDataHooks::screen_set_up(screen);
+}
+
+void ListHooks::screen_left(EntryScreen& screen) {
+    shows_qualifications_ = false;
+    screen.console().key_bar().function_key_marks_reset();
+    screen.console().windows().text_windows_close_all();
+    MasterDataHooks::screen_left(screen);
+}
+
+void ListHooks::key_bar_show(EntryScreen& screen) {
+    Console& console = screen.console();
+    function_key_texts_set(console, screen.kind());
+    absent_functions_remove(screen);
+    for (const KeyFunction& function : console.key_bar().functions())
+        if (is_view() && function.key > Key::f10)
+            console.key_bar().function_remove(function.key);
+    console.key_bar().function_key_mark_set(list_key::sums, summed_kinds_.contains(screen.kind()));
+    screen_menu_set(console, screen.kind());
+}
+
+Key ListHooks::function_key(EntryScreen& screen, Key key) {
+    if (key <= Key::f10 || key == Key::shift_f10 || is_view())
+        return common_key(screen, key);
+    if (!is_offered(screen.console(), key))
+        return Key::enter;
+
+    if (key == list_key::sums) {
+        sums_toggle(screen);
+    } else if (key == list_key::series_change) {
+        if (!screen.workspace().change_refused())
+            series_change_run(screen);
+    } else if (screen.kind() == ElementKind::lesson) {
+        lesson_function_keys(screen, key);
+        if (key == list_key::propose || key == list_key::next_open)
+            key_bar_show(screen);
+    } else if (key == list_key::qualifications) {
+        qualifications_open(screen);
+    } else {
+        return common_key(screen, key);
+    }
+    return Key::enter;
+}
+
+Key ListHooks::common_key(EntryScreen& screen, Key key) {
+    Console& console = screen.console();
+    if (key == Key::f9 && is_offered(console, key))
+        records::menu_bar_offer(console, requests_menu_bar, {Key::f2, Key::f5, Key::f6, Key::f9});
+    const Key left = MasterDataHooks::function_key(screen, key);
+    if (key == Key::f9)
+        screen_menu_set(console, screen.kind());
+    if (key == Key::f7 && screen.kind() == ElementKind::lesson && !screen.page().empty())
+        curriculum_findings_show(screen);
+    return left;
+}
+
+void ListHooks::sums_toggle(EntryScreen& screen) {
+    if (summed_kinds_.erase(screen.kind()) == 0)
+        summed_kinds_.insert(screen.kind());
+    screen.screen_set_up();
+}
+
+void ListHooks::qualifications_open(EntryScreen& screen) {
+    if (screen.workspace().change_refused() || screen.on_separator())
+        return;
+    const Key key = qualifications_edit(screen.workspace(), screen.current_head());
+    shows_qualifications_ = key != Key::escape;
+    screen.console().windows().text_window_close(qualification_slot);
+    if (key == Key::page_down || key == Key::page_up) {
+        const records::ListView& view = screen.view();
+        const int line = key == Key::page_down ? view.line_next(screen.current_line())
+                                               : view.line_previous(screen.current_line());
+        if (line != records::no_record)
+            screen.line_go_to(line);
+        screen.console().key_queue(list_key::qualifications);
+    }
+}
+
+Key ListHooks::click_function_key(EntryScreen& screen) {
+    switch (screen.console().click().window) {
+    case qualification_slot: return list_key::qualifications;
+    case load_panel_slot: return list_key::sums;
+    case load_details_slot: return list_key::chosen_day;
+    default: return MasterDataHooks::click_function_key(screen);
+    }
+}
+
+void ListHooks::line_entered(EntryScreen& screen) {
+    if (is_view())
+        return;
+    list_line_colours_show(screen);
+    const bool summed = summed_kinds_.contains(screen.kind());
+    if (summed)
+        load_column_panel_show(screen);
+    if (screen.kind() == ElementKind::teacher && shows_qualifications_)
+        qualifications_show(screen.workspace(), screen.current_head());
+    if (screen.kind() != ElementKind::lesson)
+        return;
+
+    const std::optional<Element> element = element_under_cursor(screen);
+    if (summed || screen.selection().active())
+        load_sum_show(screen, element);
+    if (summed)
+        load_details_show(screen.workspace(),
+                          element && element->kind != ElementKind::room ? element : std::nullopt,
+                          -13);
+}
+
+bool ListHooks::lessons_release(EntryScreen& screen) {
+    const Element element{screen.kind(), screen.current_key()};
+    if (screen.console().message_show(records::entry_msg::delete_lessons_first,
+                                      BoxKind::no_preset) != Answer::yes)
+        return false;
+    lesson_element_replace(screen.workspace(), Replacement::element_deleted, element);
+    return records::element_references_count(screen.table(), element.kind, element.key) == 0;
+}
+
+}  // namespace kadro::allocation

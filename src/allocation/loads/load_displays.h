@@ -1,0 +1,39 @@
+// Loads as the screens show them: the sum line, the panel beside a list, and the details window.
+#pragma once
+
+#include "allocation/lessons/bulk_changes.h"
+#include "allocation/loads/teaching_loads.h"
+
+namespace kadro {
+class Console;
+}
+
+namespace kadro::records {
+class EntryScreen;
+}
+
+namespace kadro::allocation {
+
+inline constexpr int load_details_slot = 8;
+inline constexpr int load_panel_slot = 9;
+
+/// Hundredths of a period with two decimals; amounts of a whole year with one.
+std::string amount_text(std::int64_t hundredths, int width, bool annual = false);
+std::string load_text(Load load, int width, bool annual = false);
+
+/// One line about the load of a teacher, class, subject or room.
+std::string load_sum_text(Console& console, const records::RecordTable& data,
+                          const TeachingLoads& loads, const Element& element);
+
+/// Below the list of lessons: the load of the element under the cursor, or else the totals of the
+/// selected lessons.
+void load_sum_show(records::EntryScreen& screen, const std::optional<Element>& element);
+
+/// Beside the list: the load of each line.
+void load_column_panel_show(records::EntryScreen& screen);
+
+/// The figures of a teacher, class or subject; without one, those of the school. The window stays.
+void load_details_show(records::Workspace& workspace, const std::optional<Element>& element,
+                       int column = 0);
+
+}  // namespace kadro::allocation

@@ -1,0 +1,104 @@
+#include "allocation/table/table_layout.h"
+#include "data_format/elements.h"
+#include "data_format/header_records.h"
+#include "vardin_test.h"
+
+namespace kadro::allocation {
+namespace {
+
+using testing::ElementsAre;
+
+class LessonTable : public VardinTest {
+protected:
+    LessonTable() {
+        school.school_class("5A").school_class("5B").subject("MAT").subject("POR").subject("EF");
+        school.teacher("ANA").with("L1", teacher_limits::obligation, "0550").record("L3MAT");
+        school.teacher("EVA").with("L1", teacher_limits::obligation, "0400").record("L3MAT");
+        school.teacher("RUI").with("L1", teacher_limits::obligation, "2200");
+        school.lesson(1, 4, {"5B", "ANA", "MAT"});
+        school.lesson(2, 2, {"5A", "RUI", "EF"});
+        school.lesson(3, 2, {"5B", "RUI", "EF"});
+    }
+
+    ScriptedUser& open() { return start().menu("Tabela das Aulas"); }
+};
+
+TEST_F(LessonTable, ALessonIsOpenedAndGetsTheFreestQualifiedTeacher) {
+    open().press(Key::f3).type("3\n").press(Key::escape);
+    EXPECT_THAT(user.row(4), Shows("5A   ║3 /3 │     │2 /2 │"));
+
+    user.press(Key::f4);
+    EXPECT_THAT(user.row(5), Shows("EVA      4.00   0.00    -4.00"));
+    EXPECT_THAT(user.row(6), Shows("ANA      5.50   4.00    -1.50"));
+    EXPECT_THAT(user.screen(), DoesNotShow("(RUI  )"));
+    EXPECT_THAT(user.press(Key::f2).screen(), Shows("(RUI  )"));
+    EXPECT_THAT(user.press(Key::down).press(Key::f4).screen(), Shows("MAT    4.00"));
+    user.press(Key::up).press(Key::enter);
+
+    const records::RecordTable data = saved();
+    EXPECT_EQ(lessons_of(data).back(), "4x3 5A/EVA/MAT");
+    EXPECT_EQ(data.record_type_count(ElementKind::teacher), 3);
+    EXPECT_TRUE(data[module_request::position].is_blank(module_request::validated_by));
+}
+
+TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
+    school.lesson(4, 1, {"5A", "RUI", "POR"}).with("U0", lesson_head::periods, "");
+    open().press(Key::down).press(Key::f6).yes();
+    EXPECT_THAT(user.row(7), Shows("0 /**"));
+    user.press(Key::escape);
+    EXPECT_THAT(lessons_of(saved()),
+                ElementsAre("2x2 5A/RUI/EF", "3x2 5B/RUI/EF", "4x 5A/RUI/POR"));
+}
+
+TEST_F(LessonTable, TwoCellsAreCoupledUnlessTheirPeriodsDiffer) {
+    open().press(Key::down).press(Key::shift_f2).press(Key::end).press(Key::shift_f2);
+    EXPECT_THAT(user.screen(), Shows("O número de T.Lectivos deve ser igual!"));
+    user.press(Key::shift_f2).press(Key::up).press(Key::shift_f2);
+    EXPECT_THAT(lessons_of(saved()), ElementsAre("1x4 5B/ANA/MAT", "3x2 5B/RUI/EF 5A//"));
+}
+
+TEST_F(LessonTable, NothingChangesInViewOnlyModeOrInAFixedLesson) {
+    school.lesson(4, 1, {"5A", "?", "MAT"}).with("U0", lesson_head::locked, "!");
+    EXPECT_THAT(open().press(Key::f4).press(Key::enter).screen(), Shows("Aula definitiva"));
+    EXPECT_THAT(user.ok().row(5), Shows("║?"));
+
+    user.files().put("CONFIG.ZO", padded("T0 11", 30) + "\r\n");
+    EXPECT_THAT(open().press(Key::right).press(Key::f3).screen(), Shows("Modo de consulta"));
+}
+
+TEST_F(LessonTable, TheCornerChoosesTheKindsAndATeacherTakesAnOpenLesson) {
+    school.lesson(4, 1, {"5A", "?", "MAT"});
+    school.lesson(5, 1, {"5A", "?", "POR"});
+    open().press(Key::control_home).type("pd\n");
+    EXPECT_THAT(user.row(4), Shows("?    ║1 /1 │1 /1 │"));
+
+    user.press(Key::down).type("eva\n").press(Key::f10);
+    EXPECT_THAT(user.screen(), Shows("1   MAT   5A"));
+    EXPECT_THAT(user.screen(), DoesNotShow("POR   5A"));
+    user.press(Key::enter);
+    const records::RecordTable data = saved();
+    EXPECT_THAT(lessons_of(data), testing::Contains("4x1 5A/EVA/MAT"));
+    EXPECT_EQ(data[lesson_table_layout::position].text({3, 9}), "LFK25 111");
+}
+
+TEST_F(LessonTable, SelectsHidesAndScrolls) {
+    for (const char* key : {"6A", "6B", "6C", "6D", "6E"})
+        school.school_class(key);
+    EXPECT_THAT(open().press(Key::down, 6).row(16), Shows("6E"));
+    user.press(Key::control_home).press(Key::right).press(Key::f7);
+    EXPECT_THAT(user.row(4), Shows("5B"));
+    EXPECT_THAT(user.screen(), DoesNotShow("6A"));
+    EXPECT_THAT(user.press(Key::shift_f6).row(2), DoesNotShow("MAT"));
+    EXPECT_THAT(user.press(Key::control_home).press(Key::f7).row(2), Shows("MAT"));
+}
+
+TEST(LessonTableLayout, BoundsWhatTheFileHolds) {
+    EXPECT_EQ(lesson_matrix_layout_load(DataRecord("D9")).column_count(80), 12);
+    EXPECT_EQ(lesson_matrix_layout_load(DataRecord("D9KFL 9")).cell_width, 5);
+    EXPECT_EQ(lesson_matrix_layout_load(DataRecord("D9KFL 1")).cell_width, 2);
+    EXPECT_EQ(lesson_matrix_layout_load(DataRecord("D9FF")).cell_kind(), ElementKind::teacher);
+    EXPECT_EQ(lesson_matrix_layout_load(DataRecord("D9RU")).row_kind, ElementKind::school_class);
+}
+
+}  // namespace
+}  // namespace kadro::allocation
