@@ -2,6 +2,7 @@
 
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/files/picture_file.h"
 #include "framework/program/signals.h"
 
 namespace kadro {
@@ -20,6 +21,20 @@ void logo_draw(Console& console) {
     console.screen_clear();
     for (int row = 1; const std::string& line : console.texts().lines(msg::logo))
         console.field_show(line, row++, 1, logo_width, Colour::normal.coded('0'), TextFlow::cells);
+}
+
+/// A school's own picture, if it has put one into the data folder.
+void start_picture_show(Console& console) {
+    const Picture picture = picture_load(console.platform().files(), "ZO");
+    if (!picture)
+        return;
+    const BitmapShape shape{{0, 0, picture->width, picture->height}, picture};
+    console.windows().overlay_add(
+        {.area = {.row = 4,
+                  .column = 4,
+                  .height = console.rows() - 13,
+                  .width = console.columns() / 2 - 13},
+         .drawing = {.width = picture->width, .height = picture->height, .shapes = {shape}}});
 }
 
 void program_picture_show(Console& console) {
@@ -53,6 +68,7 @@ void start_screen_show(Console& console) {
     console.window_text_show(trimmed_right(console.identity().version_text), version_place.row,
                              version_place.column, Colour::normal.coded('3'));
     tone_play(console, Tone::brief);
+    start_picture_show(console);
     program_picture_show(console);
 }
 
