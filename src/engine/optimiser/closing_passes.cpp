@@ -11,30 +11,13 @@
 #include "engine/grid/placing.h"
 #include "engine/grid/week_sync.h"
 #include "engine/optimiser/messages.h"
+#include "engine/optimiser/teacher_collisions.h"
 
 namespace kadro::engine {
 namespace {
 
 constexpr int fill_in_limit = 1200;
 constexpr int move_limit = 2000;  ///< exclusive
-
-/// A copy, for loops that move them.
-std::vector<PositionEntry> placed_positions(const LessonRecord& lesson) {
-    return {lesson.placed().begin(), lesson.placed().end()};
-}
-
-bool cell_holds(const Attendee& element, PeriodIndex period, LessonId lesson) {
-    const TimetableCell& cell = element.cell(period);
-    const std::vector<LessonId>& shared = element.shared_lessons;
-    return cell.lesson == lesson ||
-           (cell.has(CellFlag::several) &&
-            std::find(shared.begin(), shared.end(), lesson) != shared.end());
-}
-
-void leave_unplaced(LessonRecord& lesson) {
-    ++lesson.periods_to_place;
-    lesson.set(LessonFlag::left_unplaced);
-}
 
 /// The lesson's lines get a teacher who is still to be named.
 void teacher_drop(Model& model, LessonRecord& lesson, TeacherRecord& teacher) {
@@ -170,55 +153,6 @@ void lesson_fill_in(Model& model, LessonRecord& lesson, CostArray& costs) {
     }
 }
 
-void hour_withdraw(Model& model, LessonRecord& lesson, PeriodIndex period) {
-    if (lesson_unplace(model, lesson, period))
-        leave_unplaced(lesson);
-}
-
-/// A compulsory succession stands whole or not at all.
-void sequence_withdraw(Model& model, LessonId member) {
-    LessonId id = member;
-    while (!model[id].has(LessonFlag::sequence_start) && model.lessons.previous(id))
-        id = model.lessons.previous(id);
-    for (; id; id = sequence_next(model, id))
-        for (const PositionEntry& position : placed_positions(model[id]))
-            hour_withdraw(model, model[id], position.period);
-}
-
-/// With the fixed periods that adjoin it, when it is part of a long block.
-void block_withdraw(Model& model, LessonRecord& lesson, PeriodIndex period) {
-    const auto in_block = [&](PeriodIndex other) {
-        const PositionEntry* position = other == no_period ? nullptr : lesson.position_at(other);
-        return position && position->fixed && model.descriptor(lesson).block_size > 2;
-    };
-    PeriodIndex first = period;
-    PeriodIndex last = period;
-    while (in_block(period) && in_block(first - 1))
-        --first;
-    while (in_block(period) && in_block(last + 1))
-        ++last;
-    for (PeriodIndex at = first; at <= last; ++at)
-        hour_withdraw(model, lesson, at);
-}
-
-void hour_resolve(Model& model, LessonRecord& lesson, PeriodIndex period) {
-    bool lacking = false;
-    bool free = true;
-    for (const TeacherId id : lesson.teachers)
-        if (const TeacherRecord& teacher = model[id]; !cell_holds(teacher, period, lesson.id)) {
-            lacking = true;
-            free = free && teacher.cell(period).open();
-        }
-    if (!lacking)
-        return;
-    if (free)
-        lesson_place_anew(model, lesson, period, RunKind::again);
-    else if (in_sequence(lesson))
-        sequence_withdraw(model, lesson.id);
-    else
-        block_withdraw(model, lesson, period);
-}
-
 }  // namespace
 
 void cheapest_placement_pass(const Run& run) {
@@ -237,14 +171,6 @@ void improvement_pass_run(const Run& run) {
     run.model.run.phase = Phase::exchanging;
     Improvement improvement(run);
     week_span_pass(run.model, [&](LessonRecord& lesson) { improvement.lesson_improve(lesson); });
-}
-
-void teacher_collisions_resolve(Model& model) {
-    week_span_pass(model, [&](LessonRecord& lesson) {
-        for (const PositionEntry& position : placed_positions(lesson))
-            if (lesson.position_at(position.period))
-                hour_resolve(model, lesson, position.period);
-    });
 }
 
 }  // namespace kadro::engine

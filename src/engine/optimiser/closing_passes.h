@@ -13,8 +13,4 @@ void cheapest_placement_pass(const Run& run);
 /// the teachers that option V can spare, or moves, or becomes unplaced.
 void improvement_pass_run(const Run& run);
 
-/// Ends every run. A period that was placed over a teacher's other lesson or closed period is
-/// entered in the teacher's cell if that is free by now, and otherwise becomes unplaced.
-void teacher_collisions_resolve(Model& model);
-
 }  // namespace kadro::engine

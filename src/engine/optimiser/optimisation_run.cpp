@@ -11,6 +11,7 @@
 #include "engine/optimiser/placement_pass.h"
 #include "engine/optimiser/quality_summary.h"
 #include "engine/optimiser/run_series.h"
+#include "engine/optimiser/teacher_collisions.h"
 
 namespace kadro::engine {
 namespace {
@@ -46,6 +47,7 @@ public:
 
     void run() {
         const DayWeightsInForce day_weights(model_.weights);
+        TeacherCollisions collisions(model_);
         placement_rounds_run();
         if (!model_.stopped)
             summaries_print(Moment::after_rounds);
@@ -56,7 +58,7 @@ public:
                 placement_rounds_run();
             }
         }
-        teacher_collisions_resolve(model_);
+        collisions.resolve();
     }
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/model/model.h"
 #include "engine/optimiser/optimisation_request.h"
@@ -49,6 +50,17 @@ private:
     ScopedValue<int> strong_;
     ScopedValue<int> weak_;
 };
+
+/// A copy, for loops that move them.
+inline std::vector<PositionEntry> placed_positions(const LessonRecord& lesson) {
+    return {lesson.placed().begin(), lesson.placed().end()};
+}
+
+/// For a period that has been taken out and finds no other place.
+inline void leave_unplaced(LessonRecord& lesson) {
+    ++lesson.periods_to_place;
+    lesson.set(LessonFlag::left_unplaced);
+}
 
 inline bool in_sequence(const LessonRecord& lesson) {
     return lesson.has_any({LessonFlag::sequence_start, LessonFlag::sequence_member});

@@ -4,10 +4,12 @@
 #include "engine/grid/placing.h"
 #include "engine/grid/recount.h"
 #include "engine/optimiser/closing_passes.h"
+#include "engine/optimiser/exchange_pass.h"
 #include "engine/optimiser/free_days.h"
 #include "engine/optimiser/intensity_schedule.h"
 #include "engine/optimiser/placement_candidates.h"
 #include "engine/optimiser/quality_summary.h"
+#include "engine/optimiser/teacher_collisions.h"
 #include "support/school_model.h"
 
 namespace kadro::engine {
@@ -36,6 +38,7 @@ struct Running : SchoolModel {
     NoFiles files;
     OptimiserMemory remembered;
     Run run{model, files, remembered};
+    TeacherCollisions collisions{model};
 };
 
 std::vector<int> first_quotas(int level, const RoundRules& rules) {
@@ -104,7 +107,7 @@ TEST(TeacherCollisions, APeriodIsEnteredWhenTheTeacherHasBecomeFree) {
     Running school(shared_teacher(2));
     school.force(2, 1, 1);
     lesson_unplace(school.model, school.lesson(1), 0, {.counted = true});
-    teacher_collisions_resolve(school.model);
+    school.collisions.resolve();
     EXPECT_EQ(school.teacher("ANA").cell(0).lesson, school.lesson(2).id);
     EXPECT_THAT(school.recount(), IsEmpty());
 }
@@ -117,10 +120,40 @@ TEST(TeacherCollisions, ABlockOverAClosedPeriodGoesWhole) {
     for (int period = 1; period <= 3; ++period)
         school.force(1, 1, period, true);
     school.force(1, 2, 1);
-    teacher_collisions_resolve(school.model);
+    school.collisions.resolve();
     EXPECT_EQ(school.positions(1), "2/1");
     EXPECT_EQ(school.lesson(1).periods_to_place, 3);
     EXPECT_THAT(school.recount(), IsEmpty());
+}
+
+TEST(ExchangePass, ADoublePeriodMovesWhole) {
+    SchoolBuilder builder({.days = 2, .morning_periods = 2});
+    builder.lesson(1, 2, {"5A", "ANA", "MAT"}).doubles(1, 1).placed(1, 1).placed(1, 2);
+    builder.request(-3, 1, 1);
+    builder.lesson(2, 1, {"5A", "RUI", "POR"}).placed(2, 1);
+    builder.lesson(3, 1, {"5A", "EVA", "FIS"}).placed(2, 2);
+    Running school(builder);
+    school.model.run.phase = Phase::exchanging;
+    ExchangePass(school.run).exchange_pass_run(SweepVariant::double_periods, 1200);
+    EXPECT_EQ(school.positions(1), "2/1 2/2");
+    EXPECT_THAT(school.recount(), IsEmpty());
+}
+
+TEST(ExchangePass, ADisplacedLessonMovesTooOrTheExchangeIsUndone) {
+    for (const char mark : {' ', 'X'}) {
+        SchoolBuilder builder({.days = 1, .morning_periods = 2});
+        builder.lesson(1, 1, {"5A", "ANA", "MAT"}).request(-3, 1, 1).placed(1, 1);
+        builder.lesson(2, 1, {"5B", "ANA", "MAT"}).placed(1, 2);
+        builder.lesson(3, 1, {"5B", "RUI", "POR"}).placed(1, 1, mark);
+        Running school(builder);
+        school.model.run.phase = Phase::exchanging;
+        ExchangePass(school.run).exchange_pass_run(SweepVariant::single_periods, 1200);
+        const bool undone = mark == 'X';
+        EXPECT_EQ(school.positions(1), undone ? "1/1" : "1/2");
+        EXPECT_EQ(school.positions(2), undone ? "1/2" : "1/1");
+        EXPECT_EQ(school.lesson(2).has(LessonFlag::immovable), undone);
+        EXPECT_THAT(school.recount(), IsEmpty());
+    }
 }
 
 /// The weekday that ANA wishes to have free after both halves of a distribution.
