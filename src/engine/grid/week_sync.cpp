@@ -39,13 +39,15 @@ void item_reset(ClassSubjectItem& item) {
 }
 
 void lesson_validity_mark(Model& model, LessonRecord& lesson) {
-    const DaySetOverlap overlap =
-        day_sets_compare(model.descriptor(lesson).weeks.bits, model.weeks.built.bits);
+    const WeekContext& weeks = model.descriptor(lesson).weeks;
+    const DaySetOverlap overlap = day_sets_compare(model.weeks.built.bits, weeks.bits);
+    // The comparison overlooks the days that a lesson has before the first selected one.
+    const bool goes_beyond = day_set_intersect(model.weeks.built, weeks).bits != weeks.bits;
     const bool was_valid = !lesson.has(LessonFlag::not_valid);
     const bool valid = overlap != DaySetOverlap::none;
     lesson.set(LessonFlag::not_valid, !valid);
     lesson.set(LessonFlag::valid_in_all_weeks, overlap == DaySetOverlap::equal);
-    lesson.set(LessonFlag::valid_in_some_weeks, overlap == DaySetOverlap::partial);
+    lesson.set(LessonFlag::valid_in_some_weeks, valid && goes_beyond);
     lesson.set(LessonFlag::became_valid, valid && !was_valid);
     lesson.set(LessonFlag::became_not_valid, was_valid && !valid);
 

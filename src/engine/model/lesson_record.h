@@ -60,7 +60,8 @@ enum class LessonFlag : std::uint64_t {
     week_representative = 1ULL << 35,  ///< the first lesson with its week set
 
     // Against the selected weeks; kept by the grids.
-    valid_in_all_weeks = 1ULL << 36,
+    valid_in_all_weeks = 1ULL << 36,  ///< its weeks are exactly the selected ones
+    /// Only some of its weeks are selected: the grids do not show all that it could collide with.
     valid_in_some_weeks = 1ULL << 37,
     not_valid = 1ULL << 38,
     became_valid = 1ULL << 39,

@@ -73,10 +73,10 @@ TEST(WeekSync, CountsOnlyTheLessonsOfTheSelectedWeeks) {
     EXPECT_EQ(school.teacher("ANA").total_periods, 2);
     lesson_weeks_select(school.model, school.lesson(1));
     EXPECT_TRUE(school.lesson(1).has(LessonFlag::valid_in_all_weeks));
-    EXPECT_FALSE(school.lesson(3).has_any(
+    EXPECT_TRUE(school.lesson(3).has(LessonFlag::valid_in_some_weeks));
+    lesson_weeks_select(school.model, school.lesson(3));
+    EXPECT_FALSE(school.lesson(1).has_any(
         {LessonFlag::valid_in_all_weeks, LessonFlag::not_valid, LessonFlag::valid_in_some_weeks}));
-    week_select_range(school.model, week_a, week_b);
-    EXPECT_TRUE(school.lesson(1).has(LessonFlag::valid_in_some_weeks));
 }
 
 TEST(WeekSync, APassMeetsEachLessonOnceTheLongestWeekSetFirst) {

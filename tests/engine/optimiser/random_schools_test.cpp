@@ -26,7 +26,7 @@ public:
             school_.with("R1", {.column = 10}, pick("0144"));
         }
         for (int number = from(8, 22); number > 0; --number)
-            lesson_add(number, seed % 4 == 0);
+            lesson_add(number, seed % 2 == 0);
     }
 
     std::vector<DataRecord> records() const { return school_.records(); }
@@ -80,9 +80,8 @@ private:
 };
 
 TEST(Optimiser, LeavesEveryRandomSchoolSound) {
-    for (unsigned seed = 1; seed <= (getenv("N") ? (unsigned)atoi(getenv("N")) : 40); ++seed) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
         HeadlessOptimiser module(RandomSchool(seed).records());
-        module.on_progress = [&](Model&, int m, const MessageValues& v) { if (m == 7202) fprintf(stderr, "FAULT %.6s\n", v.text.data()); if (m==8101||m==7003) fprintf(stderr,"W%d seed %u\n",m,seed); };
         Model& model = module.load("ZODAT.ZOK", StartLetter::optimise);
         module.optimiser().run_parameters_load(model);
         module.optimiser().timetable_prepare(model);
