@@ -98,6 +98,10 @@ void FunctionKeyBar::row_show(int row) {
     };
     if (rows_present() > 0)
         prompt_draw(bar_texts_[row_shown_]);
+    else
+        for (const int bar_row : {prompt_row, odd_keys_row, even_keys_row})
+            windows_.window_text_put(padded({}, bar_width), bar_row, 1, Colour::normal,
+                                     TextFlow::prose);
     labels_draw();
     if (shows_answer_labels_) {
         key_name_put("RET", odd_keys_row, answer_column);
