@@ -132,10 +132,15 @@ void FunctionKeyBar::label_draw(Key key) {
     const Colour colour = key == highlighted_ ? Colour::selected
                           : slot.marked       ? Colour::highlight
                                               : Colour::normal;
+    // A blank sets the label off from the key's name, unless the label needs all the room.
+    constexpr int room = place_width - name_width;
+    std::string label(trimmed(underscores_blanked(slot.label)));
+    if (length_of(label) < room)
+        label.insert(0, 1, ' ');
     const WindowScope scope(windows_, whole_screen);
     windows_.window_text_put(name, row, name_column(key), Colour::selected, TextFlow::cells);
-    windows_.window_text_put(padded(underscores_blanked(slot.label), place_width - name_width), row,
-                             name_column(key) + name_width, colour, TextFlow::prose);
+    windows_.window_text_put(padded(label, room), row, name_column(key) + name_width, colour,
+                             TextFlow::prose);
 }
 
 void FunctionKeyBar::function_set(const KeyFunction& function) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_format/code_page.h"
 #include "framework/console.h"
 
 namespace kadro::records {
@@ -46,12 +47,12 @@ std::optional<ElementKind> record_type_choose(Console& console, std::string_view
     if (console.commands().waiting)
         return std::nullopt;
     std::vector<MenuItem> items(2);  // the title and a separator
-    items.front().label = console.message_line(chooser_title);
+    items.front().label = to_utf8(console.message_line(chooser_title));
     items.front().enabled = false;
     for (const char letter : letters) {
         if (const KindRow* row = row_of(static_cast<ElementKind>(letter))) {
             MenuItem& item = items.emplace_back();
-            item.label = console.message_line(row->title);
+            item.label = to_utf8(console.message_line(row->title));
             item.id = row->command;
             item.checked = row->kind == current;
         }

@@ -1,0 +1,109 @@
+#include "platform/posix/posix_files.h"
+
+#include "platform/posix/descriptor.h"
+#include "platform/posix/posix_clock.h"
+
+#include <array>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace kadro {
+namespace {
+
+class PosixOutputFile : public OutputFile {
+public:
+    explicit PosixOutputFile(Descriptor file) : file_(std::move(file)) {}
+
+    bool write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t written =
+                uninterrupted([&] { return ::write(file_.number(), bytes.data(), bytes.size()); });
+            if (written <= 0)
+                return false;
+            bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+    bool close() override {
+        // A device or a pipe has nothing to flush and says so with EINVAL.
+        const bool flushed = fsync(file_.number()) == 0 || errno == EINVAL;
+        return file_.close() && flushed;
+    }
+
+private:
+    Descriptor file_;
+};
+
+Path folder_or_current(const Path& folder) {
+    return folder.empty() ? Path(".") : folder;
+}
+
+/// Makes a new name in a folder outlast a power cut.
+void folder_flush(const Path& folder) {
+    if (const Descriptor opened{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
+        fsync(opened.number());
+}
+
+}  // namespace
+
+Path PosixFiles::working_folder() {
+    std::error_code ignored;
+    return std::filesystem::current_path(ignored);
+}
+
+FileContent PosixFiles::read(const Path& file) {
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input)
+        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : ReadStatus::failed};
+    std::string bytes;
+    for (std::array<char, 65536> block;;) {
+        const ssize_t count =
+            uninterrupted([&] { return ::read(input.number(), block.data(), block.size()); });
+        if (count < 0)
+            return {ReadStatus::failed};
+        if (count == 0)
+            return {ReadStatus::ok, std::move(bytes)};
+        bytes.append(block.data(), count);
+    }
+}
+
+std::unique_ptr<OutputFile> PosixFiles::create(const Path& file) {
+    Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE));
+    return output ? std::make_unique<PosixOutputFile>(std::move(output)) : nullptr;
+}
+
+bool PosixFiles::rename(const Path& from, const Path& to) {
+    if (struct stat replaced{}; stat(to.c_str(), &replaced) == 0) {
+        if (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0)
+            return false;
+        chmod(from.c_str(), replaced.st_mode & ACCESSPERMS);
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    folder_flush(folder_or_current(to.parent_path()));
+    return true;
+}
+
+bool PosixFiles::remove(const Path& file) {
+    return unlink(file.c_str()) == 0;
+}
+
+std::optional<DateTime> PosixFiles::modified(const Path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return local_time(status.st_mtime);
+}
+
+std::vector<std::string> PosixFiles::list(const Path& folder) {
+    std::vector<std::string> names;
+    std::error_code fault;
+    for (std::filesystem::directory_iterator entry(folder_or_current(folder), fault), end;
+         !fault && entry != end; entry.increment(fault))
+        names.push_back(entry->path().filename().string());
+    return names;
+}
+
+}  // namespace kadro

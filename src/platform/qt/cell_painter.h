@@ -1,0 +1,36 @@
+// Paints rows of cells: text in two fonts, frames as lines, and shaded blocks as fills.
+#pragma once
+
+#include "platform/cell_geometry.h"
+
+#include <QFont>
+#include <QRect>
+
+class QPainter;
+
+namespace kadro {
+
+class CellPainter {
+public:
+    /// Sizes the fonts to the cells.
+    CellPainter(const CellGeometry& geometry, Font variable_font, Font fixed_font);
+
+    const CellGeometry& geometry() const { return geometry_; }
+    const QFont& variable_font() const { return variable_font_; }
+    QRect rect_of(const CellArea& area) const;
+
+    void row_paint(QPainter& painter, int row, std::span<const Cell> cells) const;
+
+private:
+    void text_run_draw(QPainter& painter, int row, int column, std::span<const Cell> run) const;
+    /// False for a character that the fonts must draw.
+    bool graphic_draw(QPainter& painter, const QRect& box, const Cell& cell) const;
+
+    CellGeometry geometry_;
+    QFont variable_font_;
+    QFont fixed_font_;
+    /// From the top of a cell; both fonts stand on it.
+    int baseline_;
+};
+
+}  // namespace kadro

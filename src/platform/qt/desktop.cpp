@@ -1,0 +1,77 @@
+// The real desktop, put together from its Qt and POSIX parts.
+
+#include "platform/module_main.h"
+#include "platform/posix/alsa_sound.h"
+#include "platform/posix/posix_clock.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/posix_launcher_link.h"
+#include "platform/posix/socket_channel.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printers.h"
+#include "platform/qt/qt_window.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace kadro {
+namespace {
+
+/// A lone Alt would hand the keyboard to the menu bar, and what is typed next would be lost.
+class Style : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_MenuBar_AltKeyNavigation
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+class Desktop : public Platform {
+public:
+    explicit Desktop(std::unique_ptr<HandOverChannel> channel) : launcher_(std::move(channel)) {}
+
+    Window& window() override { return window_; }
+    Dialogs& dialogs() override { return dialogs_; }
+    Files& files() override { return files_; }
+    Clock& clock() override { return clock_; }
+    Printers& printers() override { return printers_; }
+    Sound& sound() override { return sound_; }
+    LauncherLink& launcher() override { return launcher_; }
+
+private:
+    PosixLauncherLink launcher_;
+    PosixFiles files_;
+    PosixClock clock_;
+    AlsaSound sound_;
+    QtWindow window_;
+    QtDialogs dialogs_{window_.widget()};
+    QtPrinters printers_{window_.widget()};
+};
+
+}  // namespace
+
+int module_main(const std::function<int(Platform&)>& body) {
+    std::unique_ptr<HandOverChannel> channel = SocketChannel::inherited();
+
+    // No module reads its command line, so Qt gets none either.
+    char name[] = "kadro";
+    char* arguments[] = {name, nullptr};
+    int argument_count = 1;
+    QApplication application(argument_count, arguments);
+    QApplication::setStyle(new Style);
+
+    // Qt's own dialogs in Portuguese. Its European catalogue is the older and lacks some texts.
+    QTranslator brazilian, european;
+    for (const auto& [translator, catalogue] :
+         {std::pair(&brazilian, "qtbase_pt_BR"), std::pair(&european, "qt_pt_PT")})
+        if (translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+
+    Desktop desktop(std::move(channel));
+    return body(desktop);
+}
+
+}  // namespace kadro

@@ -1,0 +1,206 @@
+#include "platform/qt/qt_window.h"
+
+#include "platform/qt/drawing_painter.h"
+#include "platform/qt/qt_keys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QToolBar>
+#include <QWindow>
+
+namespace kadro {
+namespace {
+
+constexpr int icon_side = 32;
+
+QString qt_text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+/// Fills a menu or the menu bar, which then owns the actions. Each action carries its id.
+void items_add(QWidget& menu, std::span<const MenuItem> items) {
+    for (const MenuItem& item : items) {
+        QAction* action = nullptr;
+        if (item.items.empty()) {
+            action = new QAction(
+                qt_text(item.label + (item.key_label.empty() ? "" : '\t' + item.key_label)), &menu);
+            action->setSeparator(item.label.empty());
+        } else {
+            auto* const sub_menu = new QMenu(qt_text(item.label), &menu);
+            items_add(*sub_menu, item.items);
+            action = sub_menu->menuAction();
+        }
+        action->setData(item.id);
+        action->setEnabled(item.enabled);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        menu.addAction(action);
+    }
+}
+
+void items_delete(QWidget& menu) {
+    for (QAction* const action : menu.actions())
+        delete (action->menu() ? static_cast<QObject*>(action->menu()) : action);
+}
+
+/// A function key closes it, and is reported.
+class Popup : public QMenu {
+public:
+    using QMenu::QMenu;
+
+    std::optional<KeyPressed> key;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const std::optional<KeyPressed> pressed = key_pressed_of(*event);
+        if (!pressed || pressed->key < PhysicalKey::f1)
+            return QMenu::keyPressEvent(event);
+        key = pressed;
+        close();
+    }
+};
+
+}  // namespace
+
+void QtWindow::Frame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    events_.push_back(CloseRequested{});
+}
+
+bool QtWindow::Frame::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        events_.push_back(ToolButtonHovered{});
+    return false;
+}
+
+QtWindow::QtWindow()
+    : view_(new CellView(events_, &frame_)), tool_bar_(frame_.addToolBar(QString())) {
+    frame_.setCentralWidget(view_);
+    frame_.setContextMenuPolicy(Qt::NoContextMenu);
+    frame_.setMinimumSize(640, 480);
+
+    // Both bars keep their height whatever they hold, so that the grid is not fitted again and
+    // again.
+    QMenuBar* const menu_bar = frame_.menuBar();
+    menu_bar->setNativeMenuBar(false);
+    menu_bar->addAction("M");
+    menu_bar->setFixedHeight(menu_bar->sizeHint().height());
+    items_delete(*menu_bar);
+    tool_bar_->setMovable(false);
+    tool_bar_->setIconSize({icon_side, icon_side});
+    tool_bar_->setFixedHeight(icon_side + 12);
+    tool_bar_->installEventFilter(&frame_);
+
+    const auto id_of = [](const QAction* action) { return action->data().toInt(); };
+    const auto choose = [this, id_of](QAction* action) {
+        events_.push_back(CommandChosen{id_of(action)});
+    };
+    QObject::connect(menu_bar, &QMenuBar::triggered, choose);
+    QObject::connect(tool_bar_, &QToolBar::actionTriggered, choose);
+    QObject::connect(menu_bar, &QMenuBar::hovered, [this, id_of](QAction* action) {
+        events_.push_back(MenuItemHovered{id_of(action)});
+    });
+}
+
+QtWindow::~QtWindow() = default;
+
+const QIcon& QtWindow::icon_of(const Icon& icon) {
+    QIcon& cached = icons_[{icon.symbol.data(), icon.badge.data()}];
+    if (!cached.isNull())
+        return cached;
+    const double side = icon_side * 2;  // Sharp on a dense screen too.
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const double symbol_side = icon.badge.empty() ? side : side * 0.84;
+    svg_paint(painter, icon.symbol, {0, 0, symbol_side, symbol_side});
+    svg_paint(painter, icon.badge, {side * 0.42, side * 0.42, side * 0.58, side * 0.58});
+    painter.end();
+    return cached = QIcon(pixmap);
+}
+
+void QtWindow::open(std::string_view title, Icon icon) {
+    title_set(title);
+    frame_.setWindowIcon(icon_of(icon));
+    frame_.resize(frame_.screen()->availableSize());
+    frame_.showMaximized();
+    view_->setFocus();
+
+    // The window manager settles the size a moment later, and the first screen should have it.
+    const QDeadlineTimer patience(500);
+    while (!frame_.windowHandle()->isExposed() && !patience.hasExpired()) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    QApplication::processEvents();
+}
+
+Event QtWindow::event_wait() {
+    while (events_.empty())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const Event event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+std::optional<Event> QtWindow::event_poll() {
+    QApplication::processEvents();
+    return events_.empty() ? std::nullopt : std::optional(event_wait());
+}
+
+void QtWindow::repaint() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtWindow::title_set(std::string_view title) {
+    frame_.setWindowTitle(qt_text(title));
+}
+
+void QtWindow::menu_bar_set(std::span<const MenuItem> menus) {
+    items_delete(*frame_.menuBar());
+    items_add(*frame_.menuBar(), menus);
+    view_->setFocus();
+}
+
+PopupResult QtWindow::popup_run(std::span<const MenuItem> items) {
+    Popup popup(&frame_);
+    items_add(popup, items);
+    const QPoint place((frame_.width() - popup.sizeHint().width()) / 2, frame_.height() / 4);
+    const QAction* const chosen = popup.exec(frame_.mapToGlobal(place));
+    return {chosen ? chosen->data().toInt() : 0, popup.key};
+}
+
+void QtWindow::tool_buttons_set(std::span<const ToolButton> buttons) {
+    items_delete(*tool_bar_);
+    for (const ToolButton& button : buttons) {
+        QAction* const action = tool_bar_->addAction(icon_of(button.icon), qt_text(button.hint));
+        action->setData(button.id);
+        action->setCheckable(button.marked);
+        action->setChecked(button.marked);
+        QObject::connect(action, &QAction::hovered,
+                         [this, id = button.id] { events_.push_back(ToolButtonHovered{id}); });
+    }
+    // Qt frees the widgets of removed buttons later, and later never comes in a loop that pulls.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string QtWindow::clipboard_text() {
+    return QApplication::clipboard()->text().toStdString();
+}
+
+void QtWindow::clipboard_set(std::string_view text) {
+    QApplication::clipboard()->setText(qt_text(text));
+}
+
+void QtWindow::text_missing_report(int number) {
+    qWarning("There is no text %d.", number);
+}
+
+}  // namespace kadro

@@ -1,0 +1,94 @@
+#include "platform/posix/posix_files.h"
+#include "platform/posix/posix_launcher_link.h"
+#include "platform/posix/socket_channel.h"
+
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+namespace kadro {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = HandOverMessage::Kind;
+
+class OnTheDisk : public testing::Test {
+protected:
+    OnTheDisk() {
+        std::string pattern = testing::TempDir() + "kadro-XXXXXX";
+        folder = mkdtemp(pattern.data());
+    }
+    ~OnTheDisk() override { fs::remove_all(folder); }
+
+    bool write(const Path& file, std::string_view bytes) {
+        const auto output = files.create(file);
+        return output && output->write(bytes) && output->close();
+    }
+
+    PosixFiles files;
+    Path folder;
+};
+
+TEST_F(OnTheDisk, AReplacedFileHasTheNewBytesAndTheOldPermissions) {
+    const std::string bytes = std::string(200'000, '\0') + "\r\n\x1A";
+    constexpr auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_TRUE(write(folder / "dados", "velho") && write(folder / "novo", bytes));
+    fs::permissions(folder / "dados", owner_only);
+
+    ASSERT_TRUE(files.rename(folder / "novo", folder / "dados"));
+
+    EXPECT_EQ(files.read(folder / "dados").bytes, bytes);
+    EXPECT_EQ(fs::status(folder / "dados").permissions(), owner_only);
+    EXPECT_THAT(files.list(folder), testing::ElementsAre("dados"));
+    EXPECT_TRUE(files.modified(folder / "dados"));
+}
+
+TEST_F(OnTheDisk, FailuresAreReportedAndToldFromAMissingFile) {
+    EXPECT_EQ(files.read(folder / "nada").status, ReadStatus::missing);
+    EXPECT_EQ(files.read(folder).status, ReadStatus::failed);
+    EXPECT_FALSE(write(folder / "nada" / "dados", "x"));
+    EXPECT_FALSE(write("/dev/full", "x"));
+    EXPECT_FALSE(files.modified(folder / "nada"));
+}
+
+TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATime) {
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), true);
+    {
+        PosixLauncherLink first(nullptr);
+        EXPECT_TRUE(first.instance_claim("ZorK1P"));
+        EXPECT_FALSE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
+        EXPECT_TRUE(PosixLauncherLink(nullptr).instance_claim("ZorK2P"));
+    }
+    EXPECT_TRUE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+/// What a control program hears from ZorK1P, which ends with code 16, when it calls this name.
+std::vector<HandOverMessage> answers_to(const std::string& name) {
+    std::array<int, 2> ends{};
+    socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data());
+    SocketChannel control{Descriptor(ends[0])};
+    control.send({Kind::initiate, name, "OB_ENDE"});
+    control.send({.kind = Kind::data, .subject = "ZO_GLOBAL", .module_ran_before = true});
+    {
+        PosixLauncherLink module(std::make_unique<SocketChannel>(Descriptor(ends[1])));
+        module.launcher_link_accept("ZorK1P");
+        EXPECT_EQ(module.module_ran_before(), name == "ZorK1P");
+        module.launcher_exit_notify(ModuleCode::main_menu_2);
+    }
+    std::vector<HandOverMessage> answers;
+    while (const auto answer = control.receive())
+        answers.push_back(*answer);
+    return answers;
+}
+
+TEST(HandOver, AModuleAnswersItsOwnNameAndHandsTheBlockBack) {
+    const auto answers = answers_to("ZorK1P");
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_TRUE(answers[0].is(Kind::acknowledge, "OB_ENDE"));
+    EXPECT_TRUE(answers[1].is(Kind::data, "ZO_ENDE"));
+    EXPECT_THAT(answers[1].block.bytes, testing::ElementsAre(0, 0, 0, 0, 16, 0, 0));
+    EXPECT_TRUE(answers_to("ZorV1P").empty());
+}
+
+}  // namespace
+}  // namespace kadro
