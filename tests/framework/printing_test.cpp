@@ -255,6 +255,38 @@ TEST_F(Printing, PagesTheGraphicPreviewUntilEscape) {
     EXPECT_THAT(printers().pages, IsEmpty());
 }
 
+TEST_F(Printing, AppliesANamedPageSetUpAndPutsThePictureOnEveryPage) {
+    graphic_printer_choose();
+    user.files().put("CONFIG.ZO", "P0DEITAW\nPX1110020 10 10 10 050120\n");
+    run([](PrintDriver& printer) {
+        ASSERT_TRUE(print_start(printer));
+        printer.control_sequence_send("DEITA");
+        printer.picture_set({{std::make_shared<Bitmap>(), {1, 3, 2, 4}}});
+        printer.print_text_line(" um");
+        printer.print_text_line("1dois");
+        printer.print_close();
+    });
+    user.menu("Iniciar impress.");
+    ASSERT_EQ(printers().pages.size(), 2U);
+    for (const Drawing& page : printers().pages) {
+        EXPECT_GT(page.width, page.height);
+        const Rect box = std::get<BitmapShape>(page.shapes.front()).box;
+        EXPECT_EQ(box.x, 236 + 2 * 30) << "a margin of 20 mm and two columns";
+        EXPECT_EQ(box.width, 4 * 30);
+    }
+}
+
+TEST_F(Printing, ListsLinesAndControlsAsTheyComeInTestMode) {
+    user.files().put("CONFIG.ZO", "S2T\n");
+    run([](PrintDriver& printer) {
+        printer.destination_open("A.TXT");
+        printer.page_length_set(20);
+        printer.print_text_line("1um");
+        printer.print_close();
+    });
+    EXPECT_EQ(user.files().content("A.TXT"), "\r\n*FA.TXT\r\n*P0020\r\n1um\r\n*C\x1A");
+}
+
 TEST_F(Printing, SurvivesMarginsAndFontsThatLeaveNoRoom) {
     page_setup() = DataRecord("D2        W9999999931999100999");
     run(report_print).menu("Iniciar impress.");

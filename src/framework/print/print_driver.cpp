@@ -11,6 +11,7 @@
 #include "framework/print/messages.h"
 #include "framework/print/previews.h"
 #include "framework/print/print_settings.h"
+#include "framework/print/screen_copy.h"
 
 namespace kadro {
 namespace {
@@ -24,25 +25,17 @@ constexpr int narrowest_blank_line = 75;
 constexpr int longest_cleared_line = 255;
 constexpr std::size_t path_width_in_box = 70;
 
-std::string screen_row_printable(std::string row) {
-    constexpr char arrow_up = 24;
-    constexpr char arrow_down = 25;
-    for (char& character : row) {
-        if (character == arrow_up || character == arrow_down)
-            character = ' ';
-        else if (static_cast<unsigned char>(character) < 3)
-            character = '*';
-    }
-    return row;
-}
-
 }  // namespace
 
 PrintDriver::PrintDriver(Console& console, HeaderAccess& headers)
     : console_(console),
       headers_(headers), choices_{.destination = console.configuration().print_destination},
       graphic_(console), type_(&printer_type_of(console.configuration().printer_letter)) {
-    console.hooks().screen_print = [this](const auto& rows) { screen_copy_print(rows); };
+    console.hooks().screen_print = [this](const std::vector<std::string>& rows) {
+        const PrinterType& type =
+            uses_graphic_printer() ? printer_type_of(other_printers_letter) : *type_;
+        screen_copy_print(*raw_printer_create(type), rows);
+    };
 }
 
 PrintDriver::~PrintDriver() {
@@ -356,79 +349,6 @@ void PrintDriver::text_send(std::string_view text) {
     held_line_output();
     if (!control_listed('S', text) && !stopped_ && !uses_graphic_printer())
         device().bytes_put(text);
-}
-
-void PrintDriver::screen_copy_print(const std::vector<std::string>& rows) {
-    const auto printer = raw_printer_create(
-        uses_graphic_printer() ? printer_type_of(other_printers_letter) : *type_);
-    for (const std::string& row : rows) {
-        PrintLine line;
-        line.put(1, screen_row_printable(row));
-        if (&row == &rows.back())
-            line.put(1, "Win");
-        printer->line_feed();
-        printer->text_put(line, {.width = max_print_width});
-    }
-    printer->line_feed();
-    printer->line_feed();
-    printer->form_feed();
-    printer->finish();
-}
-
-// Control sequences -------------------------------------------------------------------------------
-
-std::vector<UserSequence> PrintDriver::sequences() const {
-    return user_sequences(console_.configuration().printer_sequences,
-                          uses_graphic_printer() ? graphic_printer_letter : type_->letter);
-}
-
-std::optional<std::string> PrintDriver::sequence_bytes(std::string_view name) const {
-    if (const auto defined = user_sequence_find(sequences(), name))
-        return defined->bytes();
-    if (const auto built_in = built_in_sequence(*type_, name))
-        return std::string(*built_in);
-    return std::nullopt;
-}
-
-bool PrintDriver::control_sequence_exists(std::string_view name) const {
-    return sequence_bytes(trimmed(name)).has_value();
-}
-
-void PrintDriver::control_sequence_send(std::string_view name) {
-    name = trimmed(name);
-    const bool dropped = open_ && !uses_graphic_printer() && !destination_.takes_sequences;
-    if (name.empty() || control_listed('D', name) || stopped_ || dropped)
-        return;
-    held_line_output();
-    const std::optional<UserSequence> defined = user_sequence_find(sequences(), name);
-    const std::optional<std::string> bytes = sequence_bytes(name);
-
-    if (!uses_graphic_printer()) {
-        if (defined && defined->left_margin)
-            choices_.left_margin = *defined->left_margin;
-        sequence_bytes_send(bytes ? *bytes : "\r\n" + missing_sequence_note(name) + "\r\n");
-    } else if (defined) {
-        PageSetup setup = graphic_.setup();
-        defined->page_setup_apply(setup);
-        graphic_.setup_set(setup);
-    } else if (!bytes && open_) {
-        print_line_emit(PrintLine().put(1, missing_sequence_note(name)));
-    }
-}
-
-void PrintDriver::sequence_bytes_send(std::string_view bytes) {
-    if (open_)
-        return device().bytes_put(bytes);
-    const auto printer = raw_printer_create(*type_);
-    initialisation_send(*printer);
-    printer->bytes_put(bytes);
-    printer->finish();
-}
-
-std::string PrintDriver::missing_sequence_note(std::string_view name) const {
-    const int printer_name = uses_graphic_printer() ? print_msg::graphic_printer : type_->name_text;
-    return std::string(name) + ' ' + console_.message_line(printer_name) + ' ' +
-           console_.message_line(print_msg::sequence_unknown);
 }
 
 }  // namespace kadro

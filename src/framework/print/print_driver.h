@@ -145,7 +145,6 @@ private:
     void print_finish(bool with_form_feed);
     void device_state_check();
     void print_stop(PrintDevice::State reason);
-    void screen_copy_print(const std::vector<std::string>& rows);
 
     Console& console_;
     HeaderAccess& headers_;
