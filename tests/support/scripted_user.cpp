@@ -60,7 +60,7 @@ ScriptedUser& ScriptedUser::type(std::string_view text) {
     return keys_press(keys);
 }
 
-ScriptedUser& ScriptedUser::press(KeyCode key, int times) {
+ScriptedUser& ScriptedUser::press(Key key, int times) {
     return keys_press(std::vector(times, key_giving(key)));
 }
 
@@ -233,7 +233,7 @@ ScriptedUser& ScriptedUser::send(const Event& event) {
     return turn_give();
 }
 
-ScriptedUser& ScriptedUser::at_poll(int n, KeyCode key) {
+ScriptedUser& ScriptedUser::at_poll(int n, Key key) {
     return at_poll(n, key_giving(key));
 }
 

@@ -9,7 +9,7 @@
 // what the program waits for throws a ScriptFailure with the screen in it. All texts are UTF-8.
 #pragma once
 
-#include "support/keyboard.h"
+#include "framework/input/key.h"
 #include "support/screen_text.h"
 #include "support/scripted_platform.h"
 
@@ -44,7 +44,7 @@ public:
 
     /// '\n' is Enter, '\t' Tab and '\b' Backspace.
     ScriptedUser& type(std::string_view text);
-    ScriptedUser& press(KeyCode key, int times = 1);
+    ScriptedUser& press(Key key, int times = 1);
     ScriptedUser& press(PhysicalKey key, Modifier modifier = Modifier::none);
     ScriptedUser& press_control(char letter);
 
@@ -91,7 +91,7 @@ public:
     // Long runs, which poll and never wait. Polls count from 1, from now on. Say these before the
     // step that starts the run; see also ScriptedClock::tick_set.
 
-    ScriptedUser& at_poll(int n, KeyCode key);
+    ScriptedUser& at_poll(int n, Key key);
     ScriptedUser& at_poll(int n, const Event& event);
     /// Halts the run there. Look at the screen, then take one step or `resume`.
     ScriptedUser& halt_at_poll(int n);
