@@ -1,0 +1,88 @@
+# Shared by the tests that drive the real programs in a real window. Source it from a script that
+# is called with the folder of the programs; the script then runs on a display of its own, with a
+# window manager, in an empty data folder.
+set -euo pipefail
+
+if [[ -z ${KADRO_TEST_DISPLAY:-} ]]; then
+    # Tests run side by side, so each starts its search for a free display elsewhere.
+    KADRO_TEST_DISPLAY=1 exec xvfb-run --auto-servernum --server-num=$((100 + $$ % 800)) \
+        --server-args='-screen 0 1366x768x24' bash "$0" "$@"
+fi
+
+bin=$(cd "$1" && pwd)
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config LC_ALL=C.UTF-8
+# Qt and the font libraries keep what they have loaded until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$scratch/Escola São João v1.2"
+cd "$scratch/Escola São João v1.2"
+printf 'LOGO=NO\r\n' >lingua.zo
+
+(openbox >/dev/null 2>&1 &)  # It ends with the display.
+trap 'kill -9 $(programs) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# The processes of the product that work in this test's folder.
+programs() {
+    local pid
+    for pid in $(pgrep '^(ZORKDRP|ZORVARP|Zor[KV][12]P?)$'); do
+        [[ $(readlink "/proc/$pid/cwd") != "$PWD" ]] || echo "$pid"
+    done
+}
+
+title() {
+    xdotool getactivewindow getwindowname 2>/dev/null || true
+}
+
+fail() {
+    echo "FAILED: $* (the window's title is \"$(title)\")" >&2
+    exit 1
+}
+
+# await WHAT COMMAND...: until the command succeeds.
+await() {
+    local what=$1 deadline=$((SECONDS + 60))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "waited in vain for $what"
+        sleep 0.05
+    done
+}
+
+title_matches() { [[ $(title) =~ $1 ]]; }
+nothing_runs() { [[ -z $(programs) ]]; }
+
+await_title() { await "a title like $1" title_matches "$1"; }
+# A message box has the bare version text for its title.
+await_box() { await_title '^(zoKadro|Vardin)/13\.2$'; }
+
+# Pop-up menus cannot be told from the title, so they get a moment to open.
+keys() {
+    local key
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep "${KADRO_TEST_PAUSE:-0.3}"
+    done
+}
+
+types() { xdotool type --delay 60 "$1"; }
+
+# file_holds FILE TEXT: in code page 850.
+file_holds() { iconv -f CP850 -t UTF-8 "$1" | grep -aqF -- "$2"; }
+
+# start PROGRAM: in the background; its process is $started.
+start() {
+    "$bin/$1" 2>>"$scratch/stderr" &
+    started=$!
+}
+
+# ends_with STATUS PROCESS
+ends_with() {
+    local status=0
+    await "the end of process $2" bash -c "! kill -0 $2 2>/dev/null"
+    wait "$2" || status=$?
+    [[ $status == "$1" ]] || fail "process $2 ended with $status, not with $1: $(cat "$scratch/stderr")"
+}
+
+await 'the window manager' bash -c 'xdotool get_num_desktops >/dev/null 2>&1'
