@@ -40,6 +40,11 @@ TEST(FrameMerger, DoublesTheOuterFrameTheMarkedRulesAndTheDoubleColumns) {
               (Lines{" ╔═╦═╗", " ║a║b║", " ╚═╩═╝"}));
 }
 
+TEST(FrameMerger, LeavesNeighbouringVerticalsParallel) {
+    EXPECT_EQ(merged({" a│││", " b│││", " ────"}, FrameMode::single),
+              (Lines{" a│││", " b│││", " ─┴┴┘"}));
+}
+
 TEST(FrameMerger, DoesNotJoinAcrossAnEmptyLine) {
     EXPECT_EQ(merged({" │a││", " │b││", "0────", " │c │"}, FrameMode::single)[2], "0┌──┐");
 }

@@ -61,8 +61,13 @@ char joined(const Rows& rows, std::size_t column) {
     const char self = rows.line[column];
     const char up = at(rows.above, column);
     const char down = at(rows.below, column);
-    const char left = at(rows.line, column - 1);
-    const char right = at(rows.line, column + 1);
+    // Verticals that stand side by side are parallel lines, not a ladder.
+    const auto beside = [&](std::size_t neighbour) {
+        const char other = at(rows.line, neighbour);
+        return is_vertical(self) && is_vertical(other) ? ' ' : other;
+    };
+    const char left = beside(column - 1);
+    const char right = beside(column + 1);
     const auto by_sides = [&](std::string_view both_left_right, char neither) {
         if (is_frame(left))
             return both_left_right[is_frame(right) ? 0 : 1];

@@ -20,9 +20,12 @@ constexpr double cell_proportion = 1.6;
 
 /// The colour characters that show the attributes 1 to 7.
 constexpr std::string_view attribute_colours = "1463F25";
+constexpr char black_on_white = '7';
 
 char colour_code_of(char attribute) {
     const bool is_code = attribute >= 1 && attribute <= length_of(attribute_colours);
+    if (attribute == 0)
+        return black_on_white;
     return is_code ? attribute_colours[attribute - 1] : attribute;
 }
 
@@ -56,6 +59,11 @@ void PreviewWindow::text_show(std::string_view text, int row, int column, char c
                               TextFlow::cells);
 }
 
+void PreviewWindow::paper_show() {
+    for (int row = 1; row <= height(console_); ++row)
+        text_show(padded("", width(console_)), row, 1, black_on_white);
+}
+
 void PreviewWindow::drawing_show(Drawing drawing) {
     const WindowScope scope(console_.windows(), preview_slot);
     console_.windows().overlay_add({.area = {2, 2, height(console_), width(console_)},
@@ -67,7 +75,7 @@ bool PreviewWindow::page_wait() {
     const WindowScope scope(console_.windows(), preview_slot);
     console_.windows().text_window_raise(preview_slot);
     const std::string prompt = console_.message_line(print_msg::press_enter);
-    console_.window_text_show(prompt, -1, 3, Colour::selected);
+    console_.window_text_show(prompt, -1, 3, Colour::selected, TextFlow::cells);
     const Key key = console_.key_read(-1, 3 + length_of(prompt)).key;
     console_.windows().text_window_blank(preview_slot);
     return key != Key::escape;
@@ -80,7 +88,8 @@ void CharacterPreview::text_put(const PrintLine& line, const LineStyle& style) {
         return;
     if (row_ > PreviewWindow::height(console_))
         form_feed();
-    has_text_ = true;
+    if (!std::exchange(has_text_, true))
+        window_.paper_show();
     for (int column = 1; column <= length_of(text); ++column) {
         const char attribute = style.emphasis == Emphasis::none ? '\0' : line.attribute_at(column);
         if (text[column - 1] != ' ' || attribute != 0)

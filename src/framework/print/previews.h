@@ -18,6 +18,8 @@ public:
 
     /// Rows and columns count from 1 inside the frame.
     void text_show(std::string_view text, int row, int column, char colour_code);
+    /// Fills the window with the colour of plain text.
+    void paper_show();
     void drawing_show(Drawing drawing);
 
     /// Waits for a key and empties the window; false for Escape.

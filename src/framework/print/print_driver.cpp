@@ -89,6 +89,8 @@ bool PrintDriver::destination_open(std::string_view name) {
     } else if (goes_to(Kind::file)) {
         device();
         device_state_check();
+    } else if (goes_to(Kind::screen)) {
+        page_length_ = PreviewWindow::height(console_);
     }
     control_listed('F', name);
     return !stopped_;
@@ -227,11 +229,7 @@ void PrintDriver::page_length_set(int lines) {
 }
 
 int PrintDriver::page_length() const {
-    if (uses_graphic_printer())
-        return graphic_.metrics().lines_per_page;
-    if (goes_to(Kind::screen) && page_length_ <= longest_page)
-        return PreviewWindow::height(console_);
-    return page_length_;
+    return uses_graphic_printer() ? graphic_.metrics().lines_per_page : page_length_;
 }
 
 int PrintDriver::lines_left() const {

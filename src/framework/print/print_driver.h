@@ -85,7 +85,7 @@ public:
     int line_width() const;
     void line_width_set(int columns, int most_on_any_printer = max_print_width);
     /// Above 990 lines a page never fills, and above 999 it has no form feed at its end either,
-    /// which suits exports. The graphic printer and the previews have their own length.
+    /// which suits exports. The graphic printer has its own length.
     void page_length_set(int lines);
     int lines_left() const;
     void page_break_request();

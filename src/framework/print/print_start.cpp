@@ -85,6 +85,8 @@ Key destination_ask(PrintDriver& printer) {
     const int column = std::min(length_of(line) + 4, question_window.width - destination_width + 2);
     const Key key =
         console.field_input(name, question_window.height + 1, column, {.lower_case = true}).key;
+    for (const KeyFunction& function : destination_functions)
+        console.key_bar().function_remove(function.key);
     if (key != Key::escape)
         choices.destination = is_blank(name) ? default_destination : trimmed(name);
     return key;

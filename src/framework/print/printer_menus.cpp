@@ -56,7 +56,7 @@ void page_metrics_show(PrintDriver& printer) {
     for (const auto& [label, value] : rows) {
         console.window_text_show(console.message_line(label), row, 3, Colour::normal,
                                  TextFlow::prose);
-        console.window_text_show(value, row++, -3);
+        console.window_text_show(value, row++, -3, Colour::normal, TextFlow::cells);
     }
 }
 
