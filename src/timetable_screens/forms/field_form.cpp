@@ -69,6 +69,20 @@ FormField text_field(Console& console, std::string& text, int width, FieldOption
             }};
 }
 
+FormField number_field(Console& console, int& number, int width) {
+    const auto show = [&, width](int row, int column) {
+        console.field_show(std::to_string(number), row, column, width);
+    };
+    const auto edit = [&, width](int row, int column) {
+        std::string typed = number_left_format(number, width);
+        const FieldResult input = console.field_input(typed, row, column);
+        if (input.changed() && input.raw_key != Key::escape)
+            number = decimal_parse(columns_of(typed, 1, input.changed_to));
+        return input.raw_key;
+    };
+    return {.width = width, .show = show, .edit = edit};
+}
+
 FormField yes_no_field(Console& console, bool& answer) {
     const auto show = [&](int row, int column) {
         console.field_show(std::string{answer_letter(console, answer)}, row, column, 1);
@@ -103,6 +117,15 @@ FormField day_field(Console& console, const SchoolCalendar& calendar, int& day) 
                         day = input.day;
                     return input.key == Key::right ? Key::enter : input.key;
                 }};
+}
+
+FormField checked_field(FormField field, std::function<bool()> check) {
+    field.edit = [edit = std::move(field.edit), check = std::move(check)](int row, int column) {
+        for (;;)
+            if (const Key key = edit(row, column); key == Key::escape || check())
+                return key;
+    };
+    return field;
 }
 
 void field_form_show(Console& console, std::span<const FieldFormEntry> form) {

@@ -26,10 +26,16 @@ struct FormField {
 };
 
 FormField text_field(Console& console, std::string& text, int width, FieldOptions options = {});
+/// Digits. The caller brings the number into its range when the form has ended.
+FormField number_field(Console& console, int& number, int width);
 /// One letter, the first of "yes" or of "no". Its label belongs behind it.
 FormField yes_no_field(Console& console, bool& answer);
 /// A school day as a date, or the letter of a week type.
 FormField day_field(Console& console, const SchoolCalendar& calendar, int& day);
+
+/// `check` runs after every input but one that Escape ended. When it answers false, the field is
+/// edited again.
+FormField checked_field(FormField field, std::function<bool()> check);
 
 enum class LabelPlace {
     before,  ///< the label starts at the column, and the value follows its text

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "timetable_screens/program/work_protocol.h"
+#include "timetable_screens/window/window_memory.h"
 
 namespace kadro::timetable_screens {
 
@@ -9,6 +10,7 @@ namespace kadro::timetable_screens {
 /// period.
 struct ScreenMemory {
     WorkProtocol work_protocol;
+    WindowMemory windows;
 };
 
 }  // namespace kadro::timetable_screens
