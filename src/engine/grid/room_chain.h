@@ -35,4 +35,11 @@ private:
     int left_;
 };
 
+inline bool chain_reaches(Model& model, RoomId first, RoomId wanted) {
+    for (const RoomRecord& room : RoomChain(model, first))
+        if (room.id == wanted)
+            return true;
+    return false;
+}
+
 }  // namespace kadro::engine

@@ -7,13 +7,6 @@
 namespace kadro::engine {
 namespace {
 
-bool chain_reaches(Model& model, RoomId first, RoomId wanted) {
-    for (const RoomRecord& room : RoomChain(model, first))
-        if (room.id == wanted)
-            return true;
-    return false;
-}
-
 void room_take(Model& model, RoomRecord& room, LessonRecord& lesson, const PositionEntry& position,
                int slot) {
     const TimetableCell before = room.cell(position.period);
