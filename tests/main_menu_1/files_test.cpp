@@ -137,6 +137,20 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
     EXPECT_TRUE(user.saved_header(module_request::position).is_blank(module_request::validated_by));
 }
 
+TEST(Validation, ARunThatTheUserStopsCountsAsFailed) {
+    SchoolBuilder faulty = small_school();
+    for (int number = 4; number <= 30; ++number)
+        faulty.lesson(number, 2, {"5A", "ANA", "MAT"}).block(3);
+    Planner user;
+    user.open(faulty).menu("Validação").no();
+    EXPECT_THAT(user.screen(), Shows("Continuar validação"));
+    EXPECT_THAT(user.no().screen(), Shows("Erros : 12 ,"));
+
+    user.open(small_school()).menu("Horário Interactivo         (Menu Principal II)");
+    user.at_poll(1, Key::escape).no();
+    EXPECT_THAT(user.screen(), Shows(home));
+}
+
 TEST(Validation, ASchoolWithoutRoomsGetsAPlaceholder) {
     Planner user;
     user.files().put("ZODAT.ZOK",

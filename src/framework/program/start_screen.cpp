@@ -4,6 +4,7 @@
 #include "framework/console.h"
 #include "framework/files/picture_file.h"
 #include "framework/program/signals.h"
+#include "framework/screen/header_line.h"
 
 namespace kadro {
 namespace {
@@ -18,8 +19,9 @@ constexpr int logo_wait_row = 21;
 constexpr CellPosition version_place{-7, 15};
 
 void logo_draw(Console& console) {
-    console.screen_clear();
-    for (int row = 1; const std::string& line : console.texts().lines(msg::logo))
+    console.key_bar().function_key_bar_show({});
+    screen_heading_show(console, 0, {});
+    for (int row = 2; const std::string& line : console.texts().lines(msg::logo))
         console.field_show(line, row++, 1, logo_width, Colour::normal.coded('0'), TextFlow::cells);
 }
 

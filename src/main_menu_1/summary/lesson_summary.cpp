@@ -86,8 +86,8 @@ void frame_show(Workspace& workspace, ElementKind kind) {
     console.key_bar().function_set(print_function);
     console.window_message_show(msg::kind_name(kind), row::kind, 1, Colour::highlight);
     for (const int line : {1, 2}) {
-        console.window_text_show(console.message_line(msg::column_titles, {}, line),
-                                 row::titles + line - 1, 1, Colour::highlight);
+        console.field_show(console.message_line(msg::column_titles, {}, line),
+                           row::titles + line - 1, 1, console.columns(), Colour::highlight);
     }
     console.field_help_line_show(msg::choice_hint, msg::choice_help);
 }
@@ -105,7 +105,8 @@ void element_show(Workspace& workspace, int element) {
     lines.resize(rows);
 
     console.window_text_show(head.text(entity_head::key), row::element, column::key);
-    console.window_text_show(head.text(entity_head::name), row::element, column::name);
+    console.window_text_show(head.text(entity_head::name), row::element, column::name,
+                             Colour::normal, TextFlow::prose);
     for (int at = row::first_lesson; const std::string& line : lines)
         console.field_show(line, at++, 1, console.columns(), Colour::normal, TextFlow::cells);
 

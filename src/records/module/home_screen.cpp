@@ -10,6 +10,7 @@ namespace kadro::records {
 namespace {
 
 namespace msg {
+constexpr int use_the_menus = 10163;
 constexpr int access_key_label = 10401;
 constexpr int press_a_key = 10461;
 constexpr int plain_key_bar = 10500;
@@ -47,6 +48,8 @@ void start_screen_wait(Workspace& workspace) {
         if (key == Key::f4 && access_key_changeable(workspace)) {
             access_key_change(workspace);
             home_keys_show(workspace);
+        } else if (key != Key::escape) {
+            console.field_help_line_show(msg::use_the_menus, 0);
         }
     }
 }

@@ -32,7 +32,8 @@ void memory_state_show(Console& console, const RecordTable& data) {
         const std::string text =
             console.message_line(msg::memory_state, {.text = decimal_format_blanked(figure, 4)},
                                  line + 1, Spacing::kept);
-        console.window_text_show(text, first_row + line++, first_column);
+        console.window_text_show(text, first_row + line++, first_column, Colour::normal,
+                                 TextFlow::prose);
     }
 }
 

@@ -160,6 +160,7 @@ private:
 }  // namespace
 
 int records_check_all(Workspace& workspace) {
+    workspace.console().key_bar().function_key_bar_show({});
     workspace.screen_heading_show(msg::title);
     workspace.header_records_normalise(Normalise::afresh);
     workspace.record_flags_rebuild();

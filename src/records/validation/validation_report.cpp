@@ -40,7 +40,7 @@ void ValidationReport::add(const Remarks& remarks, std::string_view about) {
 
 void ValidationReport::line_show(const std::string& line) {
     Console& console = workspace_.console();
-    console.field_show(line, row_, 1, console.columns());
+    console.field_show(line, row_, 1, console.columns(), Colour::normal, TextFlow::prose);
     if (++row_ <= last_row) {
         console.field_show("", row_, 1, console.columns());
         return;
