@@ -48,6 +48,7 @@ public:
     void run() {
         const DayWeightsInForce day_weights(model_.weights);
         TeacherCollisions collisions(model_);
+        series_.valuation_window_show(model_, {});  // with the runs so far
         placement_rounds_run();
         if (!model_.stopped)
             summaries_print(Moment::after_rounds);

@@ -160,6 +160,7 @@ void ProgressDisplay::run_end_show() {
     Console& console = workbench_.console();
     const WindowScope scope(console.windows(), whole_screen);
     stop_button_remove();
+    workbench_.title_set(msg::main_menu_title);
     console.key_bar().function_key_bar_show({});
     console.field_show({}, level_row, 1, console.columns());
     console.field_show({}, status_row, 1, console.columns());

@@ -179,6 +179,19 @@ TEST(OptimisationRequest, KeepsToItsBudgetAndItsClasses) {
     EXPECT_THAT(module.files_written, IsEmpty());
 }
 
+TEST(OptimisationRequest, DisplacesTheLessonsOfOtherClassesOnlyOnYes) {
+    SchoolBuilder school({.days = 1, .morning_periods = 2});
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).request(-3, 1, 1).placed(1, 1);
+    school.lesson(2, 1, {"5B", "ANA", "MAT"}).placed(1, 2);
+    for (const bool allowed : {false, true}) {
+        HeadlessOptimiser module(school.records());
+        Model& model = module.load("ZODAT.ZOK", StartLetter::interactive);
+        module.optimiser().request_run(model, {.exchange_classes = {ClassId{1}, ClassId{1}},
+                                               .other_classes_may_change = allowed});
+        EXPECT_EQ(model[LessonId{2}].positions[0].period, allowed ? 0 : 1);
+    }
+}
+
 TEST(Trace, PrintsTheCostsOfOneEvaluationAndChangesNoResult) {
     SchoolBuilder school = full_school();
     const std::uint64_t untraced =
