@@ -1,0 +1,74 @@
+// Times the swap proposals for every placed period of a timetable. It accepts the best of each
+// search, and checks that the grids are still sound afterwards.
+//
+//     bench_swap_proposals <data file with a timetable>
+#include "engine/editing/placements.h"
+#include "engine/editing/swap_search.h"
+#include "engine/grid/recount.h"
+#include "engine/load/timetable_load.h"
+#include "framework/files/record_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace kadro;
+using namespace kadro::engine;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+struct Figures {
+    int searches = 0;
+    int accepted = 0;
+    Milliseconds total{};
+    Milliseconds slowest{};
+};
+
+void period_search(Model& model, LessonRecord& lesson, PeriodIndex period, Figures& figures) {
+    const bool doubles =
+        model[lesson.first_class()].cell(period).has_mark(class_mark::double_first);
+    const Clock::time_point start = Clock::now();
+    SwapSearch search(model, lesson, period, doubles);
+    const std::vector<SwapProposal> pairs = search.proposals_find(SwapSize::pair);
+    const std::vector<SwapProposal> triples = search.proposals_find(SwapSize::triple);
+    if (const auto& found = figures.searches % 2 == 0 ? pairs : triples; !found.empty()) {
+        search.proposal_apply(found.front());
+        ++figures.accepted;
+    }
+    const Milliseconds taken = Clock::now() - start;
+    ++figures.searches;
+    figures.total += taken;
+    figures.slowest = std::max(figures.slowest, taken);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EngineHost host;
+    EngineMemory memory;
+    Model model(host, memory);
+    if (timetable_load(model, records_decode(bytes).records, StartLetter::view) !=
+        LoadError::none) {
+        std::fputs("usage: bench_swap_proposals <a data file that loads without errors>\n", stderr);
+        return 2;
+    }
+
+    Figures figures;
+    for (LessonRecord& lesson : model.lessons) {
+        const LessonWeeksScope weeks(model, lesson);
+        for (std::size_t i = 0; i < lesson.placed_count() && !lesson.classes.empty(); ++i)
+            period_search(model, lesson, lesson.positions[i].period, figures);
+    }
+    const std::size_t faults = grids_recount(model).size();
+    std::printf("%d searches, %d proposals accepted: mean %.2f ms, slowest %.2f ms; %zu faults\n",
+                figures.searches, figures.accepted,
+                figures.total.count() / std::max(figures.searches, 1), figures.slowest.count(),
+                faults);
+    return faults == 0 ? 0 : 1;
+}
