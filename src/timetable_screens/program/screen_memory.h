@@ -1,6 +1,7 @@
 // What the screens remember about one load of the data file.
 #pragma once
 
+#include "timetable_screens/interactive/request/request_choices.h"
 #include "timetable_screens/program/work_protocol.h"
 #include "timetable_screens/window/window_memory.h"
 
@@ -10,6 +11,7 @@ namespace kadro::timetable_screens {
 /// period.
 struct ScreenMemory {
     WorkProtocol work_protocol;
+    RequestChoices request;
     WindowMemory windows;
 };
 

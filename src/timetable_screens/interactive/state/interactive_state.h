@@ -4,10 +4,12 @@
 
 #include "engine/grid/grids.h"
 #include "timetable_screens/interactive/interactive_timetable.h"
+#include "timetable_screens/interactive/state/line_options.h"
 #include "timetable_screens/interactive/state/period_cursor.h"
 #include "timetable_screens/interactive/state/planning_list.h"
 #include "timetable_screens/interactive/state/recent_lessons.h"
 #include "timetable_screens/program/workbench.h"
+#include "timetable_screens/window/timetable_window.h"
 
 #include <optional>
 #include <vector>
@@ -31,7 +33,22 @@ struct SwapMark {
     engine::CellLesson content{};
 };
 
-struct InteractiveState {
+/// The lessons still to be placed, while the detail window lists them.
+struct UnplacedListing {
+    struct Entry {
+        engine::LessonId lesson{};
+        int row = 0;
+        int first_column = 0;
+        int last_column = 0;
+    };
+
+    engine::ElementRef element{};  ///< whose lessons stand first
+    std::vector<Entry> entries{};
+    std::size_t chosen = 0;
+    int inputs_left = 0;
+};
+
+struct InteractiveState : private PlanningView {
     InteractiveState(Workbench& its_workbench, InteractiveOrigin its_origin);
 
     Workbench& workbench;
@@ -44,6 +61,9 @@ struct InteractiveState {
     PlanningList lines;
     PeriodCursor cursor;
     RecentLessons& recent;
+    LineOptions options;
+    TimetableWindowSet windows;
+    std::optional<UnplacedListing> unplaced;
 
     /// The cursor works inside the timetable window.
     bool window_mode = false;
@@ -57,12 +77,15 @@ struct InteractiveState {
 
     /// A command has left a message, which the next input's prompt must not replace.
     bool message_shown = false;
+    /// The key before the one that is being handled.
+    Key previous_key = Key::none;
 
     PlanningLine& line() { return lines[lines.current()]; }
     const PlanningLine& line() const { return lines[lines.current()]; }
     engine::PeriodIndex period() const { return cursor.period(); }
     PeriodMark& mark(engine::PeriodIndex at) { return marks[static_cast<std::size_t>(at)]; }
 
+    CellPlace cursor_place() const { return {line().element, period()}; }
     /// The cell under the cursor; an empty one on a line without a timetable.
     engine::TimetableCell cursor_cell() const;
     /// The lesson that it shows, and on a room line its slot.
@@ -80,6 +103,14 @@ struct InteractiveState {
     void swap_marks_clear();
     /// The same, and forgets the `SwapMark` and the drag origin.
     void period_marks_clear();
+
+    const PlanningView* planning_view() const { return this; }
+
+private:
+    engine::LessonId current_lesson() const override { return lesson; }
+    engine::PeriodIndex cursor_period() const override { return period(); }
+    PeriodMarks period_marks(engine::PeriodIndex at) const override;
+    ProposalDisplay proposal_display() const override;
 };
 
 }  // namespace kadro::timetable_screens

@@ -1,0 +1,18 @@
+// The window that lists the moves of one swap proposal, and what each gains.
+#pragma once
+
+#include "engine/editing/swap_search.h"
+
+#include <span>
+
+namespace kadro::timetable_screens {
+
+class Workbench;
+
+inline constexpr int proposal_window_slot = 10;
+
+/// Shows `proposals[shown]`, naming the lessons that `school_class` has at its periods.
+void proposal_window_show(Workbench& workbench, std::span<const engine::SwapProposal> proposals,
+                          std::size_t shown, engine::ClassId school_class);
+
+}  // namespace kadro::timetable_screens
