@@ -214,6 +214,24 @@ inline constexpr std::string_view code = "C8";
 inline constexpr int position = 26;
 }  // namespace view_window_options
 
+/// The columns that C8 and DA have in common, each a digit or two.
+namespace window_options {
+inline constexpr Field rows{.column = 3, .width = 2};  ///< periods shown at a time
+inline constexpr Field window_count{.column = 6, .width = 1};
+inline constexpr Field lists_requests{.column = 7, .width = 1};
+inline constexpr Field shows_week_range{.column = 8, .width = 1};  ///< C8 only
+inline constexpr Field class_mode{.column = 9, .width = 1};
+inline constexpr Field teacher_mode{.column = 10, .width = 1};
+inline constexpr Field room_mode{.column = 11, .width = 1};
+inline constexpr Field second_follows{.column = 12, .width = 1};
+inline constexpr Field third_follows{.column = 13, .width = 1};
+inline constexpr Field detail_lines{.column = 14, .width = 1};
+inline constexpr Field cell_widths[] = {{.column = 5}, {.column = 21}, {.column = 22}};
+// Blanked when C8, or DA, is given its defaults.
+inline constexpr Field former_view_options{.column = 26, .width = 5};          ///< of B1
+inline constexpr Field former_interactive_options{.column = 11, .width = 15};  ///< of B2
+}  // namespace window_options
+
 /// The school year and the day chosen in it.
 namespace school_year {
 inline constexpr std::string_view code = "C9";

@@ -58,14 +58,15 @@ bool Console::field_help_show(const FieldOptions& options) {
 FieldResult Console::field_input(std::string& text, int row, int column,
                                  const FieldOptions& options) {
     const int length = length_of(text);
+    const int width = options.shown_width > 0 ? options.shown_width : length;
     const auto show = [&] {
-        field_show(options.hidden ? "" : text, row, column, length, options.colour);
+        field_show(options.hidden ? "" : text, row, column, width, options.colour);
     };
     FieldResult result;
     while (result.key == Key::none) {
         show();
         FieldEditor editor(text, options, configuration_.lower_case_input);
-        const Key key = input_wait({row, column, length, &editor, options.drag}).key;
+        const Key key = input_wait({row, column, width, &editor, options.drag}).key;
         if (!commands_.waiting)
             result.changed_to = std::max(result.changed_to, editor.field_edit_store(text));
         // After a drop the screen has been drawn anew, and the field's text is out of date.

@@ -23,6 +23,8 @@ struct FieldOptions {
     bool clear_on_blank = false;
     /// Until something is typed, Left and Right end the input: for the cells of a grid.
     bool arrows_leave = false;
+    /// Until then, only so many columns are shown: for cells that are narrower than their input.
+    int shown_width = 0;
     /// Shows blanks for what is typed.
     bool hidden = false;
     /// F1 and F2 end the input like any function key, instead of giving help.

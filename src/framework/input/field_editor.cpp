@@ -106,7 +106,8 @@ void FieldEditor::paste(std::string_view text) {
 }
 
 std::string FieldEditor::shown() const {
-    return padded(options_.hidden ? "" : text_, length());
+    const bool narrow = untouched_ && options_.shown_width > 0;
+    return padded(options_.hidden ? "" : text_, narrow ? options_.shown_width : length());
 }
 
 int FieldEditor::field_edit_store(std::string& field) const {

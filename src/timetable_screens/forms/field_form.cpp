@@ -77,7 +77,7 @@ FormField number_field(Console& console, int& number, int width) {
         std::string typed = number_left_format(number, width);
         const FieldResult input = console.field_input(typed, row, column);
         if (input.changed() && input.raw_key != Key::escape)
-            number = decimal_parse(columns_of(typed, 1, input.changed_to));
+            number = decimal_parse(typed);
         return input.raw_key;
     };
     return {.width = width, .show = show, .edit = edit};

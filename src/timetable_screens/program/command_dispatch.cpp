@@ -4,6 +4,7 @@
 #include "timetable_screens/program/work_protocol.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/rooms/room_use_command.h"
+#include "timetable_screens/view/timetable_view.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -30,6 +31,7 @@ constexpr CommandEntry action(int id, void (*run)(Workbench&)) {
 }
 
 constexpr CommandEntry command_table[] = {
+    screen(command::timetable_view, [](Workbench& workbench) { timetable_view_run(workbench); }),
     action(command::timetable_save, data_save_run),
     action(command::timetable_save_as, [](Workbench& workbench) { data_save_as_run(workbench); }),
     action(command::timetable_read, [](Workbench& workbench) { data_read_run(workbench); }),

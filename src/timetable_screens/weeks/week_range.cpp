@@ -17,7 +17,6 @@ constexpr int range_heading = 5316;
 constexpr int all_weeks_alike = 7693;
 }  // namespace msg
 
-constexpr int week_window_slot = 14;
 constexpr int week_window_width = 32;
 
 WindowRequest week_window(Console& console, int row, int column, int height) {

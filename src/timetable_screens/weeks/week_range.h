@@ -9,6 +9,8 @@ namespace kadro::timetable_screens {
 
 class Workbench;
 
+inline constexpr int week_window_slot = 14;
+
 // To bring the grids to the chosen weeks without asking, call `engine::week_selection_apply`.
 
 /// The chosen weeks as the header lines name them; empty when all weeks are alike.

@@ -25,6 +25,8 @@ public:
     virtual ProposalDisplay proposal_display() const = 0;
 };
 
+inline constexpr char blocked_symbol = '/';
+
 struct CellMarker {
     /// 'x' a lesson, 'X' one of several classes or teachers ('y', 'z' in other buildings), '&'
     /// several lessons, 'O' the current lesson; in an empty cell '/' blocked, '.' a period of the

@@ -36,6 +36,8 @@ CellText cell_text_build(const Workbench& workbench, CellPlace place, CellDispla
 CellText cell_text_build(const Workbench& workbench, CellPlace place, engine::CellLesson lesson,
                          CellDisplayMode mode, int line = 1);
 
+inline constexpr std::string_view textless_lesson_text = " x   ";
+
 /// As `cell_text_build`, but " x" for a lesson without a text, and ".." for one that is not taught
 /// on that weekday of the selected weeks.
 CellText timetable_cell_text(const Workbench& workbench, CellPlace place, CellDisplayMode mode,

@@ -3,6 +3,8 @@
 
 #include "data_format/entity.h"
 
+#include <string>
+
 namespace kadro {
 class Console;
 }
@@ -26,6 +28,9 @@ CellDisplayMode display_mode_next(CellDisplayMode mode, ElementKind timetable_ki
 int display_mode_prompt(CellDisplayMode mode);
 /// The message that explains its letter: "T=Turma". 0 for lesson numbers, which have no letter.
 int display_mode_legend(CellDisplayMode mode);
+
+/// "Turma", "Professor", "Sala" or "Disciplina".
+std::string kind_name(Console& console, ElementKind kind);
 
 /// In the user's language; a blank for lesson numbers.
 char display_mode_letter(Console& console, CellDisplayMode mode);

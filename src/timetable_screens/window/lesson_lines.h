@@ -35,6 +35,13 @@ constexpr bool names_element(std::string_view key) {
 std::vector<LessonLine> lesson_lines_read(const engine::Model& model,
                                           const engine::LessonRecord& lesson);
 
+/// Whether a line names a class or a teacher; for a room, whether it asks for that room slot.
+bool line_names(const engine::Model& model, const LessonLine& line, engine::ElementRef element,
+                int slot);
+/// The same, but a class is concerned by every line whose teacher teaches it.
+bool line_concerns(const engine::Model& model, const std::vector<LessonLine>& lines,
+                   const LessonLine& line, engine::ElementRef element, int slot);
+
 /// The key of the room that a line really has at `period`; empty when it has none.
 std::string_view placed_room_key(const engine::Model& model, engine::LessonId lesson,
                                  const LessonLine& line, engine::PeriodIndex period);

@@ -7,6 +7,7 @@
 
 #include "timetable_screens/window/cell_marker.h"
 #include "timetable_screens/window/detail_window.h"
+#include "timetable_screens/window/week_grid.h"
 #include "timetable_screens/window/window_memory.h"
 
 #include <optional>
@@ -58,6 +59,9 @@ public:
     /// With the frame; also before the window is opened.
     int width(int window = 0) const;
     int height() const;
+    WeekGridShape shape_of(int window) const;
+    /// Of the small window that names the element.
+    int info_slot() const;
     int slot(int window) const { return places_[static_cast<std::size_t>(window)].slot; }
 
     // The cursor ----------------------------------------------------------------------------------
@@ -65,6 +69,8 @@ public:
     int current() const { return current_; }
     /// The current window's element, which is none when the school has none of its kind.
     CellPlace cursor() const;
+    /// The one that a window shows, or else the first of the kind.
+    engine::ElementRef element_of_kind(ElementKind kind) const;
     int first_row_shown() const { return first_shown_; }  ///< a period's number in the day
     int last_row_shown() const { return first_shown_ + rows_shown() - 1; }
 
@@ -102,6 +108,8 @@ private:
     int rows_shown() const;
     engine::ElementRef& element_of(int window) const;
     void scroll_to_cursor();
+    void coupling_index_check();
+    void windows_draw();
     void window_draw(int window);
     engine::ElementRef follower_of(int window, engine::CellLesson lesson) const;
 

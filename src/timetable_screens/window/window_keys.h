@@ -38,6 +38,7 @@ private:
     WindowInput cursor_input(DragHandler* drag);
     bool cursor_move(Key key);
     bool page_move(int direction);
+    void window_move(int direction);
     void day_move(int direction);
     void period_move(int direction);
 
