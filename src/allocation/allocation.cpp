@@ -5,6 +5,8 @@
 #include "allocation/program/module_exit.h"
 #include "allocation/program/school_data.h"
 #include "allocation/qualifications/qualification_window.h"
+#include "allocation/supervision/supervision_menu.h"
+#include "allocation/supervision/zone_grid.h"
 #include "allocation/table/table_screen.h"
 #include "framework/console.h"
 #include "framework/print/printer_menus.h"
@@ -42,6 +44,7 @@ public:
         records::related_helps_install(console);
         file_commands_add();
         entry_commands_add();
+        supervision_commands_add();
         print_commands_add();
     }
 
@@ -104,6 +107,22 @@ private:
         hand_over_set(workspace_, HandOver::from_allocation);
         loop_.kinds_offer(entered_kinds,
                           [this](ElementKind kind) { lists_.entry_screen_run(kind); });
+    }
+
+    void supervision_commands_add() {
+        loop_.screen_add(command::plan_supervision,
+                         [this](int) { supervision_plan(workspace_, lists_); });
+        loop_.screen_add(command::explain_supervision,
+                         [this](int) { supervision_information_show(workspace_); });
+        loop_.screen_add(command::weigh_supervision,
+                         [this](int) { supervision_weighting_edit(workspace_); });
+        loop_.action_add(command::optimise_supervision,
+                         [this](int) { supervision_optimise(workspace_, lists_); });
+        loop_.action_add(command::correct_supervision,
+                         [this](int) { supervision_correct(workspace_, lists_); });
+        loop_.action_add(command::delete_supervision, [this](int) {
+            zone_supervisions_delete(workspace_, workspace_.data().heads(ElementKind::zone));
+        });
     }
 
     void print_commands_add() {

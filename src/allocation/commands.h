@@ -8,6 +8,12 @@ namespace kadro::command {
 inline constexpr int lesson_table = 1105;
 inline constexpr int first_request = 1300;
 inline constexpr int to_main_menu_1 = 1320;
+inline constexpr int plan_supervision = 2501;
+inline constexpr int explain_supervision = 2502;
+inline constexpr int weigh_supervision = 2503;
+inline constexpr int optimise_supervision = 2504;
+inline constexpr int delete_supervision = 2505;
+inline constexpr int correct_supervision = 2506;
 inline constexpr int print_qualifications = 3104;
 
 }  // namespace kadro::command

@@ -185,6 +185,8 @@ namespace zone_head {
 inline constexpr std::string_view code = "H0";
 inline constexpr Field key{.column = 3, .width = 5};
 inline constexpr Field name{.column = 8, .width = 18};
+/// The travel symbol of its rooms; '.' when none is known.
+inline constexpr Field location{.column = 26, .width = 1};
 }  // namespace zone_head
 
 /// The options of a zone.

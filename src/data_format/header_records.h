@@ -257,7 +257,10 @@ constexpr Field supervision_weight(int number) {
     return {.column = 1 + 2 * number, .width = 2};
 }
 inline constexpr Field supervision_weights{.column = 3, .width = 16};
-inline constexpr Field school_type{.column = 21, .width = 1};             ///< T, P, D, S, A or X
+/// What the cells of the allocation module's timetables show, and how wide they are: two digits.
+inline constexpr Field class_cells{.column = 21, .width = 2};
+inline constexpr Field teacher_cells{.column = 23, .width = 2};
+inline constexpr Field room_cells{.column = 25, .width = 2};
 inline constexpr Field school_days_only{.column = 28, .width = 1};        ///< '1'
 inline constexpr Field without_subject_factor{.column = 29, .width = 1};  ///< '1'
 inline constexpr Field annual_periods{.column = 30, .width = 1};          ///< '1'

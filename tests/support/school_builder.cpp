@@ -241,7 +241,7 @@ void SchoolBuilder::placements_append(const Entity& lesson, std::vector<DataReco
 
 std::vector<DataRecord> SchoolBuilder::records() const {
     std::vector<DataRecord> file = header_;
-    for (const char letter : std::string_view("FGRKLU")) {
+    for (const char letter : std::string_view("FGRKLHU")) {
         for (const Entity& entity : entities_) {
             if (entity.records.front().letter() != letter)
                 continue;

@@ -48,6 +48,7 @@ public:
     SchoolBuilder& teacher(std::string_view key);
     SchoolBuilder& room(std::string_view key, std::string_view alternative = {});
     SchoolBuilder& subject(std::string_view key);
+    SchoolBuilder& zone(std::string_view key) { return element('H', key); }
     /// `weeks` has an 'X' for each week type in which its lessons take place: " X" is type B.
     SchoolBuilder& lesson_group(std::string_view key, std::string_view weeks = {});
     SchoolBuilder& lesson(int number, int periods, const LessonLine& line);

@@ -9,6 +9,9 @@
 #include "allocation/lessons/lesson_lines.h"
 #include "allocation/loads/load_displays.h"
 #include "allocation/qualifications/qualification_window.h"
+#include "allocation/supervision/supervision_menu.h"
+#include "allocation/supervision/zone_grid.h"
+#include "allocation/timetables/element_timetable.h"
 #include "data_format/elements.h"
 #include "framework/console.h"
 #include "records/checks/element_lookup.h"
@@ -43,6 +46,19 @@ void curriculum_findings_show(EntryScreen& screen) {
             screen.console().message_line(CurriculumFinding::message, finding.arguments()));
     if (!box.lines.empty())
         screen.console().message_show(box);
+}
+
+/// After a window was left with a page key, opens it again for the next or the previous entity.
+void next_entity_reopen(EntryScreen& screen, Key left_with, Key opening_key) {
+    if (left_with != Key::page_down && left_with != Key::page_up)
+        return;
+    const int head = screen.current_head();
+    const int line = left_with == Key::page_down
+                         ? screen.view().line_next(screen.table().entity_end(head) - 1)
+                         : screen.view().line_previous(head);
+    if (line != records::no_record)
+        screen.line_go_to(screen.table().entity_head(line));
+    screen.console().key_queue(opening_key);
 }
 
 char colour_code_of(const RecordTable& data, int line) {
@@ -101,6 +117,8 @@ Key ListHooks::function_key(EntryScreen& screen, Key key) {
 
     if (key == list_key::sums) {
         sums_toggle(screen);
+    } else if (key == list_key::timetable) {
+        timetable_open(screen);
     } else if (key == list_key::series_change) {
         if (!screen.workspace().change_refused())
             series_change_run(screen);
@@ -131,6 +149,8 @@ Key ListHooks::common_key(EntryScreen& screen, Key key) {
 void ListHooks::sums_toggle(EntryScreen& screen) {
     if (summed_kinds_.erase(screen.kind()) == 0)
         summed_kinds_.insert(screen.kind());
+    if (screen.kind() == ElementKind::teacher)
+        sums_points_ = screen.current_field().name == "lpax";
     screen.screen_set_up();
 }
 
@@ -140,14 +160,23 @@ void ListHooks::qualifications_open(EntryScreen& screen) {
     const Key key = qualifications_edit(screen.workspace(), screen.current_head());
     shows_qualifications_ = key != Key::escape;
     screen.console().windows().text_window_close(qualification_slot);
-    if (key == Key::page_down || key == Key::page_up) {
-        const records::ListView& view = screen.view();
-        const int line = key == Key::page_down ? view.line_next(screen.current_line())
-                                               : view.line_previous(screen.current_line());
-        if (line != records::no_record)
-            screen.line_go_to(line);
-        screen.console().key_queue(list_key::qualifications);
-    }
+    next_entity_reopen(screen, key, list_key::qualifications);
+}
+
+void ListHooks::timetable_open(EntryScreen& screen) {
+    if (screen.on_separator())
+        return;
+    screen.console().windows().text_windows_close_all();
+    // Placing may add records to the lessons before this one.
+    const std::string own_key = screen.current_key();
+    const Key key = screen.kind() == ElementKind::zone
+                        ? ZoneGrid(screen.workspace(), own_key).zone_supervision_grid_run()
+                        : element_timetable_open(screen.workspace(), screen.current_head());
+    screen.screen_set_up();
+    if (const int head = screen.table().element_find(screen.kind(), own_key);
+        head != records::no_record)
+        screen.line_go_to(head);
+    next_entity_reopen(screen, key, list_key::timetable);
 }
 
 Key ListHooks::click_function_key(EntryScreen& screen) {
@@ -164,7 +193,9 @@ void ListHooks::line_entered(EntryScreen& screen) {
         return;
     list_line_colours_show(screen);
     const bool summed = summed_kinds_.contains(screen.kind());
-    if (summed)
+    if (summed && screen.kind() == ElementKind::teacher && sums_points_)
+        teacher_points_panel_show(screen);
+    else if (summed)
         load_column_panel_show(screen);
     if (screen.kind() == ElementKind::teacher && shows_qualifications_)
         qualifications_show(screen.workspace(), screen.current_head());

@@ -26,10 +26,13 @@ protected:
 private:
     Key common_key(records::EntryScreen& screen, Key key);
     void sums_toggle(records::EntryScreen& screen);
+    void timetable_open(records::EntryScreen& screen);
     void qualifications_open(records::EntryScreen& screen);
 
     /// The kinds whose lists show their loads.
     std::set<ElementKind> summed_kinds_;
+    /// The teachers show their supervision points in place of their loads.
+    bool sums_points_ = false;
     bool shows_qualifications_ = false;
 };
 

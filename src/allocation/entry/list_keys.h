@@ -17,6 +17,7 @@ inline constexpr Key qualifications = Key::shift_f5;
 inline constexpr Key copy = Key::shift_f5;
 inline constexpr Key delete_lessons = Key::shift_f6;
 inline constexpr Key sums = Key::shift_f8;
+inline constexpr Key timetable = Key::shift_f9;
 inline constexpr Key propose = Key::control_f2;
 inline constexpr Key next_open = Key::control_f4;
 inline constexpr Key last_year = Key::control_f5;

@@ -5,6 +5,7 @@
 #include "allocation/loads/load_displays.h"
 #include "allocation/proposals/teacher_candidates.h"
 #include "allocation/proposals/teacher_panels.h"
+#include "allocation/timetables/element_view.h"
 #include "data_format/text.h"
 #include "framework/console.h"
 #include "framework/keybar/function_key_list.h"
@@ -29,13 +30,12 @@ constexpr int proposal_title = 3553;
 }  // namespace msg
 
 constexpr KeyFunction proposal_functions[] = {
-    {Key::f1, 500, 530},
-    {Key::f2, 3579, 4579},
-    {Key::f4, 3563, 4563},
-    {Key::f5, 3574, 4574},
+    {Key::f1, 500, 530},   {Key::f2, 3579, 4579},   {Key::f4, 3563, 4563},
+    {Key::f5, 3574, 4574}, {Key::f9, 10562, 11419},
 };
 
 constexpr int list_slot = 3;
+constexpr int week_slot = 12;
 constexpr int list_width = 34;
 constexpr int key_column = 5;
 constexpr int amount_width = 7;
@@ -70,10 +70,12 @@ auto numbers_below(std::function<std::size_t()> count) {
 class ProposalList {
 public:
     ProposalList(Workspace& workspace, int line, int subject)
-        : console_(workspace.console()), data_(workspace.data()), loads_(workspace),
-          candidates_(data_, loads_, line, subject) {}
+        : workspace_(workspace), console_(workspace.console()), data_(workspace.data()),
+          loads_(workspace), candidates_(data_, loads_, line, subject),
+          lesson_number_(data_[data_.entity_head(line)].text(lesson_head::number)) {}
 
     ~ProposalList() {
+        console_.windows().text_window_close(week_slot);
         for (const Panel& panel : panels)
             console_.windows().text_window_close(panel.slot);
     }
@@ -132,6 +134,7 @@ private:
     Key line_edit(int index, int row) {
         line_draw(index, row, Colour::selected);
         panels_draw(index);
+        week_draw(index);
         typed_ = key_of(index);
         const FieldResult result = console_.field_input(
             typed_, row, key_column, {.colour = Colour::selected, .passes_help_keys = true});
@@ -143,10 +146,29 @@ private:
             key = function_key_list_show(console_);
         if (key == Key::f2)
             candidates_.others_add();
-        for (const Panel& panel : panels)
-            if (key == panel.key)
-                console_.key_bar().function_key_mark_set(key, !console_.key_bar().is_marked(key));
+        if (key == Key::f4 || key == Key::f5 || key == Key::f9)
+            console_.key_bar().function_key_mark_set(key, !console_.key_bar().is_marked(key));
         return key;
+    }
+
+    void week_draw(int index) {
+        TextWindows& windows = console_.windows();
+        const WindowScope scope(windows);
+        windows.text_window_close(week_slot);
+        if (!console_.key_bar().is_marked(Key::f9))
+            return;
+        const CellArea list = windows.text_window_record_get(list_slot).area;
+        const int width = workspace_.week_grid().periods + 5;
+        const int room_for_panels = 13;
+        const bool fits_right = list.last_column() + room_for_panels + width <= console_.columns();
+        ElementWeek(workspace_,
+                    {.element = {ElementKind::teacher, key_of(index)},
+                     .slot = week_slot,
+                     .column = fits_right ? list.last_column() + room_for_panels + 1
+                                          : std::max(list.column - room_for_panels - width, 1),
+                     .current_lesson = lesson_number_,
+                     .tries_current_lesson = true})
+            .draw();
     }
 
     void panels_draw(int index) {
@@ -174,10 +196,12 @@ private:
         }
     }
 
+    Workspace& workspace_;
     Console& console_;
     const RecordTable& data_;
     TeachingLoads loads_;
     TeacherCandidates candidates_;
+    std::string lesson_number_;
     std::string typed_;
 };
 

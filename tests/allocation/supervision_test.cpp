@@ -1,0 +1,99 @@
+#include "allocation/supervision/candidates.h"
+#include "data_format/elements.h"
+#include "data_format/header_records.h"
+#include "vardin_test.h"
+
+namespace kadro::allocation {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SupervisionScore, FollowsTheWeights) {
+    constexpr int excluded = SupervisionCandidate::excluded;
+    const SupervisionCandidate usual{.before = {.has_lesson = true}, .most_points = 4};
+    const auto score = [&](auto change, SupervisionWeights weights = {}) {
+        SupervisionCandidate candidate = usual;
+        change(candidate);
+        return candidate_score(candidate, weights, 2);
+    };
+    EXPECT_EQ(score([](auto&) {}), 100 + 2 - 50 - 2);
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }), 100 + 2 - 50 - 20 - 6);
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded);
+    EXPECT_EQ(score([](auto& one) { one.request = 2; }), 50 + 60);
+    EXPECT_EQ(score([](auto& one) { one.request = -3; }), excluded);
+    EXPECT_EQ(score([](auto& one) { one.is_elsewhere = true; }), excluded);
+    EXPECT_EQ(score([](auto&) {}, {.next_to_lesson = 99}), 100 + 99 - 50 - 2);
+    EXPECT_EQ(score([](auto& one) { one.before = {}; }, {.next_to_lesson = 99}), excluded);
+}
+
+// The yard has breaks before periods 3 and 10 of Monday, the hall before period 3. For the yard's
+// first break: ANA 100+2+10-2 = 110, RUI, who shares her room, 100+2+10-5-2 = 105 (inside his
+// double), EVA 100+2-2 = 100, and LIA, who has no lesson that day, 100-50-2 = 48.
+class Supervision : public VardinTest {
+protected:
+    Supervision() {
+        school = SchoolBuilder({.morning_periods = 6, .afternoon_periods = 4});
+        school.header("D1", load_settings::supervision_weights, "2 105010105 305 ");
+        for (const char* teacher : {"LIA", "EVA", "RUI", "ANA"})
+            school.teacher(teacher).with("L5", teacher_duties::max_supervisions, "4");
+        school.room("S1").with("R2", room_zones::first_zone, "PATIO");
+        school.room("S3").with("R2", room_zones::first_zone, "ATRIO");
+        school.zone("PATIO").request(2, 1, 3).request(1, 1, 10);
+        school.zone("ATRIO").request(1, 1, 3);
+        school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).placed(1, 3);
+        school.lesson(2, 2, {"5B", "?", "EV", "S1"})
+            .coupled({"", "RUI", "EV", "S1"})
+            .placed(1, 2)
+            .placed(1, 3);
+        school.lesson(3, 2, {"5C", "EVA", "POR", "S2"}).placed(1, 3).placed(1, 10);
+    }
+
+    std::vector<std::string> plan() {
+        std::vector<std::string> lines;
+        for (const auto& [zone, time, teacher] : supervisions_collect(saved()))
+            lines.push_back(zone + ' ' + std::to_string(time.period) + ' ' +
+                            std::string(trimmed(teacher)));
+        return lines;
+    }
+};
+
+TEST_F(Supervision, CandidatesStandInTheOrderOfTheirScores) {
+    start().menu("Planificar").press(Key::right, 2).press(Key::f4);
+    EXPECT_THAT(user.row(4), Shows("ANA       *S*   0   4"));
+    EXPECT_THAT(user.row(5), Shows("RUI   *S*=*S*   0   4"));
+    EXPECT_THAT(user.row(6), Shows("EVA        S    0   4"));
+    EXPECT_THAT(user.row(7), Shows("LIA             0   4"));
+    user.press(Key::down).press(Key::enter);
+    EXPECT_THAT(plan(), ElementsAre("PATIO 3 RUI"));
+}
+
+TEST_F(Supervision, OptimisingFillsEveryBreakOfEveryZone) {
+    start().menu("Optimizar (todas as aulas)").ok();
+    EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA", "PATIO 10 EVA", "ATRIO 3 EVA"));
+    user.menu("Apagar (todas as aulas)").yes();
+    EXPECT_THAT(plan(), testing::IsEmpty());
+}
+
+TEST_F(Supervision, OneTeacherCannotBeInTwoZonesAtOnce) {
+    start().menu("Planificar").press(Key::right, 2).type("ana").press(Key::page_down);
+    EXPECT_THAT(user.press(Key::right, 2).type("ana\n").screen(), Shows("ANA já está colocado."));
+    EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA"));
+}
+
+TEST_F(Supervision, CorrectionRemovesWhomTheRulesExclude) {
+    school.header("D1", load_settings::supervision_weight(3), "99");
+    school.zone("PATIO").record("PN103LIA  110EVA");
+    EXPECT_THAT(start().menu("Correcção").screen(), Shows("regras: 1"));
+    user.ok();
+    EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
+}
+
+TEST_F(Supervision, WhatIsMissingGetsItsHintAndItsList) {
+    for (const char* teacher : {"LIA", "EVA", "RUI", "ANA"})
+        school.teacher(teacher).with("L5", teacher_duties::max_supervisions, "");
+    EXPECT_THAT(start().menu("Optimizar (todas as aulas)").screen(), Shows("1 ponto = 5 Minutos."));
+    EXPECT_THAT(user.press(Key::enter).row(1), Shows("Professores"));
+}
+
+}  // namespace
+}  // namespace kadro::allocation
