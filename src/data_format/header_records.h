@@ -324,6 +324,12 @@ inline constexpr Field printer_character_set{.column = 30, .width = 1};
 namespace interactive_window_options {
 inline constexpr std::string_view code = "DA";
 inline constexpr int position = 37;
+inline constexpr Field starts_in_window{.column = 15, .width = 1};
+inline constexpr Field lists_all_rooms{.column = 16, .width = 1};
+inline constexpr Field line_cell_width{.column = 17, .width = 1};
+inline constexpr Field class_line_mode{.column = 18, .width = 1};
+inline constexpr Field teacher_line_mode{.column = 19, .width = 1};
+inline constexpr Field room_line_mode{.column = 20, .width = 1};
 }  // namespace interactive_window_options
 
 /// The country whose rules apply.

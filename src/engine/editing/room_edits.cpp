@@ -1,9 +1,22 @@
 #include "engine/editing/room_edits.h"
 
+#include "engine/editing/placements.h"
 #include "engine/grid/room_cells.h"
 #include "engine/grid/room_chain.h"
 
 namespace kadro::engine {
+namespace {
+
+bool room_chain_place(Model& model, LessonRecord& lesson, PeriodIndex period, int slot) {
+    for (RoomRecord& room : RoomChain(model, lesson.slot(slot).room))
+        if (room.cell(period).open()) {
+            room_cell_place(model, room, lesson, period, slot);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
 
 void room_cell_place(Model& model, RoomRecord& room, LessonRecord& lesson, PeriodIndex period,
                      int slot) {
@@ -27,6 +40,15 @@ int roomless_slot_find(const Model& model, const LessonRecord& lesson, PeriodInd
         if (!lesson_room_find(model, lesson.id, period, slot))
             return slot;
     return 0;
+}
+
+bool missing_rooms_place(Model& model, LessonRecord& lesson, PeriodIndex period) {
+    const LessonWeeksScope weeks(model, lesson);
+    bool placed = false;
+    for (int slot = 1; slot <= lesson.slot_count(); ++slot)
+        if (!lesson_room_find(model, lesson.id, period, slot))
+            placed |= room_chain_place(model, lesson, period, slot);
+    return placed;
 }
 
 void rooms_exchange(Model& model, RoomRecord& first, RoomRecord& second, PeriodIndex period) {

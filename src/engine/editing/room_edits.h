@@ -18,6 +18,10 @@ bool lesson_room_remove(Model& model, RoomRecord& room, PeriodIndex period);
 /// The first slot of the lesson that has no room at `period`; 0 when all have one.
 int roomless_slot_find(const Model& model, const LessonRecord& lesson, PeriodIndex period);
 
+/// Gives each slot that has no room at `period` the first open room of its chain. True when some
+/// slot got one.
+bool missing_rooms_place(Model& model, LessonRecord& lesson, PeriodIndex period);
+
 /// The lessons that two rooms show at `period` change rooms; either cell may be empty.
 void rooms_exchange(Model& model, RoomRecord& first, RoomRecord& second, PeriodIndex period);
 

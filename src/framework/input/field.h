@@ -25,6 +25,8 @@ struct FieldOptions {
     bool arrows_leave = false;
     /// Until then, only so many columns are shown: for cells that are narrower than their input.
     int shown_width = 0;
+    /// The text is the beginning of what the user types: the caret starts behind it.
+    bool continues = false;
     /// Shows blanks for what is typed.
     bool hidden = false;
     /// F1 and F2 end the input like any function key, instead of giving help.

@@ -13,7 +13,8 @@ namespace kadro {
 FieldEditor::FieldEditor(std::string_view text, const FieldOptions& options,
                          bool lower_case_allowed)
     : original_(text), text_(options.hidden ? "" : trimmed_right(text)), options_(options),
-      keeps_case_(options.lower_case && lower_case_allowed) {}
+      keeps_case_(options.lower_case && lower_case_allowed),
+      caret_(options.continues ? length_of(text_) : 0), untouched_(!options.continues) {}
 
 int FieldEditor::length() const {
     return length_of(original_);

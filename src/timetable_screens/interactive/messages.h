@@ -5,7 +5,16 @@ namespace kadro::timetable_screens::interactive_msg {
 
 inline constexpr int first_kind_name = 368;  ///< lesson, class, teacher, room, subject
 inline constexpr int kind_letters = 373;
-inline constexpr int key_not_defined = 7121;
+inline constexpr int window_count = 5311;
+inline constexpr int dimensions_title = 5312;
+inline constexpr int class_line_mode = 5385;
+inline constexpr int teacher_line_mode = 5386;
+inline constexpr int room_line_mode = 5387;
+inline constexpr int cell_width = 5390;
+inline constexpr int zoom_lines = 5391;
+inline constexpr int list_all_rooms = 5395;
+inline constexpr int first_key_help = 6810;
+inline constexpr int last_key_help = 6815;
 inline constexpr int no_such_lesson = 7122;
 inline constexpr int title = 9605;
 
@@ -36,6 +45,7 @@ inline constexpr int remove_all_of_lesson = 11311;
 inline constexpr int remove_all_from_room = 11314;
 inline constexpr int element_name_prompt = 11316;
 inline constexpr int lesson_number_prompt = 11317;
+inline constexpr int recent_title = 11375;
 inline constexpr int name_heading = 11376;
 inline constexpr int requests_prompt = 11382;
 inline constexpr int unassigned_teachers_prompt = 11383;

@@ -1,5 +1,6 @@
 #include "timetable_screens/program/command_dispatch.h"
 
+#include "timetable_screens/interactive/interactive_timetable.h"
 #include "timetable_screens/program/data_commands.h"
 #include "timetable_screens/program/work_protocol.h"
 #include "timetable_screens/program/workbench.h"
@@ -32,6 +33,7 @@ constexpr CommandEntry action(int id, void (*run)(Workbench&)) {
 
 constexpr CommandEntry command_table[] = {
     screen(command::timetable_view, [](Workbench& workbench) { timetable_view_run(workbench); }),
+    screen(command::interactive_timetable, [](Workbench& workbench) { interactive_timetable_run(workbench); }),
     action(command::timetable_save, data_save_run),
     action(command::timetable_save_as, [](Workbench& workbench) { data_save_as_run(workbench); }),
     action(command::timetable_read, [](Workbench& workbench) { data_read_run(workbench); }),

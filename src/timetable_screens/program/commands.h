@@ -18,6 +18,7 @@ inline constexpr int coupling_analysis = 2117;
 inline constexpr int timetable_save = 2200;
 inline constexpr int timetable_compare = 2201;
 inline constexpr int timetable_save_as = 2202;
+inline constexpr int checkpoint = 2301;
 inline constexpr int timetable_read = 2302;
 inline constexpr int requested_optimisation = 2303;
 

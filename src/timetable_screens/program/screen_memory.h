@@ -2,6 +2,7 @@
 #pragma once
 
 #include "timetable_screens/interactive/request/request_choices.h"
+#include "timetable_screens/interactive/state/interactive_memory.h"
 #include "timetable_screens/program/work_protocol.h"
 #include "timetable_screens/window/window_memory.h"
 
@@ -12,6 +13,7 @@ namespace kadro::timetable_screens {
 struct ScreenMemory {
     WorkProtocol work_protocol;
     RequestChoices request;
+    InteractiveMemory interactive;
     WindowMemory windows;
 };
 

@@ -66,7 +66,9 @@ WindowInput WindowKeys::key_act(Key key) {
     const CellPlace cursor = windows_.cursor();
     if (!cursor_move(key))
         return {.key = key};
-    return {.moved = windows_.current() != window || windows_.cursor() != cursor};
+    const bool moved = windows_.current() != window || windows_.cursor() != cursor;
+    // A click on the cursor's own cell means something to the interactive timetable.
+    return {.key = key == Key::click && !moved ? key : Key::none, .moved = moved};
 }
 
 /// Names the display mode and the element, for one input after they changed.

@@ -111,7 +111,7 @@ void current_lesson_from_cell(InteractiveState& state) {
 }
 
 void lesson_rooms_list(InteractiveState& state) {
-    if (!state.lesson || !state.list_all_rooms)
+    if (!state.lesson || !state.options.lists_all_rooms)
         return;
     const engine::LessonRecord& lesson = state.model[state.lesson];
     std::vector<PlanningLine> lines;

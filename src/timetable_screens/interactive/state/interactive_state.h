@@ -67,7 +67,6 @@ struct InteractiveState : private PlanningView {
 
     /// The cursor works inside the timetable window.
     bool window_mode = false;
-    bool list_all_rooms = false;
 
     std::vector<PeriodMark> marks;  ///< by `PeriodIndex`
     std::optional<SwapMark> swap_mark;

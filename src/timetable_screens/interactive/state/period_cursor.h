@@ -42,6 +42,8 @@ public:
     void period_set(engine::PeriodIndex period);
     /// Goes to a period, and shows the week from the beginning of its day.
     void day_show(engine::PeriodIndex period);
+    /// Goes to a period, and shows the week from `first` on if that keeps it in sight.
+    void view_restore(engine::PeriodIndex first, engine::PeriodIndex period);
     /// Brings the cursor's period into the middle of the visible ones.
     void centre();
     /// From the kind or name column to the first visible period.
@@ -57,7 +59,7 @@ private:
     void view_set(engine::PeriodIndex first);
     void area_set(Area area);
     void left();
-    void right();
+    bool arrow_handle(Key key);
     void page(int direction);
     void day_edge_seek(int direction);
     void same_period_seek(int direction);

@@ -1,0 +1,42 @@
+#include "engine/editing/placement_advice.h"
+
+#include <utility>
+
+#include "engine/cost/evaluation.h"
+
+namespace kadro::engine {
+namespace {
+
+int block_length_of(const Model& model, const LessonRecord& lesson) {
+    const int beyond_block = lesson.periods - model.descriptor(lesson).block_size;
+    if (beyond_block == 0 && lesson.periods > 0)
+        return lesson.periods;
+    const bool all_doubles = beyond_block > 0 && beyond_block <= 2 * lesson.max_doubles;
+    return all_doubles ? 2 : 1;
+}
+
+int good_cost_limit(const LessonRecord& lesson) {
+    const std::size_t attendees = lesson.classes.size() + lesson.teachers.size();
+    return attendees > 6 ? 700 : attendees > 4 ? 500 : 300;
+}
+
+}  // namespace
+
+std::vector<bool> good_periods_find(Model& model, const LessonRecord& lesson) {
+    CostArray costs(model.periods.size());
+    const Phase phase = std::exchange(model.run.phase, Phase::placing);
+    placement_costs_compute(model,
+                            {.lesson = lesson.id,
+                             .reference = lesson.placed().empty() ? 0 : lesson.placed()[0].period,
+                             .block_length = block_length_of(model, lesson),
+                             .purpose = Purpose::interactive},
+                            costs);
+    model.run.phase = phase;
+
+    std::vector<bool> good;
+    for (const CostEntry& entry : costs)
+        good.push_back(entry.cost < good_cost_limit(lesson));
+    return good;
+}
+
+}  // namespace kadro::engine

@@ -1,0 +1,79 @@
+#include "timetable_screens/interactive/lines/screen_redraw.h"
+
+#include "timetable_screens/interactive/commands/key_bars.h"
+#include "timetable_screens/interactive/lines/line_drawing.h"
+#include "timetable_screens/interactive/lines/recent_window.h"
+#include "timetable_screens/interactive/messages.h"
+#include "timetable_screens/interactive/state/interactive_state.h"
+
+#include <algorithm>
+
+namespace kadro::timetable_screens {
+namespace {
+
+/// The header, the detail window's frame and the key bar.
+constexpr int rows_without_lines = 9;
+
+constexpr WindowPlace window_places[most_timetable_windows] = {
+    {.layout = 3041, .slot = 5}, {.layout = 3045, .slot = 7}, {.layout = 3046, .slot = 8}};
+
+/// From right to left, standing on the detail window, so that they hide as few periods and as
+/// little of the current lesson's line as they can.
+void timetable_windows_open(InteractiveState& state) {
+    TimetableWindowSet& windows = state.windows;
+    const int last_row = first_line_row + visible_lines_compute(state) - 1;
+    int column = recent_lessons_window_open(state, last_row);
+    for (int window = 0; window < windows.options().window_count; ++window) {
+        column -= windows.width(window);
+        WindowPlace place = window_places[window];
+        place.row = std::max(last_row - windows.height() + 1, 1);
+        place.column = std::max(column, 1);
+        if (window == 0)
+            windows.timetable_window_open(place, WithDetail::yes);
+        else
+            windows.timetable_window_add(place);
+    }
+}
+
+void planning_scrollbar_update(InteractiveState& state) {
+    constexpr int shortest_range = 13;
+    const PlanningList& lines = state.lines;
+    state.console.windows().scroll_bar_set(
+        ScrollRange{.maximum = std::max(lines.last_used(), shortest_range),
+                    .position = lines.current(),
+                    .first_row = first_line_row,
+                    .row_count = lines.visible_lines()});
+}
+
+void timetable_windows_update(InteractiveState& state) {
+    if (!state.window_mode)
+        state.windows.timetable_window_select(0);
+    state.windows.timetable_window_element_set(state.cursor_place());
+    state.windows.timetable_windows_follow();
+}
+
+}  // namespace
+
+int visible_lines_compute(const InteractiveState& state) {
+    return state.console.rows() - rows_without_lines - state.windows.options().detail_lines;
+}
+
+void interactive_frame_show(InteractiveState& state) {
+    state.windows.timetable_window_close();
+    state.workbench.menu_bar_set(MenuBar::interactive);
+    state.workbench.menu2_header_show(interactive_msg::title);
+    interactive_key_bars_show(state.console);
+    timetable_windows_open(state);
+}
+
+void interactive_screen_redraw(InteractiveState& state) {
+    const WindowScope scope(state.console.windows(), whole_screen);
+    period_header_draw(state);
+    for (int line = state.lines.first_visible(); line <= state.lines.last_visible(); ++line)
+        planning_line_draw(state, line);
+    planning_scrollbar_update(state);
+    recent_lessons_window_draw(state);
+    timetable_windows_update(state);
+}
+
+}  // namespace kadro::timetable_screens
