@@ -4,6 +4,7 @@
 #include "framework/print/printer_menus.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/window/element_search.h"
+#include "timetable_screens/window/messages.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -12,7 +13,8 @@ constexpr int sequence_name_width = 5;
 
 void mode_letters_show(Console& console, ElementKind timetable_kind) {
     using enum CellDisplayMode;
-    BoxRequest box{.kind = BoxKind::show_only, .row = 15, .column = 53};
+    BoxRequest box{
+        .kind = BoxKind::show_only, .row = 15, .column = 55, .title = window_msg::info_title};
     for (const CellDisplayMode mode : {classes, subjects, teachers, rooms, requests})
         if (kind_shown_by(mode) != timetable_kind)
             box.messages.push_back(display_mode_legend(mode));

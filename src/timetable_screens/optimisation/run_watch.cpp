@@ -2,6 +2,7 @@
 
 #include "timetable_screens/forms/field_form.h"
 #include "timetable_screens/program/workbench.h"
+#include "timetable_screens/window/timetable_window.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -11,47 +12,12 @@ constexpr int kind_question = 7392;
 constexpr int key_question = 7692;
 }  // namespace msg
 
-constexpr int watch_layout = 3101;
-constexpr int watch_slot = 4;
+constexpr WindowPlace watch_place{.layout = 3101, .row = 3, .column = -1, .slot = 4};
 
 ElementKind kind_of(char digit) {
     return digit < '2'    ? ElementKind::school_class
            : digit == '2' ? ElementKind::teacher
                           : ElementKind::room;
-}
-
-/// A class sees its subjects; a teacher and a room see their classes.
-std::string cell_text(const engine::Model& model, const engine::GridElement& element,
-                      engine::PeriodIndex period) {
-    const engine::TimetableCell& cell = element.cell(period);
-    if (cell.empty())
-        return cell.open() ? "." : "/";
-    const engine::LessonRecord& lesson = model[cell.lesson];
-    if (element.kind != ElementKind::school_class && !lesson.classes.empty())
-        return model[lesson.classes.front()].key;
-    return lesson.subjects.empty() ? std::to_string(lesson.number)
-                                   : model[lesson.subjects.front()].key;
-}
-
-void week_show(Console& console, const engine::Model& model, const engine::GridElement& element) {
-    constexpr int first_day_column = 5;
-    constexpr int day_width = key_width + 1;
-    const WindowScope scope(console.windows());
-    console.windows().window_layout_open(
-        watch_layout,
-        {.slot = watch_slot,
-         .row = 3,
-         .column = -1,
-         .height = model.periods.periods_per_day + 1,
-         .width = first_day_column - 2 + day_width * static_cast<int>(model.periods.days.size()),
-         .title = element.key});
-    for (const engine::PeriodEntry& period : model.periods) {
-        const int row = 2 + period.number_in_day;
-        const int column = first_day_column + day_width * period.day_index;
-        console.window_text_show(period.day_label, 2, column, Colour::highlight);
-        console.window_text_show(period.period_label, row, 2, Colour::highlight);
-        console.window_text_show(cell_text(model, element, period.index), row, column);
-    }
 }
 
 }  // namespace
@@ -77,7 +43,7 @@ void RunWatch::element_ask(Workbench& workbench) {
 }
 
 void RunWatch::window_close(Workbench& workbench) {
-    workbench.console().windows().text_window_close(watch_slot);
+    workbench.console().windows().text_window_close(watch_place.slot);
 }
 
 bool RunWatch::progress_element_show(Workbench& workbench,
@@ -93,7 +59,7 @@ bool RunWatch::progress_element_show(Workbench& workbench,
     consider(step.element);
     consider(step.school_class);
     if (shown)
-        week_show(workbench.console(), model, *model.grid_element(shown));
+        timetable_snapshot_show(workbench, watch_place, shown);
     return static_cast<bool>(shown);
 }
 

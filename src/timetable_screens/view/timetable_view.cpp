@@ -6,6 +6,7 @@
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
 #include "timetable_screens/window/element_search.h"
+#include "timetable_screens/window/messages.h"
 #include "timetable_screens/window/window_keys.h"
 
 namespace kadro::timetable_screens {
@@ -135,7 +136,10 @@ private:
     Key key_prompt(ElementKind kind, std::string& text) {
         workbench_.status().message_box_warn(msg::key_question);
         const OpenWindow window(console_.windows(),
-                                {.slot = window_slot::notice, .height = 2, .width = 16});
+                                {.slot = window_slot::notice,
+                                 .height = 2,
+                                 .width = 16,
+                                 .title = console_.message_line(window_msg::info_title)});
         console_.window_text_show(kind_name(console_, kind), 2, 3);
         const Key key = console_.field_input(text, 3, 3, {.lower_case = true}).raw_key;
         console_.windows().text_window_close(window_slot::message);

@@ -48,7 +48,7 @@ void window_dimensions_form_run(TimetableWindowSet& windows) {
                                 .width = 50,
                                 .title = console.message_line(text::dimensions_title)};
     const OpenWindow window(console.windows(), request);
-    console.prompt_buttons_show(request.row + 1, request.column + request.width + 2);
+    console.prompt_buttons_show(request.row + 1, request.column + request.width + 4);
     const Key key = field_form_run(console, form);
     console.prompt_buttons_remove();
     if (key != Key::escape)

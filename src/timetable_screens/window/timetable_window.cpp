@@ -33,6 +33,14 @@ std::vector<ElementRef> lesson_elements(const Model& model, const engine::Lesson
     return rooms;
 }
 
+void grid_window_open(TextWindows& windows, const WindowPlace& place, const WeekGridShape& shape) {
+    windows.window_layout_open(place.layout, {.slot = place.slot,
+                                              .row = place.row,
+                                              .column = place.column,
+                                              .height = shape.inner_height(),
+                                              .width = shape.inner_width()});
+}
+
 }  // namespace
 
 TimetableWindowSet::TimetableWindowSet(Workbench& workbench, OptionsRecord record,
@@ -71,13 +79,8 @@ void TimetableWindowSet::timetable_window_add(const WindowPlace& place) {
     TextWindows& windows = workbench_.console().windows();
     const WindowScope scope(windows);
     const int window = count();
-    const WeekGridShape shape = shape_of(window);
     places_.push_back(place);
-    windows.window_layout_open(place.layout, {.slot = place.slot,
-                                              .row = place.row,
-                                              .column = place.column,
-                                              .height = shape.inner_height(),
-                                              .width = shape.inner_width()});
+    grid_window_open(windows, place, shape_of(window));
     window_draw(window);
 }
 
@@ -120,6 +123,8 @@ ElementRef TimetableWindowSet::element_of_kind(ElementKind kind) const {
 
 void TimetableWindowSet::timetable_window_select(int window) {
     current_ = window >= 0 && window < count() ? window : 0;
+    if (count() > 1)
+        workbench_.console().windows().text_window_raise(slot(current_));
 }
 
 void TimetableWindowSet::timetable_window_for_kind_select(ElementRef element) {
@@ -177,7 +182,7 @@ bool TimetableWindowSet::timetable_window_click(const MouseRequest& click) {
     const std::optional<int> window = window_in_slot(click.window);
     if (!window)
         return false;
-    current_ = *window;
+    timetable_window_select(*window);
     timetable_window_element_set(cell_at(click).value_or(CellPlace{}));
     return true;
 }
@@ -275,6 +280,24 @@ ElementRef TimetableWindowSet::follower_of(int window, CellLesson lesson) const 
         lesson_elements(model, model[lesson.lesson], kind, contents_.cursor);
     const auto other = std::ranges::find_if_not(all, is_shown);
     return other != all.end() ? *other : named;
+}
+
+void timetable_snapshot_show(Workbench& workbench, const WindowPlace& place, ElementRef element) {
+    Model& model = workbench.model();
+    TextWindows& windows = workbench.console().windows();
+    const TimetableWindowOptions options =
+        window_options_read(model.store, OptionsRecord::interactive, model.periods.periods_per_day);
+    const WeekGridShape shape{.days = static_cast<int>(model.periods.days.size()),
+                              .cell_width = options.cell_widths.front(),
+                              .rows =
+                                  std::min(options.rows, windows.rows() - rows_without_periods)};
+    const WindowScope scope(windows);
+    grid_window_open(windows, place, shape);
+    windows.title_set(place.slot, element_header_text(workbench, element));
+    week_grid_draw(workbench, shape,
+                   {.cursor = {element},
+                    .mode = options.mode_of(element.kind),
+                    .lists_requests = options.lists_requests});
 }
 
 }  // namespace kadro::timetable_screens

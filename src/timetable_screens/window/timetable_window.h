@@ -125,4 +125,9 @@ private:
     int coupling_index_ = 1;
 };
 
+/// One window without a cursor, which the caller closes. It leaves every cell as it is, so it may
+/// be shown in the middle of a run.
+void timetable_snapshot_show(Workbench& workbench, const WindowPlace& place,
+                             engine::ElementRef element);
+
 }  // namespace kadro::timetable_screens

@@ -91,6 +91,8 @@ private:
     CellPlace place_of(PeriodIndex period) const { return {content_.cursor.element, period}; }
 
     std::vector<CellLesson> lessons_at(PeriodIndex period) const {
+        if (content_.cursor.period == engine::no_period)
+            return {};
         return engine::cell_lessons_collect(model_, content_.cursor.element, period);
     }
 

@@ -22,7 +22,7 @@ struct WeekGridShape {
 };
 
 struct WeekGridContent {
-    CellPlace cursor;  ///< its element is the one shown
+    CellPlace cursor;  ///< its element is the one shown; its period may be `no_period`
     CellDisplayMode mode = CellDisplayMode::subjects;
     int coupling_index = 1;
     bool lists_requests = false;

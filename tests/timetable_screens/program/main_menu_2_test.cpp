@@ -187,7 +187,7 @@ TEST_F(MainMenu2, ShowsTheChosenTimetableWhileItGrows) {
     EXPECT_THAT(start(school).screen(), Shows("F10 pára a optimização"));
     EXPECT_THAT(user.press(Key::escape).screen(), Shows("Tipo de Hor. a ver"));
     user.halt_at_poll(2).type("2eva\n");
-    EXPECT_THAT(user.screen(), Shows("03 .     6C    ."));
+    EXPECT_THAT(user.screen(), Shows("│03│   │6C │"));
     EXPECT_THAT(user.resume().screen(), DoesNotShow("6C"));
 }
 

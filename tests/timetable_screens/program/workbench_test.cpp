@@ -1,22 +1,19 @@
 #include "data_format/code_page.h"
 #include "engine/weeks/week_selection.h"
-#include "support/school_builder.h"
-#include "support/screen_matchers.h"
-#include "support/test_module.h"
 #include "timetable_screens/forms/field_form.h"
-#include "timetable_screens/main_menu_2.h"
 #include "timetable_screens/program/language_choice.h"
 #include "timetable_screens/program/messages.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
+#include "timetable_screens/workbench_fixture.h"
 
 namespace kadro::timetable_screens {
 namespace {
 
 using namespace std::chrono_literals;
 
-class OnTheWorkbench : public testing::Test {
+class OnTheWorkbench : public WorkbenchFixture {
 protected:
     OnTheWorkbench() {
         school.week_types(2)
@@ -25,20 +22,6 @@ protected:
             .in_group("B")
             .placed(1, 1);
     }
-
-    ScriptedUser& run(std::function<void(Workbench&)> body) {
-        user.files().put("ZODAT.ZOK", school.file_bytes());
-        const auto loaded_body = [body](Console& console) {
-            Workbench workbench(console);
-            ASSERT_EQ(workbench.timetable_load("ZODAT.ZOK", {}), engine::LoadError::none);
-            engine::week_selection_apply(workbench.model());
-            body(workbench);
-        };
-        return console_start(user, loaded_body, main_menu_2_identity);
-    }
-
-    SchoolBuilder school;
-    ScriptedUser user;
 };
 
 TEST_F(OnTheWorkbench, MessagesNameTheObjectsOfTheTimetable) {

@@ -1,0 +1,33 @@
+#include "timetable_screens/forms/timetable_fields.h"
+
+#include "timetable_screens/workbench_fixture.h"
+
+namespace kadro::timetable_screens {
+namespace {
+
+using TimetableFields = WorkbenchFixture;
+
+TEST_F(TimetableFields, AKeyIsAskedForUntilItNamesAnElement) {
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).lesson(2, 1, {"5B", "ANA", "MAT"});
+    school.lesson(3, 1, {"5C", "ANA", "MAT"});
+    run([](Workbench& workbench) {
+        ElementChoice first;
+        ElementChoice last{"#9999"};
+        const FieldFormEntry form[] = {
+            {.label = 344, .row = 3, .column = 3},
+            {0, 4, 3, element_key_field(workbench, ElementKind::school_class, first)},
+            {0, 5, 3, element_key_field(workbench, ElementKind::school_class, last)},
+        };
+        EXPECT_EQ(field_form_run(workbench.console(), form), Key::confirm);
+        EXPECT_EQ(first.element, engine::ElementRef(engine::ClassId{2}));
+        EXPECT_EQ(last.element, engine::ElementRef(engine::ClassId{3}));
+    });
+    user.press(Key::up, 2).type("ANA\n");
+    EXPECT_THAT(user.screen(), Shows("Abreviatura ANA não definida"));
+    user.ok().type("+1\n");
+    EXPECT_THAT(user.row(4), Shows("5B"));
+    EXPECT_TRUE(user.press(Key::confirm).has_ended());
+}
+
+}  // namespace
+}  // namespace kadro::timetable_screens
