@@ -82,7 +82,7 @@ void pupils_count(const Model& model, LessonRecord& lesson, LessonDescriptor& de
             of_lines += record.number(lesson_line_values::pupils);
     const int of_class = lesson.classes.size() == 1 ? model[lesson.classes.front()].pupils : 0;
 
-    if (!model.settings.check_room_capacities || of_lines + of_class == 0)
+    if (of_lines + of_class == 0)
         lesson.set(LessonFlag::no_pupil_count);
     else if (lesson.rooms.size() <= 1)
         descriptor.pupils = std::min(lesson.rooms.empty() ? of_class : of_lines, max_pupils);

@@ -123,6 +123,10 @@ struct DayBlock {
     Request in_force(bool is_morning) const { return whole_day | half(is_morning); }
     int morning_count() const { return busy_counts & 0x0F; }
     int afternoon_count() const { return busy_counts >> 4; }
+    int half_count(bool is_morning) const {
+        return is_morning ? morning_count() : afternoon_count();
+    }
+    int lesson_count() const { return morning_count() + afternoon_count(); }
 };
 
 /// On `days` days, no matter which, the periods `first` to `last` of the day must stay free.

@@ -15,7 +15,7 @@ std::string text_of(const DataRecord& record, Field field) {
 }  // namespace
 
 int lesson_student_count(const Model& model, const LessonRecord& lesson, int slot) {
-    if (lesson.has(LessonFlag::no_pupil_count))
+    if (!model.settings.check_room_capacities || lesson.has(LessonFlag::no_pupil_count))
         return 0;
     if (const int pupils = model.descriptor(lesson).pupils; pupils > 0)
         return pupils;

@@ -14,6 +14,7 @@ enum class CellFlag : std::uint8_t {
     several = 0x80,   ///< more lessons than the one shown, see `cell_lessons_collect`
     fixed = 0x01,     ///< the lesson must stay here
     blocked = fixed,  ///< of an empty cell: no lesson may come here
+    changed = 0x08,   ///< differs from the timetable compared with
 
     // Classes and teachers.
     lunch_missing = 0x40,       ///< a lesson here leaves too short a lunch break
@@ -21,7 +22,6 @@ enum class CellFlag : std::uint8_t {
     main_subject_limit = 0x10,  ///< class: a main subject here passes the limit of the day
     rest_too_short = 0x10,      ///< teacher: too close to a lesson of another day
     gap = 0x04,                 ///< class: a lesson here stands apart from the others
-    changed = 0x02,             ///< differs from the timetable compared with
 
     // Rooms.
     reserved = 0x40,      ///< counted on by the evaluation under way, see `room_cell_reserve`
