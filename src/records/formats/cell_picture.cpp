@@ -16,14 +16,9 @@ constexpr int max_cell_lines = 16;
 constexpr int max_item_width = 18;
 constexpr int max_text_width = 28;
 constexpr int max_two_digits = 99;
-constexpr int all_classes = 99;
 
 constexpr char text_item = 'X';
 constexpr std::string_view unnumbered_items = "=XZ";
-
-int long_or_short(const DataRecord& field, Field long_form, Field short_form) {
-    return field.number(long_form) != 0 ? field.number(long_form) : field.number(short_form);
-}
 
 /// What stands in a field's second place, if it fits.
 std::string number_text(char item, int number, int width) {
@@ -31,7 +26,8 @@ std::string number_text(char item, int number, int width) {
         (number < 10 && unnumbered_items.find(item) != std::string_view::npos))
         return {};
     const std::string digits = std::to_string(number);
-    const bool always = item == letter_of(ElementKind::school_class) && number == all_classes;
+    const bool always =
+        item == letter_of(ElementKind::school_class) && number == CellField::all_classes;
     return always || length_of(digits) < width ? digits : "";
 }
 
@@ -64,20 +60,17 @@ CellPicture::CellPicture(std::span<const DataRecord> format, CellView view) : vi
     }
 
     text_.assign(lines_, std::string(columns_, ' '));
-    for (const DataRecord& record : format)
-        if (is_cell_field(record, view))
-            field_draw(record, line_shift, column_shift);
+    for (const CellField& field : cell_fields_of(format))
+        if (field.of_double_period == (view == CellView::double_period) && field.width != 0)
+            field_draw(field, line_shift, column_shift);
 }
 
-void CellPicture::field_draw(const DataRecord& field, int line_shift, int column_shift) {
-    const char item = field.character(cell_field::item);
-    const int width = long_or_short(field, cell_field::width, cell_field::short_width);
-    if (item == ' ' || width == 0)
-        return;
-    const int number = long_or_short(field, cell_field::number, cell_field::short_number);
-    const int line =
-        std::max(long_or_short(field, cell_field::line, cell_field::short_line), 1) + line_shift;
-    const int column = std::max(field.number(cell_field::column), 1) + column_shift;
+void CellPicture::field_draw(const CellField& field, int line_shift, int column_shift) {
+    const char item = field.item;
+    const int width = field.width;
+    const int number = field.number;
+    const int line = std::max(field.line, 1) + line_shift;
+    const int column = std::max(field.column, 1) + column_shift;
 
     std::string run = item + number_text(item, number, width);
     run.resize(std::max(width, length_of(run)), item);

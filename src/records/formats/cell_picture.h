@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data_format/data_record.h"
+#include "data_format/print_format.h"
 
 namespace kadro::records {
 
@@ -37,7 +37,7 @@ public:
     bool operator==(const CellPicture&) const = default;
 
 private:
-    void field_draw(const DataRecord& field, int line_shift, int column_shift);
+    void field_draw(const CellField& field, int line_shift, int column_shift);
 
     CellView view_;
     int columns_;

@@ -1,6 +1,5 @@
 #include "records/formats/print_format.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -8,18 +7,6 @@
 
 namespace kadro::records {
 namespace {
-
-constexpr std::array known_types{
-    FormatType::line_per_period,
-    FormatType::line_per_day,
-    FormatType::week_summary,
-    FormatType::summary_line_per_element,
-    FormatType::summary_line_per_period,
-    FormatType::room_statistics,
-    FormatType::free_periods,
-    FormatType::export_lines,
-    FormatType::subject_timetable,
-};
 
 constexpr int default_format_count = 9;
 constexpr Field number_in_period_times{.column = 3, .width = 2};
@@ -32,20 +19,6 @@ constexpr std::array<std::string_view, 5> default_settings{"F2050103-03|00", "F3
                                                            "F4040060", "F7NORM1", "P1F15101"};
 
 }  // namespace
-
-DataRecord format_record(std::span<const DataRecord> format, std::string_view code) {
-    const auto found = std::find_if(format.begin(), format.end(),
-                                    [&](const DataRecord& record) { return record.is(code); });
-    return found == format.end() ? DataRecord(code) : *found;
-}
-
-FormatType format_type(std::span<const DataRecord> format) {
-    return FormatType{format_record(format, format_head::code).number(format_head::type)};
-}
-
-bool is_known(FormatType type) {
-    return std::find(known_types.begin(), known_types.end(), type) != known_types.end();
-}
 
 DataRecord period_times_record(int period) {
     return DataRecord(std::string{period_times::letter, period_times::period_codes[period - 1]});
