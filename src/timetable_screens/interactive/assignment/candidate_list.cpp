@@ -2,7 +2,7 @@
 
 #include "timetable_screens/interactive/lines/screen_redraw.h"
 #include "timetable_screens/interactive/state/interactive_state.h"
-#include "timetable_screens/window/timetable_window.h"
+#include "timetable_screens/window/element_info.h"
 
 #include <algorithm>
 #include <optional>
@@ -116,6 +116,7 @@ CandidatePick candidate_pick(InteractiveState& state, const CandidateList& list)
     TextWindows& windows = state.console.windows();
     interactive_screen_redraw(state);
     windows.text_window_close(window_slot::message);
+    windows.text_window_close(element_info_slot);
     const WindowScope scope(windows, DetailWindow::slot);
     const std::string title = windows.text_window_record_get(DetailWindow::slot).title;
 

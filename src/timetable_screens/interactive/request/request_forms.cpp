@@ -37,9 +37,9 @@ bool form_ask(Console& console, int title, std::span<const FieldFormEntry> form)
     const OpenWindow window(console.windows(), form_layout,
                             {.slot = form_slot,
                              .row = 3,
-                             .column = 10,
+                             .column = 5,
                              .height = 16,
-                             .width = 57,
+                             .width = 66,  // for the longest question
                              .title = console.message_line(title)});
     console.prompt_buttons_place(form_layout, 3, -3, {.confirm_text = msg::request_buttons});
     const int help_before = console.help_number();

@@ -7,7 +7,7 @@
 #include "timetable_screens/interactive/moves/messages.h"
 #include "timetable_screens/interactive/state/interactive_state.h"
 #include "timetable_screens/interactive/swap_proposals/proposal_window.h"
-#include "timetable_screens/window/timetable_window.h"
+#include "timetable_screens/window/element_info.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +37,7 @@ public:
     }
 
     void run() {
+        console_.windows().text_window_close(element_info_slot);
         do {
             marks_set();
             draw();
@@ -60,6 +61,7 @@ private:
         interactive_screen_redraw(state_);
         state_.windows.timetable_window_element_set({school_class_, search_.target()});
         state_.windows.timetable_windows_follow();
+        state_.windows.detail().lesson_detail_show({school_class_, search_.target()});
         const WindowScope scope(console_.windows(), whole_screen);
         console_.window_text_show(proposals_.empty() ? ":" : "A", first_line_row,
                                   state_.cursor.screen_column(), Colour::selected);
