@@ -8,8 +8,14 @@ constexpr int feeds_after_headings = 2;
 
 }  // namespace
 
-void PageKeeper::header_set(const PrintHeader& header) {
+void PageKeeper::headings_clear() {
     headings_.fill(std::nullopt);
+    heading_count_ = 0;
+    header_.reset();
+}
+
+void PageKeeper::header_set(const PrintHeader& header) {
+    headings_clear();
     heading_set(1, header.first);
     heading_set(2, header.second);
     header_ = header;

@@ -21,6 +21,7 @@ public:
 
     /// Makes the header heading lines 1 and 2, and the only ones.
     void header_set(const PrintHeader& header);
+    void headings_clear();
     /// Makes the line the last heading line; a number outside 1 to 6 is ignored.
     void heading_set(int number, const PrintLine& line);
 

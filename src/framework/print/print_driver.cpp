@@ -257,6 +257,11 @@ void PrintDriver::page_frame_set() {
     footer_set(footer_load(headers_));
 }
 
+void PrintDriver::page_frame_clear() {
+    footer_set({});
+    pages_.headings_clear();
+}
+
 void PrintDriver::heading_set(int number, const PrintLine& line, bool pages_go_on) {
     control_listed('U', std::to_string(number) + line.text);
     held_line_output();

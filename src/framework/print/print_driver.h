@@ -87,6 +87,7 @@ public:
     /// Above 990 lines a page never fills, and above 999 it has no form feed at its end either,
     /// which suits exports. The graphic printer has its own length.
     void page_length_set(int lines);
+    int page_length() const;
     int lines_left() const;
     void page_break_request();
 
@@ -95,6 +96,8 @@ public:
     PrintHeader header_line_build(int width) const;
     /// Makes the header heading lines 1 and 2 of every page, and the school's footer its last line.
     void page_frame_set();
+    /// For a print that makes its own pages: no heading lines and no footer.
+    void page_frame_clear();
     /// Makes a line the last heading line, 1 to 6, of every page. Page 1 then begins anew, unless
     /// the pages are to go on as they are.
     void heading_set(int number, const PrintLine& line, bool pages_go_on = false);
@@ -131,7 +134,6 @@ private:
 
     void print_line_output(const PrintLine& line);
     void held_line_output();
-    int page_length() const;
     FrameMode frame_mode() const;
     LineStyle style_of(const PrintLine& line) const;
     bool control_listed(char letter, std::string_view argument = {});

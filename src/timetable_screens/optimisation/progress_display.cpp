@@ -3,6 +3,7 @@
 #include "data_format/letters.h"
 #include "framework/calendar/school_day_field.h"
 #include "timetable_screens/help/key_help_page.h"
+#include "timetable_screens/printing/summary/summary_print.h"
 #include "timetable_screens/program/messages.h"
 #include "timetable_screens/program/workbench.h"
 
@@ -140,6 +141,26 @@ void ProgressDisplay::notice_show(engine::Model&, std::initializer_list<int> mes
 
 void ProgressDisplay::print_line_send(engine::Model&, std::string_view line) {
     printout_.print_line_send(workbench_.printer(), line);
+}
+
+void ProgressDisplay::timetable_summary_line(engine::Model&, engine::ElementRef element,
+                                             int day_index) {
+    // The lesson stands first among the lines of a day.
+    if (element.kind == ElementKind::lesson)
+        summary_trace_line_print(workbench_, summary_day_heading(workbench_, day_index));
+    summary_trace_line_print(
+        workbench_, timetable_screens::timetable_summary_line(workbench_, element, day_index));
+}
+
+void ProgressDisplay::class_group_summary_line(engine::Model& model, engine::ClassId school_class,
+                                               int day_index) {
+    if (model[school_class].class_group)
+        summary_trace_line_print(workbench_, timetable_screens::class_group_summary_line(
+                                                 workbench_, school_class, day_index));
+}
+
+void ProgressDisplay::room_summary_print(engine::Model&) {
+    summary_trace_print(workbench_, std::array{ElementKind::room}, SummaryForm::compressed);
 }
 
 std::string ProgressDisplay::day_label(int weekday) {

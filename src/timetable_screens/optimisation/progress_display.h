@@ -26,6 +26,11 @@ public:
     void notice_show(engine::Model& model, std::initializer_list<int> messages,
                      const engine::MessageValues& values) override;
     void print_line_send(engine::Model& model, std::string_view line) override;
+    void timetable_summary_line(engine::Model& model, engine::ElementRef element,
+                                int day_index) override;
+    void class_group_summary_line(engine::Model& model, engine::ClassId school_class,
+                                  int day_index) override;
+    void room_summary_print(engine::Model& model) override;
     std::string day_label(int weekday) override;
 
     /// Clears the screen for the run: header, key bar, stop button and the window of warnings.
@@ -33,6 +38,7 @@ public:
     /// The work is over, though the user may yet have to read its result.
     void run_end_show();
     void stop_button_remove() { stop_button_.reset(); }
+    MessagePrintout& printout() { return printout_; }
     /// Delivers the printout of messages and traces, if one was begun.
     void diagnosis_output_end();
     /// After a run: clears the screen and lets the user read the run's warnings, if there were any.

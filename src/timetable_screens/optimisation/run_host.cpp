@@ -3,6 +3,7 @@
 #include "engine/optimiser/messages.h"
 #include "timetable_screens/optimisation/progress_display.h"
 #include "timetable_screens/optimisation/valuation_window.h"
+#include "timetable_screens/printing/summary/summary_print.h"
 #include "timetable_screens/program/data_file.h"
 #include "timetable_screens/program/workbench.h"
 
@@ -26,6 +27,10 @@ void RunHost::impossible_lesson_show(engine::Model&, engine::LessonId lesson) {
     const WindowScope scope(workbench_.console().windows());
     workbench_.status().ask({text::lesson_impossible, text::advice_to_cancel}, BoxKind::show_only,
                             {.lesson = lesson});
+}
+
+void RunHost::timetable_summary_print(engine::Model&, engine::SummaryPrint form) {
+    summary_trace_print(workbench_, summary_kinds, form);
 }
 
 }  // namespace kadro::timetable_screens

@@ -16,6 +16,7 @@ public:
                                const engine::ValuationReport& report) override;
     void run_end_announce(engine::Model& model, engine::RunEnd end) override;
     void impossible_lesson_show(engine::Model& model, engine::LessonId lesson) override;
+    void timetable_summary_print(engine::Model& model, engine::SummaryPrint form) override;
 
 private:
     Workbench& workbench_;

@@ -1,6 +1,9 @@
 #include "timetable_screens/program/command_dispatch.h"
 
+#include "framework/print/printer_menus.h"
 #include "timetable_screens/interactive/interactive_timetable.h"
+#include "timetable_screens/printing/formats/format_choice.h"
+#include "timetable_screens/printing/summary/summary_print.h"
 #include "timetable_screens/program/data_commands.h"
 #include "timetable_screens/program/work_protocol.h"
 #include "timetable_screens/program/workbench.h"
@@ -33,12 +36,18 @@ constexpr CommandEntry action(int id, void (*run)(Workbench&)) {
 
 constexpr CommandEntry command_table[] = {
     screen(command::timetable_view, [](Workbench& workbench) { timetable_view_run(workbench); }),
-    screen(command::interactive_timetable, [](Workbench& workbench) { interactive_timetable_run(workbench); }),
+    screen(command::interactive_timetable,
+           [](Workbench& workbench) { interactive_timetable_run(workbench); }),
     action(command::timetable_save, data_save_run),
     action(command::timetable_save_as, [](Workbench& workbench) { data_save_as_run(workbench); }),
     action(command::timetable_read, [](Workbench& workbench) { data_read_run(workbench); }),
     action(command::room_optimisation, room_use_command_run),
     action(command::work_protocol, work_protocol_show),
+    screen(command::print_by_formats, formats_print_run),
+    action(command::print_summary, timetable_summary_print),
+    action(command::print_summary_compressed, timetable_summary_print_compressed),
+    {command::first_printer_setup, command::last_printer_setup, CommandKind::action,
+     [](Workbench& workbench) { printer_settings_menu(workbench.printer()); }},
 };
 
 }  // namespace

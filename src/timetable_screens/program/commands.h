@@ -22,7 +22,11 @@ inline constexpr int checkpoint = 2301;
 inline constexpr int timetable_read = 2302;
 inline constexpr int requested_optimisation = 2303;
 
+inline constexpr int first_printer_setup = 3801;
+inline constexpr int last_printer_setup = 3819;
 inline constexpr int print_by_formats = 3901;
+inline constexpr int print_summary = 3902;
+inline constexpr int print_summary_compressed = 3903;
 
 }  // namespace kadro::command
 

@@ -10,8 +10,9 @@
 
 namespace kadro::timetable_screens {
 
-std::optional<std::vector<DataRecord>> DataFile::record_store_read(const Path& file) {
-    RecordFile read = record_file_read(workbench_.console(), file);
+std::optional<std::vector<DataRecord>> DataFile::record_store_read(const Path& file,
+                                                                   RecordLayout layout) {
+    RecordFile read = record_file_read(workbench_.console(), file, layout);
     if (read.ok())
         return std::move(read.records);
     failure_report(read.status == ReadStatus::missing ? msg::file_missing : msg::file_error, file);

@@ -1,7 +1,7 @@
 // Reads and writes the data file, and tells the user when that fails.
 #pragma once
 
-#include "data_format/data_record.h"
+#include "framework/files/record_file.h"
 #include "platform/files.h"
 
 #include <optional>
@@ -16,7 +16,8 @@ public:
     explicit DataFile(Workbench& workbench) : workbench_(workbench) {}
 
     /// The records of any data file; nothing when it is missing or cannot be read whole.
-    std::optional<std::vector<DataRecord>> record_store_read(const Path& file);
+    std::optional<std::vector<DataRecord>> record_store_read(const Path& file,
+                                                             RecordLayout layout = {});
     /// Writes the model's records as they are. After a failure the old file is untouched.
     [[nodiscard]] bool record_store_write(const Path& file);
     /// Stores the timetable in the records, writes them, and clears the changed mark when that

@@ -11,6 +11,7 @@
 #include "framework/settings/autosave.h"
 #include "timetable_screens/optimisation/progress_display.h"
 #include "timetable_screens/optimisation/run_host.h"
+#include "timetable_screens/printing/formats/format_run_request.h"
 #include "timetable_screens/program/data_file.h"
 #include "timetable_screens/program/messages.h"
 #include "timetable_screens/program/screen_memory.h"
@@ -46,6 +47,7 @@ Workbench::Workbench(Console& console)
       model_(std::make_unique<engine::Model>(*progress_, engine_memory_)),
       memory_(std::make_unique<ScreenMemory>()), data_file_(std::make_unique<DataFile>(*this)),
       printer_(std::make_unique<PrintDriver>(console, static_cast<HeaderAccess&>(*this))),
+      print_request_(std::make_unique<FormatRunRequest>()),
       run_host_(std::make_unique<RunHost>(*this)),
       optimiser_(std::make_unique<engine::Optimiser>(*run_host_)),
       autosave_(std::make_unique<Autosave>(console, [this] {

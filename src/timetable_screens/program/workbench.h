@@ -28,6 +28,7 @@ namespace kadro::timetable_screens {
 class DataFile;
 class ProgressDisplay;
 class RunHost;
+struct FormatRunRequest;
 struct ScreenMemory;
 
 /// Lives as long as the module. The model and the screen memory are replaced by every load, which
@@ -42,6 +43,7 @@ public:
     ScreenMemory& memory() const { return *memory_; }
     StatusLine& status() { return status_; }
     PrintDriver& printer() const { return *printer_; }
+    FormatRunRequest& print_request() const { return *print_request_; }
     ProgressDisplay& progress() const { return *progress_; }
     engine::Optimiser& optimiser() const { return *optimiser_; }
     DataFile& data_file() const { return *data_file_; }
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<ScreenMemory> memory_;
     std::unique_ptr<DataFile> data_file_;
     std::unique_ptr<PrintDriver> printer_;
+    std::unique_ptr<FormatRunRequest> print_request_;
     std::unique_ptr<RunHost> run_host_;
     std::unique_ptr<engine::Optimiser> optimiser_;
     std::unique_ptr<Autosave> autosave_;

@@ -38,4 +38,13 @@ void TextBlocks::show(Console& console) const {
                                  TextFlow::prose);
 }
 
+std::vector<std::string> TextBlocks::text_lines() const {
+    std::vector<std::string> lines(lines_);
+    for (const auto& [item, line, column] : placed_) {
+        std::string& text = lines[static_cast<std::size_t>(line)];
+        text = padded(text, column) + item.text;
+    }
+    return lines;
+}
+
 }  // namespace kadro::timetable_screens

@@ -31,6 +31,8 @@ public:
 
     /// Inside the frame of the current window.
     void show(Console& console) const;
+    /// For paper.
+    std::vector<std::string> text_lines() const;
 
 private:
     struct PlacedItem {

@@ -51,12 +51,10 @@ std::vector<ElementRef> CellContent::members() const {
 }
 
 bool CellContent::is_changed() const {
-    // Only classes and teachers are compared; a room's flag means something else.
-    return place_.element.kind != ElementKind::room &&
-           std::ranges::any_of(members(), [&](ElementRef member) {
-               const engine::GridElement* const grid = job_.model().grid_element(member);
-               return grid != nullptr && grid->cell(place_.period).has(engine::CellFlag::changed);
-           });
+    return std::ranges::any_of(members(), [&](ElementRef member) {
+        const engine::GridElement* const grid = job_.model().grid_element(member);
+        return grid != nullptr && grid->cell(place_.period).has(engine::CellFlag::changed);
+    });
 }
 
 RunPosition CellContent::cell_run_position() const {

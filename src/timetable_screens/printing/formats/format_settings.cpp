@@ -77,7 +77,8 @@ PrintWindow print_window_read(const DataRecord& range, const engine::TimeGrid& w
     const PrintWindow::Time week_end{week.days_per_week, week.periods_per_day};
     return {.from = {std::max(range.number(first_day), 1),
                      range.is_blank(first_period) ? 1 : period(first_period)},
-            .until = std::min({range.number(last_day), period(last_period)}, week_end),
+            .until =
+                std::min(PrintWindow::Time{range.number(last_day), period(last_period)}, week_end),
             .first_daily = daily(first_daily_period),
             .last_daily = daily(last_daily_period)};
 }

@@ -1,7 +1,7 @@
 // The lines of the summary prints: the periods of one day side by side, in a fixed layout.
 #pragma once
 
-#include "engine/model/ids.h"
+#include "engine/optimiser/optimiser_host.h"
 #include "framework/print/print_line.h"
 
 #include <functional>
@@ -10,10 +10,9 @@ namespace kadro::timetable_screens {
 
 class Workbench;
 
-enum class SummaryForm {
-    normal,      ///< element by element, several lines a day
-    compressed,  ///< day by day, one line an element
-};
+/// The normal form goes element by element, with several lines a day; the compressed one day by
+/// day, with one line an element.
+using SummaryForm = engine::SummaryPrint;
 
 /// `label` is the day or the key that the line begins with, if any.
 using SummarySink = std::function<void(const PrintLine& line, std::string_view label)>;
