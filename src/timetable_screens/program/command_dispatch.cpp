@@ -1,6 +1,10 @@
 #include "timetable_screens/program/command_dispatch.h"
 
 #include "framework/print/printer_menus.h"
+#include "timetable_screens/diagnosis/compare_command.h"
+#include "timetable_screens/diagnosis/coupling_screen.h"
+#include "timetable_screens/diagnosis/diagnosis_commands.h"
+#include "timetable_screens/diagnosis/diagnosis_menu.h"
 #include "timetable_screens/interactive/interactive_timetable.h"
 #include "timetable_screens/printing/formats/format_choice.h"
 #include "timetable_screens/printing/summary/summary_print.h"
@@ -38,6 +42,12 @@ constexpr CommandEntry command_table[] = {
     screen(command::timetable_view, [](Workbench& workbench) { timetable_view_run(workbench); }),
     screen(command::interactive_timetable,
            [](Workbench& workbench) { interactive_timetable_run(workbench); }),
+    screen(command::interactive_timetable,
+           [](Workbench& workbench) { interactive_timetable_run(workbench); }),
+    screen(command::diagnosis, diagnosis_menu_run),
+    {command::first_diagnosis, command::last_diagnosis, CommandKind::screen, diagnosis_menu_run},
+    action(command::timetable_compare, compare_command_run),
+    action(command::coupling_analysis, coupling_analysis_run),
     action(command::timetable_save, data_save_run),
     action(command::timetable_save_as, [](Workbench& workbench) { data_save_as_run(workbench); }),
     action(command::timetable_read, [](Workbench& workbench) { data_read_run(workbench); }),

@@ -1,6 +1,7 @@
 // What the screens remember about one load of the data file.
 #pragma once
 
+#include "timetable_screens/diagnosis/diagnosis_memory.h"
 #include "timetable_screens/interactive/request/request_choices.h"
 #include "timetable_screens/interactive/state/interactive_memory.h"
 #include "timetable_screens/program/work_protocol.h"
@@ -15,6 +16,7 @@ struct ScreenMemory {
     RequestChoices request;
     InteractiveMemory interactive;
     WindowMemory windows;
+    DiagnosisMemory diagnosis;
 };
 
 }  // namespace kadro::timetable_screens

@@ -2,6 +2,7 @@
 
 #include "data_format/code_page.h"
 #include "data_format/letters.h"
+#include "engine/diagnosis/diagnosis.h"
 #include "engine/optimiser/optimiser.h"
 #include "engine/storage/timetable_store.h"
 #include "framework/files/file_name.h"
@@ -32,9 +33,7 @@ constexpr NumberedItem numbered_items[] = {{1660, msg::main_subjects_too_late},
                                            {1662, msg::main_subjects_not_early}};
 
 void menu_item_numbers_fill(Workbench& workbench) {
-    const engine::Model& model = workbench.model();
-    const engine::MessageValues values{
-        .numbers = {model.weights.stu_n, model.settings.first_period_number}};
+    const engine::MessageValues values = engine::diagnosis_title_values(workbench.model());
     for (const auto& [id, message] : numbered_items)
         workbench.console().menus().menu_item_text_set(
             id, to_utf8(workbench.status().text(message, values)));

@@ -1,0 +1,79 @@
+// Times all diagnoses of a stored timetable, the global diagnoses, a comparison with the file
+// itself and the analysis of couplings, and prints what they found.
+//
+//     bench_diagnosis <data file>
+#include "engine/diagnosis/diagnosis.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/diagnosis/comparison.h"
+#include "engine/diagnosis/coupling_analysis.h"
+#include "engine/diagnosis/global_diagnosis.h"
+#include "engine/load/timetable_load.h"
+#include "engine/model/model.h"
+#include "framework/files/record_file.h"
+
+namespace {
+
+using namespace kadro;
+using namespace kadro::engine;
+
+/// `work` returns the figures that show it did the same as last time.
+template <class Work>
+void measure(const char* name, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string figures = work();
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    std::printf("%-16s %8.2f ms %s\n", name, time.count(), figures.c_str());
+    std::fflush(stdout);
+}
+
+std::string item_counts(Model& model) {
+    std::string figures;
+    for (const Diagnosis& diagnosis : diagnosis_table())
+        if (diagnosis_available(model, diagnosis))
+            if (const auto items = diagnosis_items_find(model, diagnosis); !items.empty())
+                figures += ' ' + std::to_string(diagnosis.id) + ':' + std::to_string(items.size());
+    int gaps = 0;
+    for (const TeacherRecord& teacher : model.teachers)
+        gaps += teacher.gaps;
+    return figures + "; gaps of teachers " + std::to_string(gaps);
+}
+
+std::string worst_total(Model& model, ElementKind kind) {
+    const auto entries = global_diagnosis_compute(model, kind);
+    return entries.empty() ? "" : " worst " + std::to_string(entries.front().total);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EngineHost host;
+    EngineMemory memory;
+    Model model(host, memory);
+    if (timetable_load(model, records_decode(bytes).records, StartLetter::view) !=
+        LoadError::none) {
+        std::fputs("usage: bench_diagnosis <a data file that loads without errors>\n", stderr);
+        return 2;
+    }
+
+    measure("comparison", [&] {
+        timetable_compare(model, RecordStore(records_decode(bytes).records), RoomsCompared::yes);
+        return std::string();
+    });
+    measure("all diagnoses", [&] { return item_counts(model); });
+    measure("global teachers", [&] { return worst_total(model, ElementKind::teacher); });
+    measure("global classes", [&] { return worst_total(model, ElementKind::school_class); });
+    measure("couplings", [&] {
+        CouplingWatch unwatched;
+        std::string totals;
+        for (const ConflictGroup& group : conflict_groups_find(model, unwatched))
+            totals += ' ' + std::to_string(group.total);
+        return totals;
+    });
+}
