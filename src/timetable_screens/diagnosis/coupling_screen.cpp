@@ -31,7 +31,7 @@ constexpr int explanation_lines = 4;
 constexpr int progress_row = -3;
 constexpr int prompt_row = -2;
 constexpr int rows_around_table = 12;
-constexpr int table_slot = 6;
+constexpr int table_slot = 9;
 constexpr int first_group_row = 4;
 constexpr int members_column = 9;
 /// Room for the widest member, and for the number of the coupling at the end of the line.

@@ -49,7 +49,7 @@ constexpr int count_row = -6;
 constexpr int prompt_column = 30;
 constexpr int rows_around_list = 14;
 constexpr int list_layout = 3060;
-constexpr int list_slot = 6;
+constexpr int list_slot = 9;
 constexpr WindowPlace timetable_place{.layout = 3063, .row = window_row, .column = -1, .slot = 5};
 
 constexpr int longest_line = 80;

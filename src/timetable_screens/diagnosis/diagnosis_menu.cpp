@@ -30,7 +30,7 @@ constexpr int other_teacher_diagnoses = 9389;
 
 constexpr int overview = command::diagnosis;
 constexpr int choices_layout = 3062;
-constexpr int choices_slot = 6;
+constexpr int choices_slot = 9;
 constexpr int choices_width = 70;
 
 struct Statistic {

@@ -39,7 +39,7 @@ Key diagnosis_threshold_ask(Workbench& workbench) {
     workbench.menu2_header_show(diagnosis_msg::title);
     console.key_bar().function_key_bar_show({run_msg::threshold_key_bar}, threshold_functions);
     const OpenWindow window(console.windows(),
-                            {.slot = window_slot::prompt, .row = -7, .column = 1, .width = 76});
+                            {.slot = window_slot::message, .row = -7, .column = 1, .width = 76});
     const std::string question = console.message_line(run_msg::threshold_question);
     console.window_text_show(question, 2, 3, Colour::normal, TextFlow::prose);
 

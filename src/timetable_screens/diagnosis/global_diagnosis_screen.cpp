@@ -32,7 +32,7 @@ constexpr KeyFunction functions[] = {
 };
 
 constexpr int list_layout = 3064;
-constexpr int list_slot = 6;
+constexpr int list_slot = 9;
 constexpr int list_width = 27;
 constexpr int rows_around_list = 9;
 constexpr int header_lines = 3;

@@ -48,7 +48,7 @@ constexpr int prompt_row = 21;
 constexpr int text_column = 3;
 
 constexpr int lunch_layout = 3061;
-constexpr int lunch_slot = 6;
+constexpr int lunch_slot = 9;
 /// In the trace settings, this letter adds the balance that the optimiser draws from each count.
 constexpr char balance_letter = 'M';
 

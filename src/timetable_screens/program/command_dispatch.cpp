@@ -42,8 +42,6 @@ constexpr CommandEntry command_table[] = {
     screen(command::timetable_view, [](Workbench& workbench) { timetable_view_run(workbench); }),
     screen(command::interactive_timetable,
            [](Workbench& workbench) { interactive_timetable_run(workbench); }),
-    screen(command::interactive_timetable,
-           [](Workbench& workbench) { interactive_timetable_run(workbench); }),
     screen(command::diagnosis, diagnosis_menu_run),
     {command::first_diagnosis, command::last_diagnosis, CommandKind::screen, diagnosis_menu_run},
     action(command::timetable_compare, compare_command_run),
