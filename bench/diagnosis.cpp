@@ -6,15 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "engine/diagnosis/comparison.h"
 #include "engine/diagnosis/coupling_analysis.h"
 #include "engine/diagnosis/global_diagnosis.h"
-#include "engine/load/timetable_load.h"
 #include "engine/model/model.h"
-#include "framework/files/record_file.h"
+#include "stored_school.h"
 
 namespace {
 
@@ -51,19 +48,13 @@ std::string worst_total(Model& model, ElementKind kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    EngineHost host;
-    EngineMemory memory;
-    Model model(host, memory);
-    if (timetable_load(model, records_decode(bytes).records, StartLetter::view) !=
-        LoadError::none) {
-        std::fputs("usage: bench_diagnosis <a data file that loads without errors>\n", stderr);
+    StoredSchool school;
+    if (!school.load(argc, argv))
         return 2;
-    }
+    Model& model = school.model;
 
     measure("comparison", [&] {
-        timetable_compare(model, RecordStore(records_decode(bytes).records), RoomsCompared::yes);
+        timetable_compare(model, model.store, RoomsCompared::yes);
         return std::string();
     });
     measure("all diagnoses", [&] { return item_counts(model); });

@@ -5,14 +5,11 @@
 #include "engine/editing/placements.h"
 #include "engine/editing/swap_search.h"
 #include "engine/grid/recount.h"
-#include "engine/load/timetable_load.h"
-#include "framework/files/record_file.h"
+#include "stored_school.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -48,16 +45,10 @@ void period_search(Model& model, LessonRecord& lesson, PeriodIndex period, Figur
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    EngineHost host;
-    EngineMemory memory;
-    Model model(host, memory);
-    if (timetable_load(model, records_decode(bytes).records, StartLetter::view) !=
-        LoadError::none) {
-        std::fputs("usage: bench_swap_proposals <a data file that loads without errors>\n", stderr);
+    StoredSchool school;
+    if (!school.load(argc, argv))
         return 2;
-    }
+    Model& model = school.model;
 
     Figures figures;
     for (LessonRecord& lesson : model.lessons) {

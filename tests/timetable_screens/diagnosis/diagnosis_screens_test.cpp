@@ -85,6 +85,17 @@ TEST_F(DiagnosisScreens, AnItemLeadsToItsTimetableAndBack) {
     EXPECT_THAT(user.menu(command::diagnosis).screen(), Shows("Todos os diagnósticos"));
 }
 
+TEST_F(DiagnosisScreens, OnlyTheChosenWeeksAreDiagnosed) {
+    school.week_types(2).lesson_group("SA", "X").lesson_group("SB", " X");
+    school.lesson(1, 2, {"5A", "ANA", "MAT"}).in_group("SA").placed(1, 1).placed(1, 3);
+    school.lesson(2, 2, {"5B", "RUI", "POR"}).in_group("SB").placed(2, 2).placed(2, 4);
+    EXPECT_THAT(open().menu(class_gaps).screen(), AllOf(Shows("5A/SG2"), Not(Shows("5B"))));
+    user.press(Key::f9).press(Key::page_down).type("\n").press(Key::page_down);
+    EXPECT_THAT(user.press(Key::f8).screen(), AllOf(Shows("5B/TE3"), Not(Shows("5A"))));
+    EXPECT_THAT(user.menu(command::global_classes).screen(), AllOf(Shows("5B"), Not(Shows("5A"))));
+    EXPECT_THAT(user.menu(class_gaps).screen(), AllOf(Shows("5B/TE3"), Not(Shows("5A"))));
+}
+
 TEST_F(DiagnosisScreens, PrintsOneDiagnosisOrAWholeRunWithoutWaiting) {
     gaps_add();
     open().menu(class_gaps).press(Key::f4).type("um.lst\n");
