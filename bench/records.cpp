@@ -6,7 +6,8 @@
 #include "support/school_builder.h"
 #include "support/scripted_user.h"
 
-#include <chrono>
+#include "stopwatch.h"
+
 #include <cstdio>
 #include <string>
 
@@ -24,14 +25,6 @@ std::string large_school() {
         school.lesson(number, 4, {key('T', 500), key('P', 700), key('D', 97), key('S', 301)});
     }
     return school.file_bytes();
-}
-
-template <class Step>
-double milliseconds_of(Step step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
 }
 
 void report(const char* what, double milliseconds) {

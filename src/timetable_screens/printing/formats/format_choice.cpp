@@ -11,6 +11,8 @@
 #include "timetable_screens/printing/messages.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
+#include "timetable_screens/window/element_info.h"
+#include "timetable_screens/window/element_search.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -28,6 +30,8 @@ constexpr int title_column = 40;
 constexpr int title_width = 38;
 constexpr int progress_row = 2;
 constexpr int progress_column = 73;
+constexpr int info_row = 8;
+constexpr int info_column = -3;
 
 /// In the user's list of formats; the other kinds have the letter of their display mode.
 constexpr char zone_letter = 'V';
@@ -148,12 +152,19 @@ private:
         std::string title = format.empty() ? "" : format_title(format);
         if (!format.empty() && format_kind(format) != ElementKind::zone) {
             request_.key_kind_set(format_kind(format));
-            title = padded(title, print_title_width + 1) +
-                    console_.message_line(
-                        display_mode_legend(display_mode_showing(request_.key_kind)));
+            title =
+                padded(title, print_title_width + 1) +
+                console_.message_line(display_mode_legend(display_mode_showing(request_.key_kind)));
         }
         console_.field_show(title, title_row, title_column, title_width, Colour::accent);
         target_.show(format_output_choices(format));
+        first_element_show();
+    }
+
+    void first_element_show() {
+        element_info_popup_show(
+            workbench_, element_search(workbench_, request_.key_kind, request_.first_element.text),
+            info_row, info_column);
     }
 
     void list_numbers_set(FormatRecords format) {
@@ -188,6 +199,7 @@ private:
             !last_key_typed_)
             shown_.last_element = request_.last_element = request_.first_element;
         shown_.first_element = request_.first_element;
+        first_element_show();
         return true;
     }
 
@@ -279,6 +291,7 @@ void formats_print_run(Workbench& workbench) {
     workbench.menu_bar_set(MenuBar::printing);
     workbench.console().key_bar().function_key_marks_reset();
     FormatChoice(workbench).run();
+    workbench.console().windows().text_window_close(element_info_slot);
     workbench.printer().print_close();
 }
 

@@ -43,11 +43,15 @@ void timetables_print(const FormatJob& job, const GridLayout& layout, const Prin
     });
 }
 
-std::string letter_spaced(std::string_view word) {
-    std::string spaced;
-    for (const char letter : word)
+/// Exactly `width` characters; letter-spaced where the whole name then still fits.
+std::string day_title(std::string_view name, int cell_width, int width) {
+    const std::string indent = cell_width >= narrowest_for_wide_indent ? "  " : " ";
+    std::string spaced = indent;
+    for (const char letter : name)
         spaced += {letter, ' '};
-    return spaced;
+    const bool has_room =
+        cell_width >= narrowest_for_spaced_letters && text_trimmed_length(spaced) <= width;
+    return padded(has_room ? spaced : indent + std::string(name), width);
 }
 
 /// The table with a row for each element.
@@ -107,11 +111,8 @@ private:
             const int start = layout_.position(first);
             const int width = layout_.position(end) - start - 1;
             const std::string name = weekday_name(job_.workbench.console(), period_of(first).day);
-            const std::string text =
-                (settings.cell_width >= narrowest_for_wide_indent ? "  " : " ") +
-                (settings.cell_width >= narrowest_for_spaced_letters ? letter_spaced(name) : name);
             rule.put(start - 1, settings.box.cross + std::string(width, settings.box.horizontal));
-            names.put(start, padded(text, width));
+            names.put(start, day_title(name, settings.cell_width, width));
         }
         job_.printer().print_line_emit(rule);
         job_.printer().print_line_emit(names);

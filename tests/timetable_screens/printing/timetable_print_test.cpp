@@ -1,0 +1,100 @@
+#include "data_format/lesson.h"
+#include "timetable_screens/printing/cells/cell_content.h"
+#include "timetable_screens/printing/print_fixture.h"
+
+namespace kadro::timetable_screens {
+namespace {
+
+using TimetablePrint = PrintFixture;
+
+TEST(ClassKeysJoin, DropsOnlyTheDigitsOfThePreviousKey) {
+    EXPECT_EQ(class_keys_join({"6A   ", "5B   ", "5A   "}), "5AB6A");
+    EXPECT_EQ(class_keys_join({"1B   ", "10A  "}), "10A1B");
+    EXPECT_EQ(class_keys_join({"AB   ", "AC   "}), "ABAC");
+}
+
+TEST(PeriodTimes, LastOnlyWithBothTimes) {
+    EXPECT_EQ((PeriodTimes{" 8.00", " 8.45"}.minutes()), 45);
+    EXPECT_EQ((PeriodTimes{"12.30", " 1.20"}.minutes()), 50);
+    EXPECT_EQ((PeriodTimes{" 8.00", "     "}.minutes()), 0);
+    EXPECT_EQ((PeriodTimes{"     ", " 8.45"}.minutes()), 0);
+}
+
+TEST_F(TimetablePrint, ARoomsOccupancyCountsTheMinutesOfLatePeriodsToo) {
+    school = SchoolBuilder({.days = 5, .morning_periods = 10, .afternoon_periods = 10});
+    school.start_letter(StartLetter::print).lesson(1, 12, {"5A", "ANA", "MAT", "S1"}).options("2");
+    for (int count = 0; count < 12; ++count)
+        school.placed(count / 3 + 1, count % 3 + 17);
+    const FormatLines times{"SH19.0019.45", "SI20.0020.45", "SJ21.0021.45"};
+    EXPECT_THAT(print(joined(times, plain_format("F00191R050", {"F31015201520"}))),
+                Shows("   30       12     40 %      9.00"));
+}
+
+TEST_F(TimetablePrint, LessonsThatShareACellAndTheMembersOfAChainAreAllPrinted) {
+    school.teacher("RUI").with("L0", teacher_head::name, "=Desporto");
+    school.teacher("EVA").with("L0", teacher_head::name, "=Desporto");
+    const std::string text =
+        print(plain_format("F00101L009", {"F2080101-01|01", "P1F14101", "P1F24105"}));
+    EXPECT_EQ(titles_in(text, "Professor"), "ANA RUI ");
+    EXPECT_THAT(text, Shows("|EF  DAN |"));
+}
+
+TEST_F(TimetablePrint, FieldsGiveGroupsTextsAndRequests) {
+    school.subject("MAT").with("F1", subject_data::subject_group, "CIEN");
+    school.lesson(4, 1, {"5A", "EVA", "GEO"}).record("TXtrazer atlas").placed(2, 1);
+    school.lesson(5, 1, {"5A", "EVA", "HIS"}).record("TX!só interno").placed(2, 3);
+    const std::string text = print(
+        plain_format("F00101L009   1", {"F2200101-01|01", "P1F15101", "P1X1 107  12", "P1Z12119"}));
+    EXPECT_THAT(text, Shows("CIEN"));
+    EXPECT_THAT(text, Shows("|GEO   trazer atlas  |                  -3:"));
+    EXPECT_THAT(text, DoesNotShow("interno"));
+}
+
+TEST_F(TimetablePrint, OversizedCellsNeitherLoopNorOverlap) {
+    FormatLines formats =
+        plain_format("F00130K009", {"F2990101-01|01", "P1F15101", "P1F1 999  18"});
+    formats =
+        joined(formats, plain_format("F00220K009", {"F2990101-01|01", "F44000200", "P1F15101"}));
+    start(formats).type("\n02\n").press(Key::f8);
+    const std::string text = to_file();
+    EXPECT_THAT(text, Shows(":5B")) << "a column of its own for each class";
+    EXPECT_THAT(text.substr(text.find("02 Teste")), DoesNotShow("EF")) << "Tuesday has no room";
+}
+
+TEST_F(TimetablePrint, DatedWeeksGoOnToFurtherPagesAndTheChoiceOfWeeksStays) {
+    school.lesson_group("OUT").with("G1", lesson_group_data::valid_from, "0921");
+    school.lesson(4, 1, {"5A", "ANA", "GEO"}).in_group("OUT").placed(2, 1);
+    start(plain_format("F00111K009", {"F2300101-01|01", "F32012010101", "P1F15101"}));
+    user.type("\n\n5A\n").press(Key::f6).type(" 7. 9.\n23. 9.\n");
+    const std::string text = to_file();
+    const std::size_t second_page = text.find('\f');
+    EXPECT_THAT(text.substr(0, second_page), testing::AllOf(Shows(" 38 "), DoesNotShow("GEO")));
+    EXPECT_THAT(text.substr(second_page), testing::AllOf(Shows(" 39 "), Shows("GEO")));
+    user.press(Key::f8);
+    EXPECT_EQ(to_file(), text);
+}
+
+TEST_F(TimetablePrint, TheSummaryOfALongDayIsNotCut) {
+    for (const int periods : {14, 22}) {
+        school =
+            SchoolBuilder({.days = 2, .morning_periods = 10, .afternoon_periods = periods - 10});
+        school.start_letter(StartLetter::print)
+            .lesson(1, 1, {"5A", "ANA", "MAT"})
+            .placed(1, periods);
+        start(plain_format("F00101K009")).menu(3902);
+        EXPECT_THAT(to_file(), Shows(std::string(3 + 6 * periods, ' ') + "MAT"));
+        user.stop();
+    }
+}
+
+TEST_F(TimetablePrint, ATracedRunPrintsItsSummariesOnTheMessagePrintout) {
+    school.start_letter(StartLetter::optimise)
+        .header("B9", trace_settings::compressed_summary, "T");
+    start(plain_format("F00101K009")).type("RUN.TXT\n");
+    while (!user.files().has("RUN.TXT") || file_text("RUN.TXT").empty())
+        user.press(Key::enter);
+    EXPECT_THAT(file_text("RUN.TXT"), Shows("  EVA    "));
+}
+
+}  // namespace
+}  // namespace kadro::timetable_screens
