@@ -42,7 +42,7 @@ int box_open(Console& console, const BoxRequest& request, int last_line_indent, 
     if (lines.empty())
         lines.emplace_back();
     const std::string title = request.title != 0 ? console.message_line(request.title) : "";
-    int width = narrowest_box;
+    int width = std::max(narrowest_box, length_of(title));
     for (const std::string& line : lines)
         width = std::max(width, length_of(line));
 

@@ -112,8 +112,9 @@ void menu2_main_loop(Workbench& workbench) {
         start_letter_store(workbench.model());
         if (const auto file = std::exchange(workbench.posted_load, {})) {
             commands.waiting = false;
-            commands_resume(workbench,
-                            load_and_prepare(workbench, *file, StartLetter::interactive));
+            const int next = load_and_prepare(workbench, *file, StartLetter::interactive);
+            const bool restarted = std::exchange(workbench.restarting, false);
+            commands_resume(workbench, restarted ? command::interactive_timetable : next);
         } else if (const auto request = std::exchange(workbench.posted_optimisation, {})) {
             commands.waiting = false;
             commands_resume(workbench, requested_optimisation_run(workbench, *request));

@@ -79,6 +79,8 @@ public:
     // For the main loop ---------------------------------------------------------------------------
 
     std::optional<Path> posted_load;
+    /// That load is a restart from the interactive timetable, which comes back afterwards.
+    bool restarting = false;
     std::optional<engine::OptimisationRequest> posted_optimisation;
     /// The user stopped the last optimisation, so that the timetable is incomplete.
     bool interrupted = false;

@@ -44,7 +44,7 @@ TEST_F(InteractiveTimetable, ShowsTheFirstLessonWithItsElements) {
     EXPECT_THAT(user.row(teacher_row), StartsWith("P ANA  │O    │O    │x    │"));
     EXPECT_THAT(user.row(room_row), StartsWith("S S1   │O    │O    │     │x    │    /"));
     EXPECT_THAT(user.row(8), StartsWith("D MAT  │"));
-    EXPECT_THAT(user.row(9), StartsWith("────────"));
+    EXPECT_THAT(user.row(9), StartsWith("-────────"));
 
     user.press(Key::f2);
     EXPECT_THAT(user.screen(), Shows("Ctrl+Z"));
@@ -180,7 +180,7 @@ TEST_F(InteractiveTimetable, F9ListsEachPartnerOnceAndTheFreeOnesFirst) {
     enter().press(Key::f9);
     EXPECT_THAT(user.row(10), StartsWith("P EVA"));
     EXPECT_THAT(user.row(11), StartsWith("P RUI"));
-    EXPECT_THAT(user.row(12), StartsWith("────"));
+    EXPECT_THAT(user.row(12), StartsWith("-────"));
     user.click(cell(room_row, 1, 1)).press(Key::f9);
     EXPECT_THAT(user.screen(), Shows("não há nenhuma Turma ou Professor"));
 }
@@ -226,7 +226,7 @@ TEST_F(InteractiveTimetable, InTheTimetableWindowTheArrowsFollowItsDaysAndPeriod
     enter().press(Key::control_f9).press(Key::right, 4).press(Key::down, 2).type("X\n").yes();
     EXPECT_EQ(placements_of(1), "1.1 S1, 2.1 S1, 5.3 S1");
     user.press(Key::page_down).press(Key::page_down);
-    EXPECT_THAT(user.screen(), Shows("ANA─TL"));
+    EXPECT_THAT(user.screen(), Shows("ANA TL"));
 
     const CellPosition other_lesson = user.position_of("│5B ");
     for (int click = 0; click < 2; ++click)

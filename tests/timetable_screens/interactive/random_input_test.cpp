@@ -47,8 +47,12 @@ protected:
 
     /// Leaves every box, form and list.
     void settle() {
-        for (int level = 0; level < 6 || user.awaited() != Awaited::input; ++level)
-            user.press(Key::escape);
+        for (int level = 0; level < 6 || user.awaited() != Awaited::input; ++level) {
+            if (user.awaited() == Awaited::message_box)
+                box_answer();
+            else
+                user.press(Key::escape);
+        }
     }
 
     void saved_file_check() {

@@ -41,7 +41,7 @@ bool options_edit(Console& console, LineOptions& lines, TimetableWindowOptions& 
                                                 .height = 16,
                                                 .width = form_width,
                                                 .title = console.message_line(text::title)});
-    console.prompt_buttons_show(form_row + 1, form_column + form_width + 2);
+    console.prompt_buttons_show(form_row + 11, form_column + form_width - 10);
     const Key key = field_form_run(console, form);
     console.prompt_buttons_remove();
     return key != Key::escape;

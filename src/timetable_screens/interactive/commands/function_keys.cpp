@@ -22,7 +22,7 @@ void checkpoint_restart_run(InteractiveState& state) {
     if (choice == command::checkpoint)
         data_save_as_run(state.workbench, Overwrite::silently);
     else if (choice == command::timetable_read)
-        data_read_run(state.workbench);
+        state.workbench.restarting = data_read_run(state.workbench);
     else
         return;
     // Saving walks through all weeks, and may have given the file another name.

@@ -19,6 +19,7 @@ namespace kadro::timetable_screens {
 namespace {
 
 constexpr int box_slot = 2;
+constexpr std::string_view no_title = "=";
 constexpr int key_bar_rows = 3;
 /// Left of it the pointer is on the kinds and names.
 constexpr int first_drop_column = 7;
@@ -73,7 +74,7 @@ bool LessonDrag::has_started(const MouseRequest& pointer) const {
            now() - pressed_at_ > hold_time;
 }
 
-/// The box lies under the pointer, and hides what the user points at.
+/// The pointer may have run onto the box, which then hides what the user points at.
 MouseRequest LessonDrag::beneath_box(const MouseRequest& pointer) {
     state_.console.windows().text_window_close(box_slot);
     return state_.console.windows().cell_locate(pointer.screen);
@@ -100,6 +101,8 @@ void LessonDrag::drag_pick_up() {
         lesson_block_show(state_, lesson_);
     state_.drag_origin = lesson_ ? origin_ : engine::no_period;
     interactive_screen_redraw(state_);
+    if (!state_.unplaced)
+        state_.windows.detail().lesson_detail_show(state_.cursor_place());
 }
 
 void LessonDrag::drag_follow(const MouseRequest& pointer) {
@@ -127,8 +130,9 @@ void LessonDrag::drag_box_show(CellPosition at) {
     const std::string text = line_kind_letter(state_.console, LineKind::lesson) +
                              decimal_format(number, std::max(length_of(std::to_string(number)), 2));
     const WindowScope scope(state_.console.windows());
+    // Beside the pointer, so that the column it is to be dropped into stays in sight.
     state_.console.windows().window_open_at(
-        {.slot = box_slot, .row = at.row, .column = at.column, .width = length_of(text)});
+        {.slot = box_slot, .row = at.row, .column = at.column + state_.cursor.cell_width(), .width = length_of(text), .title = std::string(no_title)});
     state_.console.window_text_show(text, 2, 2);
 }
 

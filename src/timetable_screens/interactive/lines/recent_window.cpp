@@ -19,19 +19,17 @@ std::string number_text(const engine::LessonRecord& lesson) {
 
 }  // namespace
 
-int recent_lessons_window_open(InteractiveState& state, int last_row) {
+int recent_lessons_window_open(InteractiveState& state, int row, int column) {
     TextWindows& windows = state.console.windows();
     const WindowScope scope(windows);
-    // The screen's last column belongs to the scroll bar.
-    const int column = windows.columns() - width - 2;
     windows.window_layout_open(layout,
                                {.slot = recent_window_slot,
-                                .row = last_row - height - 1,
+                                .row = row,
                                 .column = column,
                                 .height = height,
                                 .width = width,
                                 .title = state.console.message_line(interactive_msg::recent_title)});
-    return column;
+    return width + 2;
 }
 
 void recent_lessons_window_draw(InteractiveState& state) {

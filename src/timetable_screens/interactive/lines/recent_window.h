@@ -9,8 +9,8 @@ struct InteractiveState;
 
 inline constexpr int recent_window_slot = 3;
 
-/// With its lower frame in a row of the screen. Gives the column of its left frame.
-int recent_lessons_window_open(InteractiveState& state, int last_row);
+/// Row and column as in a `WindowRequest`. Gives its width with the frame.
+int recent_lessons_window_open(InteractiveState& state, int row, int column);
 void recent_lessons_window_draw(InteractiveState& state);
 
 /// The lesson in a row of the window; the first for a row below the last. None on the top frame.

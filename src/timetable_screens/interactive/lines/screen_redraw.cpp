@@ -13,25 +13,29 @@ namespace {
 
 /// The header, the detail window's frame and the key bar.
 constexpr int rows_without_lines = 9;
+constexpr int scroll_bar_width = 2;
 
 constexpr WindowPlace window_places[most_timetable_windows] = {
     {.layout = 3041, .slot = 5}, {.layout = 3045, .slot = 7}, {.layout = 3046, .slot = 8}};
 
 /// From right to left, standing on the detail window, so that they hide as few periods and as
-/// little of the current lesson's line as they can.
+/// little of the current lesson's line as they can. The places are remembered, so they count from
+/// the lower right corner and hold for any size of the screen.
 void timetable_windows_open(InteractiveState& state) {
     TimetableWindowSet& windows = state.windows;
     const int last_row = first_line_row + visible_lines_compute(state) - 1;
-    int column = recent_lessons_window_open(state, last_row);
+    const int row = last_row - state.console.rows() - 1;
+    int column = -1 - scroll_bar_width;
+    column -= recent_lessons_window_open(state, row, column);
     for (int window = 0; window < windows.options().window_count; ++window) {
-        column -= windows.width(window);
         WindowPlace place = window_places[window];
-        place.row = std::max(last_row - windows.height() + 1, 1);
-        place.column = std::max(column, 1);
+        place.row = row;
+        place.column = column;
         if (window == 0)
             windows.timetable_window_open(place, WithDetail::yes);
         else
             windows.timetable_window_add(place);
+        column -= windows.width(window);
     }
 }
 
