@@ -36,7 +36,7 @@ protected:
         for (int row = first_line_row; row < first_line_row + count; ++row) {
             const std::string text = user.row(row);
             const std::string name = text.substr(name_column - 1, 5);
-            names += (text.starts_with("─") ? "-" : name.substr(0, name.find(' '))) + ' ';
+            names += (text.starts_with('-') ? "-" : name.substr(0, name.find(' '))) + ' ';
         }
         return names;
     }
