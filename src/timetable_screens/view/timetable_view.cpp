@@ -50,6 +50,14 @@ constexpr KeyFunction view_functions[] = {
 
 constexpr WindowPlace week_place{.layout = 3004, .row = -6, .column = 45, .slot = week_window_slot};
 
+/// The lesson in the cell, or else the element's first of the week.
+engine::LessonId lesson_near(const engine::Model& model, CellPlace place) {
+    engine::LessonId lesson = cell_lesson_at(model, place).lesson;
+    for (place.period = 0; !lesson && place.period < model.periods.size(); ++place.period)
+        lesson = cell_lesson_at(model, place).lesson;
+    return lesson;
+}
+
 class TimetableView {
 public:
     TimetableView(Workbench& workbench, const ViewEntry& entry)
@@ -103,9 +111,9 @@ private:
         case view_key::room: element_ask(ElementKind::room); break;
         case view_key::school_class: element_ask(ElementKind::school_class); break;
         case view_key::next_element:
-        case Key::page_down: element_show(windows_.cursor().element.kind, "+1"); break;
+        case Key::page_down: element_step("+1"); break;
         case view_key::previous_element:
-        case Key::page_up: element_show(windows_.cursor().element.kind, "-1"); break;
+        case Key::page_up: element_step("-1"); break;
         case view_key::next_of_coupling: windows_.coupling_index_next(); break;
         case view_key::next_display_mode: windows_.display_mode_cycle(); break;
         case view_key::print_mark: print_mark_toggle(); break;
@@ -123,6 +131,12 @@ private:
             windows_.timetable_window_element_set({found});
         else
             workbench_.status().message_box_warn(key_not_defined_message, {.text = text});
+    }
+
+    void element_step(std::string_view step) {
+        const engine::ElementRef shown = windows_.cursor().element;
+        element_search_start_set(workbench_, shown);
+        windows_.timetable_window_element_set({element_search(workbench_, shown.kind, step)});
     }
 
     void element_ask(ElementKind kind) {
@@ -166,7 +180,15 @@ private:
         week_show();
     }
 
-    void interactive_timetable_visit() { timetable_view_setup(); }
+    void interactive_timetable_visit() {
+        const CellPlace cursor = windows_.cursor();
+        windows_.timetable_window_close();
+        interactive_timetable_run(workbench_, {.origin = InteractiveOrigin::view,
+                                               .lesson = lesson_near(workbench_.model(), cursor),
+                                               .element = cursor.element,
+                                               .period = cursor.period});
+        timetable_view_setup();
+    }
 
     Workbench& workbench_;
     Console& console_;

@@ -121,5 +121,24 @@ TEST_F(TimetableViewTest, AnotherWeekShowsItsOwnLessons) {
     EXPECT_THAT(user.screen(), Shows("Período: B"));
 }
 
+TEST_F(TimetableViewTest, ShiftF10LeadsToTheInteractiveTimetableAndBack) {
+    start(school).press(Key::right).press(Key::control_right).press(Key::shift_f10);
+    EXPECT_THAT(user.row(1), Shows("Horário Interactivo"));
+    EXPECT_THAT(user.row(4), testing::StartsWith("A 02"));
+    user.press(Key::shift_f10).press(Key::f7);
+    EXPECT_THAT(user.row(1), Shows("Visualização de horários"));
+    EXPECT_THAT(user.row(3), testing::ContainsRegex("5A.*EVA"));
+}
+
+TEST_F(TimetableViewTest, ASchoolWithoutRoomsHasAnEmptyThirdWindow) {
+    SchoolBuilder without_rooms;
+    without_rooms.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    start(without_rooms).press(Key::control_left);
+    for (const Key key : {Key::f7, Key::f9, Key::f10, Key::shift_f4, Key::down, Key::shift_f10,
+                          Key::escape, Key::f5, Key::enter})
+        user.press(key);
+    EXPECT_THAT(user.row(6), testing::ContainsRegex("│01│MAT│.*│01│5A │.*│01│   │"));
+}
+
 }  // namespace
 }  // namespace kadro::timetable_screens
