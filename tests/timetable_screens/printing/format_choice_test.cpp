@@ -85,6 +85,13 @@ TEST_F(FormatChoice, APrinterThatIsNotReadyCanBeGivenUpAndTheFormatsMarginIsOffe
     EXPECT_THAT(user.platform().printers().raw_jobs[0], Shows("\n    Turma "));
 }
 
+TEST_F(FormatChoice, APrintCanBeReadOnTheScreen) {
+    start(plain_format("F00101K001")).press(Key::f8).type("con\n");
+    EXPECT_THAT(user.screen(), Shows(": 02  :MAT  |EF   |"));
+    EXPECT_THAT(user.press(Key::enter).screen(), Shows("Quinto B"));
+    EXPECT_THAT(user.press(Key::enter).screen(), DoesNotShow("Quinto B"));
+}
+
 TEST_F(FormatChoice, TheGraphicPrinterGetsAPageForEachTimetableAndThePicture) {
     using namespace std::string_literals;
     const std::string one_pixel =

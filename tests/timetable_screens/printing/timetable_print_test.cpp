@@ -50,6 +50,42 @@ TEST_F(TimetablePrint, FieldsGiveGroupsTextsAndRequests) {
     EXPECT_THAT(text, DoesNotShow("interno"));
 }
 
+TEST_F(TimetablePrint, AfterAComparisonOnlyChangedTimetablesArePrintedWithTheirChangesStarred) {
+    user.files().put("ANTES.ZOK", school.file_bytes());
+    school.lesson(4, 2, {"5B", "EVA", "GEO"}).placed(1, 1).placed(1, 2);
+    start(plain_format("F00110L009", {"P1F13102", "PDF13105"}));
+    user.menu(2201).choose_file("ANTES.ZOK").no().menu(3901);
+    user.type("\n\n\n\n\n\n\nS").press(Key::f8);
+    const std::string text = to_file();
+    EXPECT_EQ(titles_in(text, "Professor"), "EVA ");
+    EXPECT_THAT(text, Shows(":SG:*   GEO   *|     :"));
+    EXPECT_THAT(text, Shows(":TE:     | DAN |     :"));
+}
+
+TEST_F(TimetablePrint, SeparatorsOfTheMasterDataBecomeDoubleLines) {
+    school = SchoolBuilder({.days = 1, .morning_periods = 2});
+    school.start_letter(StartLetter::print).teacher("ANA").teacher("=B").teacher("RUI");
+    school.lesson(1, 1, {"5A", "RUI", "MAT"}).placed(1, 1);
+    const FormatLines switched_on{"F310172401241", "P1F15101"};
+    start(joined(plain_format("F00130L009", switched_on), plain_format("F00220L009", switched_on)));
+    user.type("\n02\n").press(Key::f8);
+    const std::string text = to_file();
+    EXPECT_THAT(text, Shows("║ANA  ║RUI  ║"));
+    EXPECT_THAT(text, Shows("═║\n║RUI  ║MAT  │"));
+}
+
+TEST_F(TimetablePrint, TheGraphicPrinterGivesALessonItsColour) {
+    school.header("D2", page_settings::print_path, "W").header("D2", page_settings::colour, "1");
+    school.header("D2", page_settings::font_height, "035");
+    school.lesson(4, 1, {"5A", "EVA", "GEO"}).with("U0", lesson_head::colour, "1").placed(2, 1);
+    start(plain_format("F00101K009")).press(Key::f8).menu("Iniciar impress.");
+    std::string coloured;
+    for (const auto& shape : user.platform().printers().pages.at(0).shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape); text && text->colour != Rgb{})
+            coloured += text->text;
+    EXPECT_EQ(coloured, "GEO");
+}
+
 TEST_F(TimetablePrint, OversizedCellsNeitherLoopNorOverlap) {
     FormatLines formats =
         plain_format("F00130K009", {"F2990101-01|01", "P1F15101", "P1F1 999  18"});
@@ -94,6 +130,17 @@ TEST_F(TimetablePrint, ATracedRunPrintsItsSummariesOnTheMessagePrintout) {
     while (!user.files().has("RUN.TXT") || file_text("RUN.TXT").empty())
         user.press(Key::enter);
     EXPECT_THAT(file_text("RUN.TXT"), Shows("  EVA    "));
+}
+
+TEST_F(TimetablePrint, ATracedLessonIsPrintedDayByDayWithItsElements) {
+    school.start_letter(StartLetter::optimise).header("B9", trace_settings::level, "2");
+    school.header("B9", trace_settings::lesson_switch, "U");
+    school.header("B9", trace_settings::lesson_number, "0002");
+    start(plain_format("F00101K009")).type("RUN.TXT\n");
+    while (!user.files().has("RUN.TXT") || file_text("RUN.TXT").empty())
+        user.press(Key::enter);
+    EXPECT_THAT(file_text("RUN.TXT"), testing::ContainsRegex("QA +01 +02 +03\n  02[^\n]*\n  5A "));
+    EXPECT_THAT(file_text("RUN.TXT"), testing::ContainsRegex("\n  DAN +02"));
 }
 
 }  // namespace

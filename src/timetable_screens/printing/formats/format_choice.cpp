@@ -2,13 +2,13 @@
 
 #include "data_format/elements.h"
 #include "data_format/text.h"
-#include "engine/grid/grids.h"
 #include "engine/weeks/week_selection.h"
 #include "framework/lists/pick_list.h"
 #include "framework/print/print_driver.h"
 #include "timetable_screens/printing/formats/format_run.h"
 #include "timetable_screens/printing/formats/format_settings.h"
 #include "timetable_screens/printing/messages.h"
+#include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
 #include "timetable_screens/window/element_info.h"
@@ -43,14 +43,6 @@ constexpr KeyFunction form_functions[] = {
     {Key::f8, print_text::print_function, print_text::print_help},
 };
 
-bool any_timetable_changed(const engine::Model& model) {
-    bool changed = false;
-    engine::grid_elements_visit(model, [&](const engine::GridElement& element) {
-        changed |= element.has(engine::ElementFlag::changed_by_comparison);
-    });
-    return changed;
-}
-
 std::string list_number_of(FormatRecords format) {
     return decimal_format(format_number(format), format_head::number.width);
 }
@@ -70,7 +62,7 @@ public:
         : workbench_(workbench), console_(workbench.console()), request_(workbench.print_request()),
           window_(console_.windows(), form_layout,
                   {.slot = form_slot, .row = 2, .column = 2, .height = 9, .width = 76}),
-          target_(workbench, true), offers_changes_(any_timetable_changed(workbench.model())) {
+          target_(workbench, true), offers_changes_(workbench.memory().diagnosis.compared) {
         request_.only_changed &= offers_changes_;
         file_.print_format_file_load(workbench);
         if (is_blank(request_.first_list) && !file_.formats().empty())
