@@ -1,5 +1,6 @@
 #include "engine/optimiser/free_days.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/cost/cost_array.h"
@@ -28,7 +29,7 @@ public:
         const auto settle = [&](Slot slot, int lessons) {
             if (!(request_of(slot) & request::any_unwanted))
                 return false;
-            if (lessons > 0)
+            if (lessons > 0 || holds_lesson(slot))
                 unmet = slot;
             else if (!cautious_)
                 keep_free(slot);
@@ -57,12 +58,19 @@ private:
         return model_.periods.day_of(model_.periods.days[slot.day].first);
     }
 
+    /// The counts of a day that is one part put its afternoon lessons down to the morning.
+    bool holds_lesson(Slot slot) const {
+        const auto periods = day_of(slot);
+        return std::any_of(periods.begin(), periods.end(), [&](const PeriodEntry& period) {
+            return slot.contains(period) && !element_.cell(period.index).empty();
+        });
+    }
+
     void keep_free(Slot slot) const {
         request_of(slot) |= request::kept_free;
         for (const PeriodEntry& period : day_of(slot))
-            if (TimetableCell& cell = element_.cell(period.index);
-                slot.contains(period) && cell.empty())
-                cell.flags.set(CellFlag::blocked);
+            if (slot.contains(period))
+                element_.cell(period.index).flags.set(CellFlag::blocked);
     }
 
     bool has_other_request(Slot slot) const {

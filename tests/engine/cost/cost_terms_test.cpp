@@ -42,6 +42,21 @@ void blocks(Model& model, const Evaluation& evaluation, CostArray& costs) {
     placement_costs_compute(model, evaluation, costs);
 }
 
+/// Switches off the terms that the test does not then give a weight.
+OptimisationWeights& weights_clear(SchoolModel& school) {
+    return school.model.weights = {.gwnona = 0, .gwknez = 0, .gwkvn = 0, .gwsetzk = 0};
+}
+
+Row class_row(SchoolModel& school, int lesson) {
+    return row_of(school, Phase::placing, anew(school, lesson),
+                  of(class_period_costs, school.school_class("5A")));
+}
+
+Row teacher_row(SchoolModel& school, int lesson) {
+    return row_of(school, Phase::placing, anew(school, lesson),
+                  of(teacher_period_costs, school.teacher("ANA")));
+}
+
 TEST(LessonCosts, OptionsDrawALessonToAPartOfTheWeek) {
     const std::pair<const char*, Row> cases[] = {{"1", {0, 16, 32, 48, 64, 80}},
                                                  {"9", {80, 64, 48, 32, 16, 0}},
@@ -110,6 +125,118 @@ TEST(ClassCosts, AFreePeriodCostsAGapOnlyBetweenLessons) {
     EXPECT_EQ(row_of(school, Phase::exchanging, {.reference = 1}, terms), (Row{0, 60, 60, 0, no}));
 }
 
+TEST(LunchCosts, ALessonSpoilsAShortBreakAndMendsALongOne) {
+    constexpr int busy = 2500;
+    const struct {
+        std::vector<int> lessons;
+        Row school_class;
+        Row teacher;
+    } cases[] = {
+        {{1, 2, 3, 5}, {no, no, no, 40 + 7, no, 0, 0}, {busy, busy, busy, 24, busy, 0, 0}},
+        {{1, 2, 3, 4}, {no, no, no, no, 40, 0, 0}, {busy, busy, busy, busy, 24, 0, 0}},
+        {{1, 2, 7},
+         {no, no, -10, -10 + 7, -10, -10, no},
+         {busy, busy - 12, -12, -12, -12, -12, busy - 12}},
+    };
+    for (const auto& [lessons, school_class, teacher] : cases) {
+        // A break of one or two periods; the teacher's counts double.
+        SchoolBuilder builder({.days = 1, .morning_periods = 4, .afternoon_periods = 3});
+        builder.school_class("5A").with("K1", {.column = 13, .width = 2}, "12");
+        builder.teacher("ANA").options("B").with("L1", {.column = 15, .width = 2}, "12");
+        builder.lesson(1, 5, {"5A", "ANA"});
+        for (const int period : lessons)
+            builder.placed(1, period);
+        SchoolModel school(builder);
+        OptimisationWeights& weights = weights_clear(school);
+        weights.gwkmitp = 40, weights.gwkmpma = 10, weights.GwlMitp = 12, weights.GwlMpMa = 6;
+        school.model.periods[3].lunch_balance = 7;  // too few classes have their lunch then
+        EXPECT_EQ(class_row(school, 1), school_class);
+        EXPECT_EQ(teacher_row(school, 1), teacher);
+    }
+}
+
+TEST(ClassGroupCosts, EqualCodesDrawTogetherAndDifferentDigitsKeepApart) {
+    const struct {
+        std::string_view codes;  ///< of 5A, 5B and 5C
+        int periods_of_5c;
+        std::string_view options;
+        Row expected;
+    } cases[] = {
+        {"AAA", 1, "", {-300, -300, 0, 0}},
+        {"AAB", 1, "", {-300, 0, 0, 0}},
+        {"112", 1, "", {-25, no, 0, 0}},
+        {"112", 1, "S", {-25, no, 75, 75}},
+        // Digit 1 has the one period that it needs, while digit 2 still lacks one.
+        {"112", 2, "", {-25, no, 6000, 6000}},
+    };
+    for (const auto& [codes, periods_of_5c, options, expected] : cases) {
+        SchoolBuilder builder({.days = 1, .morning_periods = 4});
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            builder.school_class(std::string("5") + "ABC"[i])
+                .with("K1", {.column = 18}, codes.substr(i, 1));
+        builder.lesson(1, 1, {"5A"}).options(options);
+        builder.lesson(2, 1, {"5B"}).placed(1, 1);
+        builder.lesson(3, periods_of_5c, {"5C"}).placed(1, 2);
+        SchoolModel school(builder);
+        weights_clear(school);
+        EXPECT_EQ(class_row(school, 1), expected) << codes << options;
+    }
+}
+
+TEST(MarginCosts, OptionsDrawALessonToTheEndOfAHalfDayOrAwayFromIt) {
+    const struct {
+        std::string_view option;
+        bool first_placement;
+        Row expected;
+    } cases[] = {
+        {"R", false, {no, 110, no, 0, 0, /**/ 10, 10, 10, 10, 0}},
+        {"R", true, {no, 110, no, 100, 0, /**/ 10, 110, 110, 100, 0}},
+        {"F", false, {no, 220, no, 0, 0, /**/ 20, 20, 20, 20, 0}},
+        {"G", false, {no, 0, no, 0, 7, /**/ 7, 0, 0, 0, 7}},
+        {"", false, {no, 0, no, 3, 3, /**/ 0, 0, 0, 0, 0}},  // behind the marginal lesson
+    };
+    for (const auto& [option, first_placement, expected] : cases) {
+        SchoolBuilder builder({.days = 2, .morning_periods = 5});
+        builder.lesson(1, 1, {"5A"}).placed(1, 1);
+        builder.lesson(2, 1, {"5A"}).options("R").placed(1, 3);
+        builder.lesson(3, 1, {"5A"}).options(option);
+        SchoolModel school(builder);
+        OptimisationWeights& weights = weights_clear(school);
+        weights.gwrsl = 10, weights.gwrs1l = 100, weights.gwffl = 20, weights.gwff1l = 200;
+        weights.GwNiRnd = 7, weights.gwrfr = 3;
+        school.model.run.first_placement = first_placement;
+        EXPECT_EQ(class_row(school, 3), expected) << option;
+    }
+}
+
+TEST(SequenceCosts, NumberedLessonsKeepTheirOrder) {
+    // The two other lessons stand at periods 2 and 4; each that is on the wrong side costs 3 x 8.
+    const Row expected[] = {{0, no, 24, no, 48}, {24, no, 0, no, 24}, {48, no, 24, no, 0}};
+    for (const int open : {1, 2, 3}) {
+        SchoolBuilder builder({.days = 1, .morning_periods = 5});
+        int period = 0;
+        for (const int number : {1, 2, 3}) {
+            builder.lesson(number, 1, {"5A"}).options(std::array{"1", "5", "9"}[number - 1]);
+            if (number != open)
+                builder.placed(1, period += 2);
+        }
+        SchoolModel school(builder);
+        weights_clear(school).gwzu = 8;
+        EXPECT_EQ(class_row(school, open), expected[open - 1]);
+    }
+}
+
+TEST(ClassCosts, MainSubjectsInARowAndInADay) {
+    SchoolBuilder builder({.days = 2, .morning_periods = 4});
+    builder.school_class("5A").with("K1", {.column = 16, .width = 2}, "22");
+    builder.subject("MAT").options("H");
+    builder.lesson(1, 4, {"5A", "", "MAT"}).placed(1, 1).placed(1, 2).placed(2, 1);
+    SchoolModel school(builder);
+    OptimisationWeights& weights = weights_clear(school);
+    weights.gwmaxh = 10, weights.gw3hh = 1;
+    EXPECT_EQ(class_row(school, 1), (Row{no, no, 11, 10, /**/ no, 0, 0, 0}));
+}
+
 SchoolBuilder busy_teacher() {
     SchoolBuilder builder({.days = 2, .morning_periods = 5});
     builder.teacher("ANA").request(-3, 2, 1).request(-1, 2, 2).request(2, 2, 3);
@@ -131,6 +258,19 @@ TEST(TeacherCosts, CollisionsRequestsAndGaps) {
     teacher.max_gaps = 0;
     EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1), terms),
               (Row{2500, 2500, 2, 8, 22, /**/ 2510, 14, -6, 10, 10}));
+}
+
+TEST(TeacherCosts, LongRunsShortRestsAndLastMorningPeriods) {
+    SchoolBuilder builder({.days = 2, .morning_periods = 4});
+    builder.teacher("ANA").with("L1", {.column = 17}, "2").with("L5", {.column = 5}, "2");
+    builder.lesson(1, 3, {"5A", "ANA"}).placed(1, 3).placed(1, 4);
+    SchoolModel school(builder);
+    OptimisationWeights& weights = weights_clear(school);
+    weights.GwlHint = 1, weights.LeTagRd = 10, weights.LeZuvVo = 100;
+    school.model.settings.last_morning_period_limit = 1;
+    EXPECT_EQ(teacher_row(school, 1), (Row{0, 1, 2500, 2500, /**/ 10, 10, 0, 100}));
+    school.model.settings.last_morning_period_limit = 3;
+    EXPECT_EQ(teacher_row(school, 1), (Row{0, 1, 2500, 2450, /**/ 10, 10, 0, -50}));
 }
 
 TEST(TeacherCosts, OnlyAnExchangeRunDisplacesAnotherClass) {
@@ -195,6 +335,18 @@ TEST(BlockCosts, BlocksKeepToTheirHalfDayAndItsMargins) {
               (Row{0, 6, 0, 6, 600, /**/ 0, 6, 0, 6, no}));
     EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1, 3), blocks),
               (Row{0, 12, 0, 612, 612, /**/ 0, 12, 0, no, no}));
+}
+
+TEST(BlockCosts, ATeamAvoidsThePeriodsThatAreShortOfTeachers) {
+    SchoolBuilder builder({.days = 3, .morning_periods = 4});
+    builder.lesson(1, 1, {"5A", "ANA"}).coupled({"5A", "RUI"}).coupled({"5A", "EVA"});
+    SchoolModel school(builder);
+    const int balances[] = {0, 5, 0, 1, 4, 0, 0, 3, 0, 2, 0, 0};
+    for (PeriodEntry& period : school.model.periods)
+        period.teacher_balance = balances[period.index];
+    // Two teachers more than classes: 4 among the busy periods, and 4 more at the two busiest.
+    EXPECT_EQ(row_of(school, Phase::placing, anew(school, 1), block_lesson_costs),
+              (Row{0, 8, 0, 4, 8, 0, 0, 4, 0, 4, 0, 0}));
 }
 
 TEST(RoomCosts, AlternativesAndCapacities) {

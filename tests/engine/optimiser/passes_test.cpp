@@ -175,6 +175,18 @@ TEST(FreeDays, AWishMovesOnlyToADayThatCanBeFreed) {
     EXPECT_EQ(wished_day(' ', FreeDayMode::classes_only), 1);
 }
 
+TEST(FreeDays, AnAfternoonWithLessonsIsNotClosedWhenTheDayIsOnePart) {
+    SchoolBuilder builder({.days = 2, .morning_periods = 2, .afternoon_periods = 2});
+    builder.teacher("ANA").options("M").day_request(-2, 1, 'N');
+    builder.lesson(1, 1, {"5A", "ANA"}).placed(1, 3);
+    SchoolModel school(builder);
+    int offset = 1;
+    free_days_distribute(school.model, offset, FreeDayMode::full);
+    free_days_distribute(school.model, offset, FreeDayMode::full);
+    EXPECT_THAT(quality_summary_compute(school.model).errors, IsEmpty());
+    EXPECT_TRUE(school.teacher("ANA").days[1].afternoon & request::strongly_unwanted);
+}
+
 TEST(QualitySummary, CountsWhatIsMissingAndNamesWhatIsForbidden) {
     SchoolBuilder builder({.days = 1, .morning_periods = 5});
     builder.school_class("5A").request(3, 1, 4);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data_format/lesson.h"
 #include "engine/grid/placing.h"
 #include "engine/grid/recount.h"
 #include "engine/optimiser/messages.h"
@@ -107,6 +108,38 @@ TEST(Optimiser, LessonsOfAlternateWeeksShareTheirPeriods) {
     HeadlessOptimiser module(school.records());
     EXPECT_EQ(open_periods(module.series_run()), 0);
     EXPECT_THAT(grids_recount(module.model()), IsEmpty());
+}
+
+TEST(Optimiser, DatedLessonsShareAPeriodOnlyWhenTheirTermsDoNotMeet) {
+    for (const auto& [second_begins, open] : {std::pair("0201", 0), {"0104", 1}}) {
+        SchoolBuilder school({.days = 1, .morning_periods = 2});
+        school.lesson(1, 1, {"5A", "ANA", "MAT"}).with("U4", lesson_dates::valid_until, "0129");
+        school.lesson(2, 1, {"5A", "ANA", "POR"})
+            .with("U4", lesson_dates::valid_from, second_begins);
+        school.lesson(3, 1, {"5A", "RUI", "EDF"});
+        HeadlessOptimiser module(school.records());
+        EXPECT_EQ(open_periods(module.series_run()), open) << second_begins;
+        EXPECT_THAT(grids_recount(module.model()), IsEmpty());
+    }
+}
+
+TEST(Optimiser, ClassesOfAGroupMeetTogetherAndOtherDigitsApart) {
+    SchoolBuilder school({.days = 1, .morning_periods = 2});
+    const std::pair<const char*, const char*> classes[] = {
+        {"FR", "1"}, {"ING", "1"}, {"LAT", "2"}, {"5A", "A"}, {"5B", "A"}};
+    int number = 0;
+    for (const auto& [key, code] : classes) {
+        school.school_class(key).with("K1", {.column = 18}, code);
+        school.lesson(++number, 1, {key, key, key});
+    }
+    // Without their groups FR and 5A would take the first period, and LAT the second.
+    school.teacher("ING").request(-3, 0, 1).teacher("5B").request(-3, 0, 1);
+    school.teacher("LAT").request(-1, 0, 1);
+    HeadlessOptimiser module(school.records());
+    std::vector<PeriodIndex> periods;
+    for (const LessonRecord& lesson : module.series_run().lessons)
+        periods.push_back(lesson.positions[0].period);
+    EXPECT_EQ(periods, (std::vector<PeriodIndex>{1, 1, 0, 1, 1}));
 }
 
 TEST(RunSeries, EveryModeEndsWithItsBestRunLoaded) {
