@@ -25,6 +25,8 @@ struct Cell {
     bool starts_run = false;
     /// Set in the fixed font, one glyph to a cell.
     bool fixed_pitch = false;
+    /// Of the first cell of a run: the text stands in the middle of the run's cells.
+    bool centred = false;
 
     bool operator==(const Cell&) const = default;
 };

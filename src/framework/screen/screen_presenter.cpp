@@ -43,7 +43,8 @@ Cell cell_of(const TextCell& cell) {
             .ink = Palette::ink(cell.attribute),
             .paper = Palette::paper(cell.attribute),
             .starts_run = cell.starts_run,
-            .fixed_pitch = cell.fixed_pitch};
+            .fixed_pitch = cell.fixed_pitch,
+            .centred = cell.centred};
 }
 
 CellArea scroll_bar_area(const TextWindow& window) {

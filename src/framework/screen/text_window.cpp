@@ -112,7 +112,10 @@ std::vector<TextCell> TextWindow::row_shown(int row, Attribute frame, Attribute 
         text.resize(std::min(length_of(text), inner_width()));
         const int start = (area.width - length_of(text)) / 2;
         for (int i = 0; i < length_of(text); ++i)
-            shown[start + i] = {text[i], title_attribute, starts_run(text, i, TextFlow::prose)};
+            shown[start + i] = {.character = text[i],
+                                .attribute = title_attribute,
+                                .starts_run = i == 0,
+                                .centred = true};
     } else if (row == area.height) {
         // The bottom line gives way to whatever was written into it.
         const std::string text = row_text(row);

@@ -16,6 +16,7 @@ struct TextCell {
     Attribute attribute = 0;
     bool starts_run = true;
     bool fixed_pitch = false;
+    bool centred = false;
 
     bool operator==(const TextCell&) const = default;
 };

@@ -156,6 +156,8 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column,
     if (run.front().fixed_pitch) {
         for (int index = 0; index < length; ++index)
             draw(text.mid(index, 1), column + index, 1, 0.5);
+    } else if (run.front().centred) {
+        draw(text.trimmed(), column, static_cast<int>(run.size()), 0.5);
     } else if (is_figure(text)) {
         draw(text, column, length, 0.9);
     } else if (length == 1) {
