@@ -27,10 +27,6 @@ std::string large_school() {
     return school.file_bytes();
 }
 
-void report(const char* what, double milliseconds) {
-    std::printf("%-28s %8.1f ms\n", what, milliseconds);
-}
-
 void run() {
     ScriptedUser user;
     const std::string file = large_school();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 
 namespace kadro {
 
@@ -11,6 +12,10 @@ double milliseconds_of(Step step) {
     step();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+inline void report(const char* what, double milliseconds) {
+    std::printf("%-28s %8.1f ms\n", what, milliseconds);
 }
 
 }  // namespace kadro
