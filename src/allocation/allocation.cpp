@@ -2,9 +2,10 @@
 
 #include "allocation/commands.h"
 #include "allocation/entry/list_hooks.h"
+#include "allocation/printing/print_menu.h"
 #include "allocation/program/module_exit.h"
 #include "allocation/program/school_data.h"
-#include "allocation/qualifications/qualification_window.h"
+#include "allocation/summaries/summary_menu.h"
 #include "allocation/supervision/supervision_menu.h"
 #include "allocation/supervision/zone_grid.h"
 #include "allocation/table/table_screen.h"
@@ -40,12 +41,12 @@ public:
     explicit Allocation(Console& console)
         : console_(console), workspace_(console, records::Program::allocation),
           loop_(workspace_, msg::home_title), list_hooks_(workspace_),
-          lists_(workspace_, workspace_.data(), list_hooks_) {
+          lists_(workspace_, workspace_.data(), list_hooks_), summaries_(workspace_) {
         records::related_helps_install(console);
         file_commands_add();
         entry_commands_add();
         supervision_commands_add();
-        print_commands_add();
+        print_commands_add(loop_, workspace_, list_hooks_, summaries_);
     }
 
     [[noreturn]] void allocation_main_loop() {
@@ -125,18 +126,12 @@ private:
         });
     }
 
-    void print_commands_add() {
-        loop_.action_add(command::print_qualifications,
-                         [this](int) { qualifications_print(workspace_); });
-        loop_.action_add(command::first_printer_setting, command::last_printer_setting,
-                         [this](int) { printer_settings_menu(workspace_.printer()); });
-    }
-
     Console& console_;
     Workspace workspace_;
     records::CommandLoop loop_;
     ListHooks list_hooks_;
     records::EntryScreen lists_;
+    SummaryMenu summaries_;
 };
 
 constexpr const texts::TextSet* text_sets[] = {&texts::allocation, &texts::records, &texts::common};
@@ -145,6 +140,7 @@ constexpr MenuTableRow menu_bars[] = {
     {records::main_menu_bar, "V_H"}, {entry_menu_bar, "V_ERF"},
     {lessons_menu_bar, "V_UNT"},     {requests_menu_bar, "V_ZTW"},
     {table_heads_menu_bar, "V_XRD"}, {table_cells_menu_bar, "V_XZL"},
+    {formats_menu_bar, "V_DRF"},     {summaries_menu_bar, "V_UUB"},
 };
 
 constexpr MenuTableRow popups[] = {

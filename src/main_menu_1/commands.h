@@ -21,10 +21,6 @@ inline constexpr int weigh_subjects = 2505;
 inline constexpr int weigh_requests = 2506;
 
 inline constexpr int print_base_data = 3001;
-inline constexpr int print_coupling_requests = 3051;
-inline constexpr int print_class_teachers_requests = 3053;
-inline constexpr int print_period_requests = 3055;
-inline constexpr int print_day_requests = 3056;
 inline constexpr int print_request_list = 3058;
 
 inline constexpr int print_formats = 4101;

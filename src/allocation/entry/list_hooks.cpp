@@ -8,6 +8,7 @@
 #include "allocation/lessons/lesson_functions.h"
 #include "allocation/lessons/lesson_lines.h"
 #include "allocation/loads/load_displays.h"
+#include "allocation/printing/list_loads.h"
 #include "allocation/qualifications/qualification_window.h"
 #include "allocation/supervision/supervision_menu.h"
 #include "allocation/supervision/zone_grid.h"
@@ -17,6 +18,7 @@
 #include "records/checks/element_lookup.h"
 #include "records/entry/entry_screen.h"
 #include "records/entry/messages.h"
+#include "records/lessons/lesson_queries.h"
 #include "records/module/menu_bars.h"
 #include "records/workspace.h"
 
@@ -46,6 +48,16 @@ void curriculum_findings_show(EntryScreen& screen) {
             screen.console().message_line(CurriculumFinding::message, finding.arguments()));
     if (!box.lines.empty())
         screen.console().message_show(box);
+}
+
+std::optional<Element> selected_element_of(const EntryScreen& screen) {
+    for (const records::SelectionCriterion& criterion : screen.selection().criteria()) {
+        const records::FieldDescriptor* field = screen.view().map().field_find(criterion.field);
+        if (field && field->kind == records::FieldKind::reference &&
+            records::lesson_line_field(field->target))
+            return Element{field->target, criterion.value};
+    }
+    return std::nullopt;
 }
 
 /// After a window was left with a page key, opens it again for the next or the previous entity.
@@ -202,6 +214,7 @@ void ListHooks::line_entered(EntryScreen& screen) {
     if (screen.kind() != ElementKind::lesson)
         return;
 
+    selected_element_ = selected_element_of(screen);
     const std::optional<Element> element = element_under_cursor(screen);
     if (summed || screen.selection().active())
         load_sum_show(screen, element);
@@ -209,6 +222,21 @@ void ListHooks::line_entered(EntryScreen& screen) {
         load_details_show(screen.workspace(),
                           element && element->kind != ElementKind::room ? element : std::nullopt,
                           -13);
+}
+
+void ListHooks::list_print(const records::ListView& view) {
+    base_data_list_print(view, view.lists_lessons() && selected_element_
+                                   ? base_print_sum_line(*selected_element_)
+                                   : print_hooks(view.workspace(), view.kind()));
+}
+
+records::ListPrintHooks ListHooks::print_hooks(records::Workspace& workspace,
+                                               ElementKind kind) const {
+    if (!summed_kinds_.contains(kind) || is_view())
+        return {};
+    const bool points = kind == ElementKind::teacher && sums_points_;
+    return base_print_load_column(workspace, kind,
+                                  points ? LoadColumn::supervision_points : LoadColumn::loads);
 }
 
 bool ListHooks::lessons_release(EntryScreen& screen) {

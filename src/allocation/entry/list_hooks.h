@@ -4,6 +4,7 @@
 
 #include "allocation/lessons/bulk_changes.h"
 #include "records/entry/master_data_hooks.h"
+#include "records/lists/base_data_print.h"
 
 #include <set>
 
@@ -18,6 +19,10 @@ public:
     Key function_key(records::EntryScreen& screen, Key key) override;
     Key click_function_key(records::EntryScreen& screen) override;
     void line_entered(records::EntryScreen& screen) override;
+    void list_print(const records::ListView& view) override;
+
+    /// A list is printed with the loads that it shows on the screen.
+    records::ListPrintHooks print_hooks(records::Workspace& workspace, ElementKind kind) const;
 
 protected:
     void key_bar_show(records::EntryScreen& screen) override;
@@ -33,6 +38,8 @@ private:
     std::set<ElementKind> summed_kinds_;
     /// The teachers show their supervision points in place of their loads.
     bool sums_points_ = false;
+    /// The element whose lessons are selected, while their list is open.
+    std::optional<Element> selected_element_;
     bool shows_qualifications_ = false;
 };
 

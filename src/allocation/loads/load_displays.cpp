@@ -44,24 +44,6 @@ void amount_place(std::string& text, char letter, const std::string& amount) {
         text.replace(at, place.size(), trimmed(amount));
 }
 
-std::string element_panel_line(const RecordTable& data, const TeachingLoads& loads, int head) {
-    const auto kind = static_cast<ElementKind>(data[head].letter());
-    const std::string_view key = data[head].text(entity_head::key);
-    const LoadTotals totals = loads.load_sum_compute(kind, key);
-    if (kind == ElementKind::school_class)
-        return load_text(loads.class_share(key).weighted, column_width + 1, loads.annual()) +
-               load_text(totals.hours, column_width);
-    std::string line = load_text(totals.weighted, column_width, loads.annual());
-    if (kind == ElementKind::teacher) {
-        const std::int64_t owed = loads.teacher_obligation_get(head).owed;
-        line += amount_text(thousandths_to_hundredths(totals.weighted) - owed, column_width,
-                            loads.annual());
-        if (loads.annual())
-            line += load_text(totals.annual, column_width, true);
-    }
-    return line;
-}
-
 std::string panel_line(const RecordTable& data, const TeachingLoads& loads, int record) {
     if (records::is_separator(data[record]))
         return {};
@@ -149,6 +131,24 @@ std::string amount_text(std::int64_t hundredths, int width, bool annual) {
 
 std::string load_text(Load load, int width, bool annual) {
     return amount_text(thousandths_to_hundredths(load), width, annual);
+}
+
+std::string element_panel_line(const RecordTable& data, const TeachingLoads& loads, int head) {
+    const auto kind = static_cast<ElementKind>(data[head].letter());
+    const std::string_view key = data[head].text(entity_head::key);
+    const LoadTotals totals = loads.load_sum_compute(kind, key);
+    if (kind == ElementKind::school_class)
+        return load_text(loads.class_share(key).weighted, column_width + 1, loads.annual()) +
+               load_text(totals.hours, column_width);
+    std::string line = load_text(totals.weighted, column_width, loads.annual());
+    if (kind == ElementKind::teacher) {
+        const std::int64_t owed = loads.teacher_obligation_get(head).owed;
+        line += amount_text(thousandths_to_hundredths(totals.weighted) - owed, column_width,
+                            loads.annual());
+        if (loads.annual())
+            line += load_text(totals.annual, column_width, true);
+    }
+    return line;
 }
 
 std::string load_sum_text(Console& console, const RecordTable& data, const TeachingLoads& loads,

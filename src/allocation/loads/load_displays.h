@@ -21,6 +21,10 @@ inline constexpr int load_panel_slot = 9;
 std::string amount_text(std::int64_t hundredths, int width, bool annual = false);
 std::string load_text(Load load, int width, bool annual = false);
 
+/// The amounts that stand beside the class, teacher or subject with this head in its list.
+std::string element_panel_line(const records::RecordTable& data, const TeachingLoads& loads,
+                               int head);
+
 /// One line about the load of a teacher, class, subject or room.
 std::string load_sum_text(Console& console, const records::RecordTable& data,
                           const TeachingLoads& loads, const Element& element);

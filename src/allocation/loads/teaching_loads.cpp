@@ -185,6 +185,9 @@ TeachingLoads::TeachingLoads(records::Workspace& workspace)
     workspace.record_flags_rebuild();
 }
 
+TeachingLoads::TeachingLoads(records::Workspace& workspace, const records::RecordTable& copy)
+    : TeachingLoads(copy, workspace.day_sets(), weight_set_of(workspace)) {}
+
 LoadTotals TeachingLoads::load_sum_compute(ElementKind kind, std::string_view key) const {
     Sum sum(*this);
     if (kind != ElementKind::school_class) {

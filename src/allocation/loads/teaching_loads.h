@@ -29,6 +29,8 @@ public:
     /// The records' run-time flags must be up to date: they hold the lessons' dates.
     TeachingLoads(const records::RecordTable& data, const DaySetTable& day_sets, WeightSet weights);
     explicit TeachingLoads(records::Workspace& workspace);
+    /// Over a copy of the workspace's data.
+    TeachingLoads(records::Workspace& workspace, const records::RecordTable& copy);
 
     bool annual() const { return settings_.annual_periods; }
 

@@ -69,7 +69,7 @@ void base_data_list_print(const ListView& view, const ListPrintHooks& hooks) {
         return;
 
     ListView list = view;
-    list.line_width_set(printer.line_width());
+    list.line_width_set(printer.line_width() - hooks.reserved_width);
     column_headings_set(list);
     if (hooks.started)
         hooks.started(list);

@@ -20,6 +20,8 @@ struct ListPrintHooks {
     std::function<void(const ListView&, int line, PrintLine&)> line_complete = {};
     /// Behind the last line.
     std::function<void(const ListView&)> ended = {};
+    /// The columns at the right of the page that the list leaves to these hooks.
+    int reserved_width = 0;
 };
 
 /// Asks for the range and the destination. It changes the key bar, which the caller restores.

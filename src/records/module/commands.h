@@ -33,6 +33,10 @@ inline constexpr int delete_excluded_lessons = 2608;
 inline constexpr int clear_requests = 2610;
 inline constexpr int clear_marks = 2611;
 
+inline constexpr int print_coupling_requests = 3051;
+inline constexpr int print_class_teachers_requests = 3053;
+inline constexpr int print_period_requests = 3055;
+inline constexpr int print_day_requests = 3056;
 inline constexpr int first_printer_setting = 3801;
 inline constexpr int last_printer_setting = 3948;
 

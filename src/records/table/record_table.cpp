@@ -4,6 +4,7 @@
 #include "data_format/header_records.h"
 #include "data_format/lesson.h"
 #include "data_format/print_formats.h"
+#include "data_format/summary_formats.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -232,8 +233,10 @@ int RecordTable::entity_number_max(ElementKind kind) const {
 }
 
 Field RecordTable::key_field(ElementKind kind) const {
-    if (letter_ == FileLetter::print_formats || letter_ == FileLetter::summary_formats)
+    if (letter_ == FileLetter::print_formats)
         return format_head::number;
+    if (letter_ == FileLetter::summary_formats)
+        return summary_head::number;
     const bool short_key = kind == ElementKind::lesson || kind == ElementKind::department;
     return short_key ? lesson_head::number : entity_head::key;
 }

@@ -130,7 +130,7 @@ public:
     int entity_number_max(ElementKind kind) const;
 
     /// The columns of a head that make its key: five, four for lessons and departments, two for
-    /// formats.
+    /// print formats and ten for summary formats.
     Field key_field(ElementKind kind) const;
     /// The head with exactly this key. Takes logarithmic time.
     int element_find(ElementKind kind, std::string_view key) const;
