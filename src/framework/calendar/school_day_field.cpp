@@ -53,16 +53,6 @@ private:
     TextWindows& windows_;
 };
 
-int days_moved_by(Key key) {
-    switch (key) {
-    case Key::up: return -1;
-    case Key::down: return 1;
-    case Key::page_up: return -weekday_count;
-    case Key::page_down: return weekday_count;
-    default: return 0;
-    }
-}
-
 int number_take(std::string_view& text) {
     constexpr std::string_view separators = " .,";
     text.remove_prefix(std::min(text.find_first_not_of(separators), text.size()));
@@ -171,6 +161,16 @@ void school_day_show(Console& console, const SchoolCalendar& calendar, int day, 
     // As wide as the text of a real day, which "??.??." must cover.
     const std::string usual = school_day_text(console, calendar, 1, form);
     console.field_show(text, row, column, std::max(length_of(text), length_of(usual)));
+}
+
+int days_moved_by(Key key) {
+    switch (key) {
+    case Key::up: return -1;
+    case Key::down: return 1;
+    case Key::page_up: return -weekday_count;
+    case Key::page_down: return weekday_count;
+    default: return 0;
+    }
 }
 
 DayInput school_day_input(Console& console, const SchoolCalendar& calendar, int day, int row,

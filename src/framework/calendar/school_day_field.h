@@ -36,6 +36,9 @@ std::string day_set_text(const SchoolCalendar& calendar, const DaySet& set);
 void school_day_show(Console& console, const SchoolCalendar& calendar, int day, int row, int column,
                      DayForm form);
 
+/// How far a key moves the day in such a field; 0 for the keys that do not.
+int days_moved_by(Key key);
+
 struct DayInputOptions {
     DayForm form = DayForm::long_text;
     /// Returns after one key, also when that only moved the day.

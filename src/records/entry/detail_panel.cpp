@@ -1,6 +1,7 @@
 #include "records/entry/detail_panel.h"
 
 #include "framework/console.h"
+#include "records/entry/field_text.h"
 #include "records/entry/kind_chooser.h"
 #include "records/workspace.h"
 
@@ -12,13 +13,21 @@ constexpr int panel_slot = 10;
 constexpr int panel_layout = 201;
 constexpr int panel_width = 48;
 constexpr int max_blocks = 4;
-/// Three lines of heading, the values, and a gap.
-constexpr int block_height = 5;
+/// Three lines of heading, and the values.
+constexpr int block_height = 4;
+/// The help line and the messages stay in sight below it.
+constexpr int panel_last_row = -6;
+constexpr Colour value_colour = Colour::normal.inverted();
 
 struct PanelColumn {
     int entry;
     int block;
     int offset;
+
+    int first_row() const { return 2 + block * block_height; }
+    CellPosition value_place() const {
+        return {.row = first_row() + block_height - 1, .column = 2 + offset};
+    }
 };
 
 /// The columns that not every page shows, in blocks as wide as the panel.
@@ -43,6 +52,16 @@ std::vector<PanelColumn> panel_columns(const ListView& view) {
     return columns;
 }
 
+void heading_show(const ListView& view, const PanelColumn& column) {
+    Console& console = view.workspace().console();
+    const HeadingLines lines = column_heading(console.texts(), view.map(), column.entry,
+                                              view.columns().column_width_compute(column.entry));
+    for (int line = 0; line < std::ssize(lines); ++line)
+        console.window_text_show(lines[line], column.first_row() + line,
+                                 column.value_place().column, Colour::normal,
+                                 column_heading_flow(view.columns(), column.entry, line));
+}
+
 }  // namespace
 
 void detail_panel_show(const ListView& view, int line) {
@@ -54,26 +73,32 @@ void detail_panel_show(const ListView& view, int line) {
     if (!console.windows().text_window_is_open(panel_slot))
         console.windows().window_layout_open(
             panel_layout, {.slot = panel_slot,
-                           .row = -3,
+                           .row = panel_last_row,
                            .column = -3,
-                           .height = (columns.back().block + 1) * block_height - 1,
+                           .height = (columns.back().block + 1) * block_height,
                            .width = panel_width,
                            .title = console.message_line(kind_title(view.kind()))});
 
     const WorkArea area = view.line_load(line);
-    for (const auto& [entry, block, offset] : columns) {
-        const LayoutEntry& layout = view.map().entry(entry);
-        const int top = 2 + block * block_height;
-        if (!layout.has(LayoutFlag::joined)) {
-            int row = top;
-            for (const std::string& heading :
-                 column_heading(console.texts(), view.map(), entry,
-                                view.columns().column_width_compute(entry)))
-                console.window_text_show(heading, row++, 2 + offset);
-        }
-        console.window_text_show(view.column_text(line, area, layout), top + block_height - 2,
-                                 2 + offset, Colour::highlight);
+    for (const PanelColumn& column : columns) {
+        const LayoutEntry& layout = view.map().entry(column.entry);
+        if (!layout.has(LayoutFlag::joined))
+            heading_show(view, column);
+        const CellPosition place = column.value_place();
+        console.window_text_show(view.column_text(line, area, layout), place.row, place.column,
+                                 value_colour, field_text_flow(view.map().field_of(layout)));
     }
+}
+
+std::optional<CellPosition> detail_panel_field_select(const ListView& view, int entry) {
+    TextWindows& windows = view.workspace().console().windows();
+    for (const PanelColumn& column : panel_columns(view)) {
+        if (column.entry == entry && windows.text_window_is_open(panel_slot)) {
+            windows.select(panel_slot);
+            return column.value_place();
+        }
+    }
+    return std::nullopt;
 }
 
 void detail_panel_close(Console& console) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/entry/entry_hooks.h"
+#include "records/entry/field_entry.h"
 #include "records/entry/list_page.h"
 #include "records/entry/list_search.h"
 #include "records/entry/selection.h"
@@ -96,11 +97,13 @@ private:
     bool opens_new_lines() const;
 
     // entry_screen_display.cpp
+    void list_heading_show();
     void list_line_draw(int index);
     void field_help_show();
 
     // entry_screen_fields.cpp: entering a field
     Key erfsaz();
+    FieldSite field_site_select();
     bool field_change_allowed();
     bool on_key_field() const;
     bool key_is_open() const;

@@ -5,8 +5,10 @@
 #include "records/checks/element_lookup.h"
 #include "records/entry/detail_panel.h"
 #include "records/entry/entry_screen.h"
+#include "records/entry/field_text.h"
 #include "records/entry/key_pick_list.h"
 #include "records/entry/message_line.h"
+#include "records/entry/messages.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
@@ -34,9 +36,7 @@ void EntryScreen::list_redraw() {
     Console& screen = console();
     const WindowScope scope(screen.windows(), whole_screen);
     const int width = view_->columns().line_width();
-    int row = heading_row;
-    for (const std::string& heading : view_->heading_compose())
-        screen.field_show(heading, row++, 1, width, Colour::highlight);
+    list_heading_show();
     for (int index = 0; index < page_.length(); ++index) {
         if (index < page_.line_count())
             list_line_draw(index);
@@ -54,22 +54,48 @@ void EntryScreen::list_redraw() {
         detail_panel_close(screen);
 }
 
+void EntryScreen::list_heading_show() {
+    const FieldMap& map = view_->map();
+    const ListColumns& columns = view_->columns();
+    const HeadingLines lines = view_->heading_compose();
+    for (int line = 0; line < std::ssize(lines); ++line)
+        console().field_show(lines[line], heading_row + line, 1, columns.line_width(),
+                             Colour::highlight);
+
+    // What the hooks have written over a column's own heading keeps to its cells.
+    for (int entry = 0; entry < map.entry_count(); ++entry) {
+        if (!columns.shows(entry) || map.entry(entry).has(LayoutFlag::joined))
+            continue;
+        const int column = columns.place(entry) + 1;
+        const int width = columns.column_width_compute(entry) - 1;
+        const HeadingLines own = column_heading(console().texts(), map, entry, width);
+        for (int line = 0; line < std::ssize(own); ++line)
+            if (columns_of(lines[line], column, width) == own[line])
+                console().field_show(own[line], heading_row + line, column, width,
+                                     Colour::highlight, column_heading_flow(columns, entry, line));
+    }
+}
+
 void EntryScreen::list_line_draw(int index) {
     const int line = page_.lines()[static_cast<std::size_t>(index)];
     const int row = first_row + index;
     const FieldMap& map = view_->map_of(line);
     const ListColumns& columns = view_->columns_of(line);
     const std::string text = view_->list_line_compose(line);
-    console().field_show(text, row, 1, columns.line_width(),
-                         index == page_.cursor() ? Colour::highlight : Colour::normal);
+    const Colour line_colour = index == page_.cursor() ? Colour::highlight : Colour::normal;
+    console().field_show(text, row, 1, columns.line_width(), line_colour);
 
     const auto column_show = [&](int entry, Colour colour) {
         if (entry < 0 || !columns.shows(entry))
             return;
         const int column = columns.place(entry) + 1;
         const int width = columns.width(entry) - 1;
-        console().field_show(columns_of(text, column, width), row, column, width, colour);
+        console().field_show(columns_of(text, column, width), row, column, width, colour,
+                             field_text_flow(map.field_of(map.entry(entry))));
     };
+    for (int entry = 0; entry < map.entry_count(); ++entry)
+        if (field_text_flow(map.field_of(map.entry(entry))) == TextFlow::prose)
+            column_show(entry, line_colour);
     if (const char code = colour_code(*view_, line); code != ' ')
         column_show(0, Colour::normal.coded(code));
     if (!selection_.active())
@@ -96,8 +122,12 @@ void EntryScreen::field_help_show() {
     std::optional<ElementKind> named = pick_list_kind(field);
     if (field.kind == FieldKind::own_key && view_->lists_data_file() && !view_->lists_lessons())
         named = kind();
-    reference_name_show(
-        console(), named ? element_description(workspace_.data(), *named, current_value()) : "");
+    if (steps_days(workspace_, field, current_entry(), current_value()))
+        reference_name_show(console(), console().message_line(entry_msg::day_step_keys));
+    else
+        reference_name_show(console(),
+                            named ? element_description(workspace_.data(), *named, current_value())
+                                  : "");
 
     if (const int number = current_entry().function_key; number != 0)
         console().key_bar().function_key_highlight(function_key(number));

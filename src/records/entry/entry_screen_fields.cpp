@@ -4,6 +4,7 @@
 #include "framework/console.h"
 #include "framework/program/signals.h"
 #include "records/entry/block_field.h"
+#include "records/entry/detail_panel.h"
 #include "records/entry/entity_edits.h"
 #include "records/entry/entry_screen.h"
 #include "records/entry/field_entry.h"
@@ -36,8 +37,7 @@ Key EntryScreen::erfsaz() {
 
     const FieldDescriptor& field = current_field();
     const int line = current_line();
-    const FieldSite site{field, current_entry(), first_row + page_.cursor(),
-                         view_->columns_of(line).place(entry_index()) + 1, Colour::highlight};
+    const FieldSite site = field_site_select();
     const FieldRules rules{
         .check = [&](DataRecord& record) { return hooks_.field_check(*this, field, record); },
         .change_allowed = [&] { return field_change_allowed(); },
@@ -51,6 +51,7 @@ Key EntryScreen::erfsaz() {
         return console().key_wait().key;
 
     const FieldOutcome outcome = field_enter(workspace_, site, *record, rules);
+    console().windows().select(whole_screen);
     if (outcome.changed && on_key_field())
         return key_field_entered(area, outcome.key);
     if (outcome.changed)
@@ -58,6 +59,16 @@ Key EntryScreen::erfsaz() {
     const bool key_missing = on_key_field() && key_blank_test(current_value()) &&
                              !current_value().starts_with('?') && !workspace_.view_only();
     return key_missing && needs_entity_key(outcome.key) ? Key::enter : outcome.key;
+}
+
+/// The detail panel covers most columns of the list, so while it is open they are entered there.
+FieldSite EntryScreen::field_site_select() {
+    const FieldDescriptor& field = current_field();
+    CellPosition place{.row = first_row + page_.cursor(),
+                       .column = view_->columns_of(current_line()).place(entry_index()) + 1};
+    if (detail_panel_open_ && field.line_count == 1 && current_entry().takes_cursor())
+        place = detail_panel_field_select(*view_, entry_index()).value_or(place);
+    return {field, current_entry(), place.row, place.column, Colour::highlight};
 }
 
 bool EntryScreen::change_refused() {
@@ -125,7 +136,7 @@ void EntryScreen::field_store(WorkArea& area) {
     const FieldDescriptor& field = current_field();
     if (view_->lists_lessons() && field.record == lesson_line::code &&
         field.kind == FieldKind::reference)
-        lesson_line_room_default(table_, *area.record_find(field.record), field.target);
+        lesson_line_rooms_follow(table_, *area.record_find(field.record), field.target);
     view_->line_store(current_line(), area);
     page_.list_page_rebuild(*view_);
 

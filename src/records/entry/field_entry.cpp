@@ -1,7 +1,10 @@
 #include "records/entry/field_entry.h"
 
+#include <algorithm>
+
 #include "data_format/header_records.h"
 #include "data_format/text.h"
+#include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
 #include "records/checks/messages.h"
 #include "records/entry/field_text.h"
@@ -31,15 +34,32 @@ int unreadable_message(Display display) {
     }
 }
 
-/// Asks until the text can be read as a value; Escape then keeps the value as it was.
+std::string day_moved(const SchoolCalendar& calendar, std::string_view mmdd, int days) {
+    const int day = std::clamp(calendar.date_to_school_day(mmdd) + days, 1, calendar.day_count());
+    return date_key(calendar.school_day(day).date.value());
+}
+
+/// Asks until the text can be read as a value; Escape then keeps the value as it was, and so it
+/// does after a day was only moved.
 Key text_input(Workspace& workspace, const FieldSite& site, std::string& value,
                const FieldOptions& options) {
     Console& console = workspace.console();
-    const std::string shown = field_text(workspace, site.field, site.entry, value);
-    for (std::string text = shown;;) {
+    const auto text_of = [&](std::string_view stored) {
+        return field_text(workspace, site.field, site.entry, stored);
+    };
+    std::string offered = value;
+    for (std::string text = text_of(offered);;) {
         const Key key = console.field_input(text, site.row, site.column, options).key;
-        if (text == shown)
+        if (text == text_of(offered)) {
+            if (days_moved_by(key) != 0 && steps_days(workspace, site.field, site.entry, offered)) {
+                offered = day_moved(workspace.calendar(), offered, days_moved_by(key));
+                text = text_of(offered);
+                continue;
+            }
+            if (key != Key::escape)
+                value = offered;
             return key;
+        }
         if (const auto parsed = field_text_parse(workspace, site.field, site.entry, text)) {
             value = *parsed;
             return key;
@@ -71,6 +91,19 @@ bool gives_up(Key key) {
 
 }  // namespace
 
+bool steps_days(const Workspace& workspace, const FieldDescriptor& field, const LayoutEntry& entry,
+                std::string_view value) {
+    if (entry.display != Display::date || is_full_date(field, entry) || field.line_count > 1 ||
+        workspace.view_only())
+        return false;
+    const SchoolCalendar& calendar = workspace.calendar();
+    const int number = calendar.date_to_school_day(value);
+    if (number < 1 || number > calendar.day_count())
+        return false;
+    const std::optional<Date> date = calendar.school_day(number).date;
+    return date && date_key(*date) == value;
+}
+
 Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value) {
     FieldOptions options;
     options.colour = site.colour;
@@ -94,7 +127,7 @@ Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& 
 void entry_field_show(const Workspace& workspace, const FieldSite& site, std::string_view value) {
     workspace.console().field_show(field_text(workspace, site.field, site.entry, value), site.row,
                                    site.column, field_text_width(site.field, site.entry),
-                                   site.colour);
+                                   site.colour, field_text_flow(site.field));
 }
 
 FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord& record,

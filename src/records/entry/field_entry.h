@@ -42,6 +42,11 @@ struct FieldOutcome {
 FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord& record,
                          const FieldRules& rules);
 
+/// Whether Up, Down and the page keys move the field's day of the school year and not the cursor.
+/// They do not in a blank field, nor in a block, whose rows they choose.
+bool steps_days(const Workspace& workspace, const FieldDescriptor& field, const LayoutEntry& entry,
+                std::string_view value);
+
 /// One input of a value in its shown form, with the pick list on F2 for the key of an element.
 Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value);
 

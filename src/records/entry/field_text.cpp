@@ -20,6 +20,7 @@ constexpr int weekday_width = 2;
 constexpr int state_width = 3;
 constexpr int unplaced_width = 2;
 constexpr int time_stamp_width = 14;
+constexpr int shortest_running_text = 12;
 constexpr int first_weekday_text = 300;
 
 LetterClass letters_of(const FieldDescriptor& field) {
@@ -79,6 +80,12 @@ int field_text_width(const FieldDescriptor& field, const LayoutEntry& entry) {
     case Display::time_stamp: return time_stamp_width;
     default: return field.place.width;
     }
+}
+
+TextFlow field_text_flow(const FieldDescriptor& field) {
+    const bool running =
+        field.kind == FieldKind::text && field.place.width >= shortest_running_text;
+    return running ? TextFlow::prose : TextFlow::words;
 }
 
 std::string field_text(const Workspace& workspace, const FieldDescriptor& field,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/screen/colour.h"
 #include "records/dictionary/field_map.h"
 
 namespace kadro::records {
@@ -13,6 +14,9 @@ class Workspace;
 
 /// How many columns `field_text` takes.
 int field_text_width(const FieldDescriptor& field, const LayoutEntry& entry);
+
+/// Names and remarks are running text; everything else keeps to its cells.
+TextFlow field_text_flow(const FieldDescriptor& field);
 
 /// Blanks for the columns that are computed from run-time bytes.
 std::string field_text(const Workspace& workspace, const FieldDescriptor& field,

@@ -22,7 +22,8 @@ void name_show(Console& console, std::string_view name) {
         return reference_name_show(console, name);
     const WindowScope scope(windows, window_slot::help);
     const TextWindow& help = windows.text_window_record_get(window_slot::help);
-    console.field_show(name, help.inner_height() + 1, 2, help.inner_width(), Colour::highlight);
+    console.field_show(name, help.inner_height() + 1, 2, help.inner_width(), Colour::highlight,
+                       TextFlow::prose);
 }
 
 }  // namespace

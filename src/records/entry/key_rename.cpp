@@ -72,7 +72,7 @@ std::optional<std::string> new_key_ask(Workspace& workspace, ElementKind kind,
                                        std::string_view old_key) {
     Console& console = workspace.console();
     const std::string prompt = console.message_line(entry_msg::replace_by, text_argument(old_key));
-    console.window_text_show(prompt, 2, 3);
+    console.window_text_show(prompt, 2, 3, Colour::normal, TextFlow::prose);
     FieldOptions options;
     options.lower_case = true;
     for (;;) {
@@ -103,7 +103,11 @@ bool element_key_rename(Workspace& workspace, int head) {
         return false;
     }
 
-    const OpenWindow window(console.windows(), rename_layout, {.slot = 6, .row = -5, .width = 70});
+    const OpenWindow window(console.windows(), rename_layout,
+                            {.slot = 6,
+                             .row = -5,
+                             .width = 70,
+                             .title = console.message_line(entry_msg::rename_title)});
     const std::optional<std::string> new_key = new_key_ask(workspace, kind, old_key);
     if (!new_key)
         return false;

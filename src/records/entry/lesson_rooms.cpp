@@ -26,6 +26,14 @@ void lesson_line_room_default(const RecordTable& data, DataRecord& line, Element
         line.set(room_field(kind), room);
 }
 
+void lesson_line_rooms_follow(const RecordTable& data, DataRecord& line, ElementKind entered) {
+    lesson_line_room_default(data, line, entered);
+    if (entered != ElementKind::teacher)
+        return;
+    lesson_line_room_default(data, line, ElementKind::school_class);
+    lesson_line_room_default(data, line, ElementKind::subject);
+}
+
 void lesson_lines_room_set(Workspace& workspace, ElementKind kind, std::string_view key,
                            std::string_view room) {
     RecordTable& data = workspace.data();

@@ -97,4 +97,10 @@ HeadingLines column_heading(const MessageTexts& texts, const FieldMap& map, int 
     return lines;
 }
 
+TextFlow column_heading_flow(const ListColumns& columns, int entry, std::size_t line) {
+    const bool joined = columns.column_width_compute(entry) > columns.width(entry);
+    return joined && line + 1 == std::tuple_size_v<HeadingLines> ? TextFlow::words
+                                                                 : TextFlow::prose;
+}
+
 }  // namespace kadro::records

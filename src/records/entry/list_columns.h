@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/screen/colour.h"
 #include "records/dictionary/field_map.h"
 
 namespace kadro {
@@ -62,5 +63,8 @@ private:
 
 /// The three lines above one column, cut to a width.
 HeadingLines column_heading(const MessageTexts& texts, const FieldMap& map, int entry, int width);
+
+/// Running text, but for the last line over joined columns, which has a word above each.
+TextFlow column_heading_flow(const ListColumns& columns, int entry, std::size_t line);
 
 }  // namespace kadro::records

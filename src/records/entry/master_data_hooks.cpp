@@ -146,7 +146,7 @@ void MasterDataHooks::requests_open(EntryScreen& screen) {
 }
 
 void MasterDataHooks::key_rename(EntryScreen& screen) {
-    if (screen.kind() == ElementKind::lesson)
+    if (screen.kind() == ElementKind::lesson || screen.on_separator())
         return;
     const std::string old_key = screen.current_key();
     if (element_key_rename(workspace_, screen.current_head()))

@@ -13,7 +13,7 @@ constexpr int name_row = -6;
 void line_show(Console& console, std::string_view text, int row, Colour colour) {
     const WindowScope scope(console.windows(), whole_screen);
     console.field_show("", row, 1, console.columns());
-    console.window_text_show(text, row, 2, colour, TextFlow::prose);
+    console.window_text_show(text, row, 1, colour, TextFlow::prose);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ auto prompted(Console& console, int slot, int width, int prompt, auto input) {
     const OpenWindow window(
         console.windows(),
         {.slot = slot, .row = -6, .column = -5, .width = length_of(label) + width + 3});
-    console.window_text_show(label, prompt_row, prompt_field_column + width + 1);
+    console.window_text_show(label, prompt_row, prompt_field_column + width + 1, Colour::normal,
+                             TextFlow::prose);
     return input();
 }
 

@@ -93,7 +93,7 @@ void element_show(Workspace& workspace, int element, ElementKind kind) {
     console.field_show(data[element].text(data.key_field(kind)), element_row, key_column,
                        key_width);
     console.field_show(element_description(data, element), element_row, description_column,
-                       description_width);
+                       description_width, Colour::normal, TextFlow::prose);
 }
 
 /// Asks until the user has chosen an element; `no_record` after Escape.

@@ -113,8 +113,7 @@ void RequestFormLine::clear() {
 
 void RequestFormLine::draw() {
     Console& console = workspace_.console();
-    console.window_text_show(console.message_line(heading_of(form_)), heading_row, first_column,
-                             Colour::highlight);
+    console.window_text_show(console.message_line(heading_of(form_)), heading_row, first_column);
     for (int index = 0; index < std::ssize(fields_); ++index)
         console.window_text_show(values_.text(fields_[index].place), field_row, column_of(index));
 }

@@ -83,12 +83,31 @@ TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
     list_open(lesson, school);
     user.type("\t\t\t9Z\n");
     EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
+    const auto& tones = user.platform().sound().tones;
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_LT(tones[0].hertz, tones[1].hertz);
     user.press(Key::down);
     EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
     user.press(Key::escape);
     EXPECT_TRUE(body_ended);
     EXPECT_EQ(stored(), school);
     EXPECT_FALSE(workspace->data().changed());
+}
+
+TEST_F(EntryList, TheMessageLineGoesBackToThePromptOnceTheValueIsSound) {
+    constexpr int message_row = 22;
+    list_open(lesson, school);
+    const std::string prompt = user.row(message_row);
+    user.press(Key::f3).type("\t\t\t9Z\n");
+    EXPECT_EQ(trimmed(user.row(message_row)), "Abreviatura 9Z não definida");
+    user.type("5B\n");
+    EXPECT_EQ(user.row(message_row), prompt);
+}
+
+TEST_F(EntryList, TheRoomOfAClassTypedBeforeItsTeacherStillReachesTheLine) {
+    list_open(lesson, {"K05A                     S1", "K1", "L0ANA", "L1", "U01     2", "U1"});
+    user.type("\t\t\t5A\nANA\n");
+    EXPECT_THAT(stored("U1"), ElementsAre("U1   5A   ANA            S1"));
 }
 
 TEST_F(EntryList, AMenuCommandEndsTheScreenEvenOverARefusedValue) {
@@ -261,7 +280,10 @@ TEST_F(EntryList, TheDetailPanelFollowsTheCursor) {
     EXPECT_THAT(user.screen(), Shows("só de manhã"));
     user.press(Key::down);
     EXPECT_THAT(user.screen(), Shows("director"));
+    user.type("\t\t\t4711");
+    EXPECT_THAT(user.screen(), Shows("4711"));
     user.press(Key::f3);
+    EXPECT_THAT(stored("L4"), ElementsAre("L44711"));
     EXPECT_THAT(user.screen(), DoesNotShow("director"));
 }
 
@@ -282,6 +304,25 @@ TEST_F(EntryList, ViewOnlyModeChangesNothing) {
     EXPECT_EQ(stored(), school);
 }
 
+TEST_F(EntryList, TheArrowsMoveADayThatIsThereAndTheCursorWhereThereIsNone) {
+    start({"G0A", "G1", "G0B", "G1           0930"}, [](Workspace& opened) {
+        opened.data().field_write(school_year::position, school_year::first_day, "260914");
+        opened.data().field_write(school_year::position, school_year::last_day, "270630");
+        opened.day_sets_setup();
+        MasterDataHooks hooks(opened);
+        EntryScreen(opened, opened.data(), hooks).entry_screen_run(lesson_group);
+    });
+    user.type("\t\t\t\t\t").press(Key::down, 2);
+    EXPECT_THAT(list_line(1), HasSubstr("01.10."));
+    user.press(Key::page_down).type("\t");
+    EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
+
+    user.press(Key::left).press(Key::page_up, 5);
+    EXPECT_THAT(list_line(1), HasSubstr("14.09."));
+    user.press(Key::escape);
+    EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
+}
+
 TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     list_open(lesson_group, {"G0SEM", "G1", "G510011002", "G511011102", "G512011202"});
     user.press(Key::end);
@@ -299,7 +340,7 @@ TEST_F(EntryList, LessonGroupsShowOneColumnForEachWeekType) {
     EXPECT_THAT(stored("G1"), ElementsAre("G1                      X"));
 }
 
-TEST_F(EntryList, RenamingAsksFirstAndReachesEveryReference) {
+TEST_F(EntryList, RenamingRefusesATakenKeyAndAsksFirst) {
     Lines lines = school;
     lines.push_back("PM        LAB           LAB");
     list_open(room, lines);
@@ -315,10 +356,10 @@ TEST_F(EntryList, RenamingAsksFirstAndReachesEveryReference) {
     EXPECT_THAT(stored("P"), ElementsAre("PL101", "PL203Q1", "PM        Q1            Q1"));
 }
 
-TEST_F(EntryList, RenamingADepartmentReachesItsRooms) {
-    list_open(department, {"M0CIE", "R0LAB", "R1                   CIE Z"});
-    user.press(Key::shift_f7).type("NAT\n").yes();
-    EXPECT_THAT(stored(), ElementsAre("M0NAT", "R0LAB", "R1                   NAT Z"));
+TEST_F(EntryList, AHeadingLineIsNotRenamedIntoAnElement) {
+    list_open(room, {"R0=A   Bloco A", "R0S1", "R1"});
+    user.press(Key::shift_f7);
+    EXPECT_THAT(user.screen(), DoesNotShow("substituir por"));
 }
 
 TEST_F(EntryList, ExtraFieldsLiveInAFileOfTheirOwn) {
