@@ -72,6 +72,18 @@ std::vector<int> class_teacher_lines(const RecordTable& data, int lesson,
     return lines;
 }
 
+std::vector<int> teaching_lines(const RecordTable& data, int lesson) {
+    const std::vector<int> all = records::lesson_lines(data, lesson);
+    std::vector<int> teaching = all;
+    std::erase_if(teaching, [&](int line) {
+        const std::string_view subject = data[line].text(lesson_line::subject);
+        return data[line].is_blank(lesson_line::teacher) &&
+               (is_blank(subject) ||
+                !lesuch(data, data[line].text(lesson_line::school_class), subject, lesson).empty());
+    });
+    return teaching.empty() ? all : teaching;
+}
+
 std::vector<int> open_lines(const RecordTable& data, ElementKind kind, std::string_view key) {
     std::vector<int> lines = element_lines(data, ElementKind::teacher, open_teacher);
     std::erase_if(lines, [&](int line) {

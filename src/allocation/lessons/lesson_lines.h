@@ -46,6 +46,9 @@ std::vector<int> element_lessons(const RecordTable& data, ElementKind kind, std:
 std::vector<int> class_teacher_lines(const RecordTable& data, int lesson,
                                      std::string_view school_class);
 
+/// The lines of a lesson without those that only add a class to what another line teaches.
+std::vector<int> teaching_lines(const RecordTable& data, int lesson);
+
 /// The open lines of a subject, of a class, or that a teacher is qualified for; for any other kind,
 /// all of them.
 std::vector<int> open_lines(const RecordTable& data, ElementKind kind, std::string_view key);

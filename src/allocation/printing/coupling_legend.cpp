@@ -1,5 +1,6 @@
 #include "allocation/printing/coupling_legend.h"
 
+#include "allocation/lessons/lesson_lines.h"
 #include "allocation/timetables/element_grid.h"
 #include "data_format/lesson.h"
 #include "data_format/text.h"
@@ -36,7 +37,10 @@ std::vector<std::string> class_lines_of(const records::RecordTable& data, int le
 
 std::vector<std::string> teams_of(const records::RecordTable& data, int lesson) {
     std::vector<std::string> teams;
+    const std::vector<int> teaching = teaching_lines(data, lesson);
     for (const int line : lesson_lines(data, lesson)) {
+        if (std::ranges::count(teaching, line) == 0 && wanted_room(data[line]).empty())
+            continue;
         std::string team = std::string(trimmed(data[line].text(lesson_line::teacher))) + '/' +
                            std::string(trimmed(data[line].text(lesson_line::subject))) + '/' +
                            wanted_room(data[line]);

@@ -41,7 +41,7 @@ void heading_print(Workspace& workspace, int element, int height) {
     PrintDriver& printer = workspace.printer();
     const DataRecord& head = workspace.data()[element];
     const bool fits = printer.lines_left() >= height + lines_to_spare;
-    PrintLine line;
+    PrintLine line{.placement = Placement::whole_runs};
     line.put(key_column, printed_key(workspace, head.text(entity_head::key)));
     if (head.letter() != letter_of(ElementKind::lesson))
         line.put(name_column, printed_key(workspace, head.text(entity_head::name)));

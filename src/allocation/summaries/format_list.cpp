@@ -136,7 +136,7 @@ void SummaryFormatList::summary_regroup_notice() {
     Console& console = workspace_.console();
     const WindowScope scope(console.windows());
     console.windows().window_layout_open(
-        notice_layout, {.slot = notice_slot, .row = -8, .column = -2, .height = 2, .width = width});
+        notice_layout, {.slot = notice_slot, .row = -9, .column = -2, .height = 2, .width = width});
     for (int row = 2; const int message : messages)
         console.window_message_show(message, row++, 3, Colour::highlight);
 }

@@ -26,7 +26,7 @@ constexpr int window_help = 14201;
 }  // namespace msg
 
 constexpr int window_layout = 1015;
-constexpr int window_row = -5;
+constexpr int window_row = -6;
 constexpr int help_row = 8;
 constexpr int visible_width = 76;
 constexpr int shortest_line = 78;

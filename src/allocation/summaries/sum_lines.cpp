@@ -80,7 +80,8 @@ void SumLines::sum_print(const SummarySum& sum, std::string_view label,
 
     PrintDriver& printer = summary_.workspace().printer();
     if (!summary_.format().sums_only)
-        printer.print_line_emit(PrintLine().put(1, std::string(line.size(), '-')));
+        printer.print_line_emit(
+            PrintLine{.placement = Placement::characters}.put(1, std::string(line.size(), '-')));
     const int column = length_of(line) + gap;
     const bool fits = remark.empty() || column + length_of(remark) <= printer.line_width();
     printer.print_line_emit(PrintLine().put(1, line).put(column, fits ? remark : ""));

@@ -34,17 +34,6 @@ bool in_department(const RecordTable& data, int head, std::string_view departmen
            names_it(teacher_personal::code, teacher_personal::third_department);
 }
 
-/// The lines that name a teacher or a subject; of a lesson without any, all.
-std::vector<int> teaching_lines(const RecordTable& data, int lesson) {
-    const std::vector<int> all = lesson_lines(data, lesson);
-    std::vector<int> teaching = all;
-    std::erase_if(teaching, [&](int line) {
-        return data[line].is_blank(lesson_line::teacher) &&
-               data[line].is_blank(lesson_line::subject);
-    });
-    return teaching.empty() ? all : teaching;
-}
-
 /// The lines that name the classes which a line's teacher teaches, its own first; `no_record`
 /// alone when there are none.
 std::vector<int> class_lines_of(const RecordTable& data, int line) {

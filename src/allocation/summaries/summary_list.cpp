@@ -109,7 +109,7 @@ private:
         const DataRecord& head = data_[element];
         const bool new_page = format_.page_per_element || printer_.lines_left() < lines_for_element;
         printer_.print_line_emit(
-            PrintLine()
+            PrintLine{.placement = Placement::whole_runs}
                 .carriage_set(new_page ? carriage::new_page : carriage::skip_one)
                 .put(1, printed_key(workspace_, head.text(entity_head::key)))
                 .put(name_column, printed_key(workspace_, head.text(entity_head::name)))
@@ -194,7 +194,8 @@ private:
 
     void remarks_print(const std::vector<std::string>& remarks) {
         for (const std::string& remark : remarks)
-            printer_.print_line_emit(PrintLine().put(remark_column, remark));
+            printer_.print_line_emit(
+                PrintLine{.placement = Placement::whole_runs}.put(remark_column, remark));
     }
 
     const Summary& summary_;

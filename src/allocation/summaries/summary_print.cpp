@@ -58,8 +58,9 @@ void lesson_summary_print(Workspace& workspace, const SummaryFormat& format,
 
     PrintDriver& printer = workspace.printer();
     const std::string title = workspace.console().message_line(msg::title) + ' ' + format.number;
-    printer.heading_set(title_line,
-                        PrintLine().carriage_set(carriage::skip_one).put(title_column, title));
+    printer.heading_set(title_line, PrintLine{.placement = Placement::whole_runs}
+                                        .carriage_set(carriage::skip_one)
+                                        .put(title_column, title));
     const Summary summary(workspace, format, regrouping, print_day);
     if (format.is_matrix)
         summary_matrix_print(summary);
