@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_format/text.h"
 #include "framework/console.h"
 #include "records/checks/field_check.h"
 #include "records/entry/entity_marks.h"
@@ -58,7 +59,8 @@ public:
                                  .row = list_row + 1,
                                  .column = columns.place(first_),
                                  .height = line_count_,
-                                 .width = columns.column_width_compute(first_)});
+                                 .width = columns.column_width_compute(first_),
+                                 .title = std::string(trimmed(screen_.current_key()))});
         Key key = Key::enter;
         while (key == Key::enter) {
             block_field_show();

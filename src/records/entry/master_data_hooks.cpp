@@ -141,6 +141,7 @@ void MasterDataHooks::requests_open(EntryScreen& screen) {
     std::optional<LineElement> element;
     if (field.record == lesson_line::code && field.kind == FieldKind::reference)
         element = LineElement{field.target, screen.current_value()};
+    reference_name_show(screen.console(), "");
     time_requests_open(workspace_, screen.current_line(), element);
     screen.screen_set_up();
 }

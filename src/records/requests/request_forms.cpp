@@ -179,6 +179,9 @@ bool RequestFormLine::step(int direction) {
 }
 
 bool RequestFormLine::request_apply(TimeRequests& requests) {
+    const bool needs_day = form_ == RequestForm::periods || !takes_count();
+    if (needs_day && day_abbreviation_parse(workspace_, values_.text(typed::day)) == no_weekday)
+        field_message_show(workspace_.console(), check_msg::weekday_wrong);
     if (form_ == RequestForm::periods)
         range_apply(requests);
     else if (!day_part_apply(requests))

@@ -47,6 +47,12 @@ TEST_F(RequestEditor, LookingChangesNothing) {
     EXPECT_FALSE(workspace->data().changed());
 }
 
+TEST_F(RequestEditor, ARequestWithoutADayIsNotDroppedInSilence) {
+    open(ElementKind::room, school({"R0LAB", "R1"}));
+    user.type("+3\n\n2\n4\n");
+    EXPECT_THAT(user.screen(), Shows("Dia errado"));
+}
+
 TEST_F(RequestEditor, RefusesBadValuesAndUsesTheSchoolsPeriodNumbers) {
     open(ElementKind::room, school({"R0LAB", "R1"}, "B3050802" + std::string(19, ' ') + "0"));
     user.type("+4\n");
