@@ -41,6 +41,13 @@ TEST_F(LessonTable, ALessonIsOpenedAndGetsTheFreestQualifiedTeacher) {
     EXPECT_TRUE(data[module_request::position].is_blank(module_request::validated_by));
 }
 
+TEST_F(LessonTable, ACellKeepsShowingTheLessonThatWasWorkedOn) {
+    school.lesson(4, 1, {"5B", "?", "MAT"});
+    open().press(Key::down).press(Key::f5).press(Key::f4);
+    EXPECT_THAT(user.row(7), Shows("5B   ║5 /1 │"));
+    EXPECT_THAT(user.press(Key::enter).row(8), Shows("║EVA"));
+}
+
 TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
     school.lesson(4, 1, {"5A", "RUI", "POR"}).with("U0", lesson_head::periods, "");
     open().press(Key::down).press(Key::f6).yes();

@@ -55,6 +55,14 @@ TEST_F(VardinLists, ThePanelShowsLoadAndBalance) {
     EXPECT_THAT(user.press(Key::shift_f8).row(5), DoesNotShow("-18.00"));
 }
 
+TEST_F(VardinLists, TheSumLineFollowsTheColumnOfTheCursor) {
+    start();
+    list_open("Aulas").press(Key::shift_f8).click("ANA");
+    EXPECT_THAT(user.screen(),
+                Shows("2.00 horas, 20.00 Temp.Lect.obrigatórios, 2.00 TL.possíveis"));
+    EXPECT_THAT(user.click("5B").screen(), Shows("(e de estas 3.00 por colocar)"));
+}
+
 TEST_F(VardinLists, QualificationsBeyondTheWindowSurviveAnEdit) {
     school.teacher("ANA");
     for (int pair = 0; pair < 7; ++pair)

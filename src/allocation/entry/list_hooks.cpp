@@ -22,18 +22,10 @@
 #include "records/module/menu_bars.h"
 #include "records/workspace.h"
 
-#include <algorithm>
-
 namespace kadro::allocation {
 namespace {
 
 using records::EntryScreen;
-
-bool is_offered(Console& console, Key key) {
-    const std::vector<KeyFunction> offered = console.key_bar().functions();
-    return std::any_of(offered.begin(), offered.end(),
-                       [key](const KeyFunction& one) { return one.key == key; });
-}
 
 /// When the lessons of one class have just been selected.
 void curriculum_findings_show(EntryScreen& screen) {
@@ -172,6 +164,7 @@ void ListHooks::qualifications_open(EntryScreen& screen) {
     const Key key = qualifications_edit(screen.workspace(), screen.current_head());
     shows_qualifications_ = key != Key::escape;
     screen.console().windows().text_window_close(qualification_slot);
+    key_bar_show(screen);
     next_entity_reopen(screen, key, list_key::qualifications);
 }
 
@@ -221,7 +214,7 @@ void ListHooks::line_entered(EntryScreen& screen) {
     if (summed)
         load_details_show(screen.workspace(),
                           element && element->kind != ElementKind::room ? element : std::nullopt,
-                          -13);
+                          {.row = -7, .column = -13});
 }
 
 void ListHooks::list_print(const records::ListView& view) {

@@ -74,15 +74,14 @@ void screen_menu_set(Console& console, ElementKind kind) {
 
 void menu_bar_follow_keys(Console& console, int screen_id) {
     console.menus().menu_bar_set(screen_id);
-    const std::vector<KeyFunction> offered = console.key_bar().functions();
     for (int function = 1; function <= FunctionKeyBar::row_count * FunctionKeyBar::keys_per_row;
-         ++function) {
-        const auto is_it = [&](const KeyFunction& one) {
-            return one.key == function_key(function);
-        };
+         ++function)
         console.menus().menu_item_enable(menu_id_of(function),
-                                         std::any_of(offered.begin(), offered.end(), is_it));
-    }
+                                         is_offered(console, function_key(function)));
+}
+
+bool is_offered(Console& console, Key key) {
+    return std::ranges::count(console.key_bar().functions(), key, &KeyFunction::key) > 0;
 }
 
 }  // namespace kadro::allocation

@@ -31,6 +31,9 @@ void function_key_texts_set(Console& console, ElementKind kind);
 
 void screen_menu_set(Console& console, ElementKind kind);
 
+/// Whether the key bar now has a function on the key.
+bool is_offered(Console& console, Key key);
+
 /// Switches to a menu bar, and enables only the functions that the key bar now offers.
 void menu_bar_follow_keys(Console& console, int screen_id);
 

@@ -211,7 +211,7 @@ void load_column_panel_show(records::EntryScreen& screen) {
 }
 
 void load_details_show(records::Workspace& workspace, const std::optional<Element>& element,
-                       int column) {
+                       CellPosition place) {
     Console& console = workspace.console();
     Details details(workspace);
     const std::vector<std::string> lines =
@@ -220,8 +220,8 @@ void load_details_show(records::Workspace& workspace, const std::optional<Elemen
     const WindowScope scope(console.windows());
     console.windows().window_open_at(
         {.slot = load_details_slot,
-         .row = -7,
-         .column = column,
+         .row = place.row,
+         .column = place.column,
          .height = static_cast<int>(lines.size()),
          .width = length_of(lines.front()) + 1,
          .title = element ? element->key : console.message_line(msg::school_title)});

@@ -3,6 +3,7 @@
 
 #include "allocation/lessons/bulk_changes.h"
 #include "allocation/loads/teaching_loads.h"
+#include "platform/events.h"
 
 namespace kadro {
 class Console;
@@ -38,6 +39,6 @@ void load_column_panel_show(records::EntryScreen& screen);
 
 /// The figures of a teacher, class or subject; without one, those of the school. The window stays.
 void load_details_show(records::Workspace& workspace, const std::optional<Element>& element,
-                       int column = 0);
+                       CellPosition place);
 
 }  // namespace kadro::allocation

@@ -52,7 +52,7 @@ struct Panel {
 
 constexpr Panel panels[] = {
     {Key::f4, 10, 3, 12, 5, hours_by_subject},
-    {Key::f5, 11, 13, 8, 1, hours_by_statistic},
+    {Key::f5, 11, 12, 8, 1, hours_by_statistic},
 };
 
 /// In the list, Shift and Ctrl make no difference to a function key.

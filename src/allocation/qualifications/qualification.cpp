@@ -87,12 +87,14 @@ std::string_view subject_group(const RecordTable& data, std::string_view subject
 bool qualification_check(const RecordTable& data, std::string_view teacher,
                          std::string_view subject, std::string_view school_class) {
     const int head = data.element_find(ElementKind::teacher, teacher);
-    if (teacher.starts_with(open_teacher) || head == records::no_record ||
-        !needs_qualification(data, subject))
-        return true;
-    const int grade = class_grade(data, school_class);
+    return teacher.starts_with(open_teacher) || head == records::no_record ||
+           !needs_qualification(data, subject) ||
+           has_qualification(data, head, subject, class_grade(data, school_class));
+}
+
+bool has_qualification(const RecordTable& data, int teacher, std::string_view subject, int grade) {
     const std::string_view group = subject_group(data, subject);
-    const std::vector<Qualification> slots = qualifications_read(data, head);
+    const std::vector<Qualification> slots = qualifications_read(data, teacher);
     return std::any_of(slots.begin(), slots.end(), [&](const Qualification& slot) {
         return qualification_slot_match(subject, slot, grade) ||
                (!is_blank(group) && qualification_slot_match(group, slot, grade));

@@ -29,6 +29,10 @@ bool qualifications_write(records::RecordTable& data, int teacher,
 
 bool qualification_slot_match(std::string_view key, const Qualification& slot, int grade);
 
+/// Whether a slot of the teacher at a position covers the subject or its group at a grade (0: any).
+bool has_qualification(const records::RecordTable& data, int teacher, std::string_view subject,
+                       int grade);
+
 /// Whether the teacher may teach the subject in the class. What does not exist is not objected to.
 bool qualification_check(const records::RecordTable& data, std::string_view teacher,
                          std::string_view subject, std::string_view school_class);

@@ -8,6 +8,7 @@
 #include "records/checks/value_check.h"
 #include "records/dictionary/master_data.h"
 #include "records/entry/entity_goto.h"
+#include "records/entry/key_bars.h"
 #include "records/entry/message_line.h"
 #include "records/fields/number_text.h"
 #include "records/workspace.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace msg {
 constexpr int window_heading = 3466;
+constexpr int edit_bar = 3527;
 constexpr int not_a_number = 10101;
 constexpr int print_heading = 13811;
 }  // namespace msg
@@ -49,7 +51,7 @@ void window_draw(Console& console, std::string_view teacher,
                                                          .title = std::string(teacher)});
     for (int line = 1; line <= 2; ++line)
         console.field_show(console.message_line(msg::window_heading, {}, line), line + 1, 2, width,
-                           Colour::highlight);
+                           Colour::accent);
     for (int line = 0; line < std::min<int>(line_count, std::ssize(slots)); ++line)
         for (const Column& column : columns)
             console.window_text_show(slots[line].*column.text, first_row + line, column.column);
@@ -154,6 +156,8 @@ Key qualifications_edit(records::Workspace& workspace, int teacher) {
     slots.resize(std::max<std::size_t>(slots.size(), line_count));
     const std::vector<Qualification> before = slots;
 
+    workspace.console().key_bar().function_key_bar_show({msg::edit_bar},
+                                                        records::help_key_functions());
     const WindowScope scope(workspace.console().windows());
     window_draw(workspace.console(), data[teacher].text(entity_head::key), slots);
     const Key key = QualificationEditor(workspace, slots).run();

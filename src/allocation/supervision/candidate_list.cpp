@@ -13,6 +13,7 @@ namespace {
 
 namespace msg {
 constexpr int heading = 5465;
+constexpr int hint = 7468;
 constexpr int bar = 7513;
 constexpr int help = 8513;
 }  // namespace msg
@@ -53,7 +54,7 @@ supervision_candidates_list(records::Workspace& workspace,
     };
     const auto edit = [&](int index, int row) {
         console.key_bar().function_key_bar_show({msg::bar}, functions);
-        console.help_set(msg::help);
+        console.field_help_line_show(msg::hint, msg::help);
         draw(index, row, Colour::selected);
         teacher_supervision_timetable_show(workspace, candidates[index].teacher, ViewMode::display);
         const Key key = console.key_read(row, 3).key;

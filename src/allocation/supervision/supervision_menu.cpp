@@ -29,6 +29,7 @@ constexpr int points_heading = 7464;
 constexpr int optimised = 7465;
 constexpr int corrected = 7466;
 constexpr int weighting = 7616;
+constexpr int press_a_key = 10461;
 }  // namespace msg
 
 struct Lack {
@@ -194,6 +195,7 @@ void supervision_information_show(Workspace& workspace) {
     for (int hint = supervision_msg::define_zones; hint <= supervision_msg::last_hint; ++hint)
         for (int line = 1; line <= lines_per_hint; ++line)
             console.window_message_show(hint, row++, 2, Colour::normal, {}, line);
+    console.window_message_show(msg::press_a_key, row, 2, Colour::highlight);
     console.key_wait();
 }
 

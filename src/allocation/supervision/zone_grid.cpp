@@ -27,6 +27,7 @@ constexpr int rooms_lie_apart = 7103;
 constexpr int already_placed = 7116;
 constexpr int delete_question = 7439;
 constexpr int least_points = 7463;
+constexpr int hint = 7467;
 constexpr int bar = 7512;
 constexpr int help = 8512;
 }  // namespace msg
@@ -114,7 +115,7 @@ void ZoneGrid::keys_show() {
     console_.key_bar().function_key_marks_reset();
     console_.key_bar().function_key_bar_show({msg::bar}, functions);
     records::menu_bar_offer(console_, records::main_menu_bar, {Key::f2});
-    console_.help_set(msg::help);
+    console_.field_help_line_show(msg::hint, msg::help);
 }
 
 void ZoneGrid::draw() {

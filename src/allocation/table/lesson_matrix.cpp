@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace kadro::allocation {
-namespace {
 
 using records::KeyList;
 using records::keys_equal;
@@ -18,8 +17,6 @@ bool line_holds(const RecordTable& data, int line, const LineKeys& keys) {
            (keys.subject.empty() || keys_equal(record.text(lesson_line::subject), keys.subject)) &&
            (keys.school_class.empty() || line_classes(data, line).contains(keys.school_class));
 }
-
-}  // namespace
 
 std::string& LineKeys::of(ElementKind kind) {
     return kind == ElementKind::school_class ? school_class

@@ -23,6 +23,8 @@ records::KeyList line_classes(const records::RecordTable& data, int line);
 /// For a class, the first of these.
 std::string line_key(const records::RecordTable& data, int line, ElementKind kind);
 
+bool line_holds(const records::RecordTable& data, int line, const LineKeys& keys);
+
 /// Of each lesson that holds the keys, the first line that does.
 std::vector<int> lesson_search(const records::RecordTable& data, const LineKeys& keys);
 

@@ -91,10 +91,19 @@ void TableScreen::lesson_matrix_command(Key key) {
         head_command(key, *matrix_.element_at({1, 0}));
     }
     if (data_.revision() != revision)
-        cells_rebuild();
+        cells_rebuild_keeping_lesson();
     // A refused coupling has left its reason in the place of the bar's prompt.
     if (key != Key::shift_f2)
         lesson_matrix_keys_set(console_, matrix_, cursor_);
+}
+
+/// The user is to see what became of the lesson he worked on, also when it is not the cell's first.
+void TableScreen::cells_rebuild_keeping_lesson() {
+    const int line = matrix_.cell(cursor_).line;
+    cells_rebuild();
+    if (!matrix_.cell(cursor_).empty() && data_[line].is(lesson_line::code) &&
+        line_holds(data_, line, matrix_.keys_at(cursor_)))
+        matrix_.cell_line_set(cursor_, line);
 }
 
 void TableScreen::cell_command(Key key, int line) {
@@ -103,8 +112,11 @@ void TableScreen::cell_command(Key key, int line) {
         return cell_lessons_.cell_lessons_edit(matrix_, cursor_);
     if (key == Key::f7)
         return cell_select();
-    if (key == Key::f10 && !teachers_in_cells)
-        open_lessons_list(workspace_, matrix_.keys_at(cursor_));
+    if (key == Key::f10 && !teachers_in_cells) {
+        if (const int taken = open_lessons_list(workspace_, matrix_.keys_at(cursor_));
+            taken != no_record)
+            matrix_.cell_line_set(cursor_, taken);
+    }
     if (line == no_record)
         return;
 

@@ -80,22 +80,23 @@ void TableScreen::information_show() {
     else if (cursor_.is_corner())
         layout_form(false);
     else
-        load_details_show(workspace_, matrix_.element_at(cursor_));
+        load_details_show(workspace_, matrix_.element_at(cursor_), {.row = -5, .column = -1});
 }
 
 /// What is typed on the corner chooses the kinds; anywhere else it names an element to go to.
 Key TableScreen::place_input() {
     const LessonTableLayout& layout = matrix_.layout();
     const MatrixCell& cell = matrix_.cell(cursor_);
-    std::string text = cursor_.is_corner()  ? corner_label(console_, layout)
-                       : !cursor_.is_cell() ? matrix_.element_at(cursor_)->key
-                       : cell.empty()       ? "  "
-                                            : number_left_format(std::min(cell.periods, 99), 2);
+    const std::string before = cursor_.is_corner()  ? corner_label(console_, layout)
+                               : !cursor_.is_cell() ? matrix_.element_at(cursor_)->key
+                               : cell.empty()       ? "  "
+                                              : number_left_format(std::min(cell.periods, 99), 2);
+    std::string text = before;
     const CellPosition at = layout.screen_position(cursor_);
     console_.windows().select(whole_screen);
     const FieldResult result = console_.field_input(
         text, at.row, at.column, {.colour = Colour::selected, .arrows_leave = true});
-    console_.field_show("", at.row, at.column, length_of(text));
+    console_.field_show(before, at.row, at.column, length_of(before), Colour::selected);
     records::message_line_clear(console_);
 
     if (!result.changed() || result.key == Key::escape)

@@ -35,6 +35,7 @@ private:
 
     // table_commands.cpp: the function keys
     void lesson_matrix_command(Key key);
+    void cells_rebuild_keeping_lesson();
     void cell_command(Key key, int line);
     void head_command(Key key, const Element& element);
     void layout_form(bool edits);

@@ -65,14 +65,8 @@ void frame_draw(Console& console, const LessonMatrix& matrix) {
 
 bool is_qualified_pair(const RecordTable& data, const LineKeys& keys) {
     const int teacher = data.element_find(ElementKind::teacher, keys.teacher);
-    const std::string_view group = subject_group(data, keys.subject);
-    if (teacher == records::no_record || keys.subject.empty())
-        return false;
-    const std::vector<Qualification> slots = qualifications_read(data, teacher);
-    return std::any_of(slots.begin(), slots.end(), [&](const Qualification& slot) {
-        return qualification_slot_match(keys.subject, slot, 0) ||
-               (!is_blank(group) && qualification_slot_match(group, slot, 0));
-    });
+    return teacher != records::no_record && !keys.subject.empty() &&
+           has_qualification(data, teacher, keys.subject, 0);
 }
 
 void heads_draw(Console& console, const RecordTable& data, const LessonMatrix& matrix,
@@ -106,7 +100,7 @@ void lesson_matrix_cell_draw(Console& console, const RecordTable& data, const Le
         text += '/' + std::string(is_blank(own) ? "**" : trimmed(own));
 
     const CellPosition at = layout.screen_position(place);
-    console.field_show(text, at.row, at.column, layout.cell_width, colour);
+    console.field_show(text, at.row, at.column, layout.cell_width, colour, TextFlow::cells);
     if (layout.row_height > 1)
         console.field_show(line_key(data, cell.line, layout.cell_kind()), at.row + 1, at.column,
                            layout.cell_width, colour);

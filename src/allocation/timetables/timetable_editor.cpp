@@ -1,5 +1,6 @@
 #include "allocation/timetables/timetable_editor.h"
 
+#include "allocation/entry/list_keys.h"
 #include "allocation/lessons/lesson_lines.h"
 #include "allocation/lessons/lesson_numbers.h"
 #include "allocation/timetables/cell_details.h"
@@ -33,6 +34,7 @@ constexpr int clear_question = 7440;
 constexpr int settings_title = 7480;
 constexpr int cell_width = 7481;
 constexpr int cell_content = 7482;
+constexpr int lesson_hint = 7485;
 constexpr int bar = 7508;
 constexpr int next_lesson_label = 7586;
 constexpr int help = 8508;
@@ -85,7 +87,7 @@ void TimetableEditor::keys_show(const ElementView& view) const {
     if (view.element.kind == ElementKind::school_class)
         bar.function_key_label_set(Key::f5, msg::next_lesson_label);
     records::menu_bar_offer(console_, records::main_menu_bar, {Key::f2});
-    console_.help_set(msg::help);
+    console_.field_help_line_show(purpose_ == Purpose::lesson ? msg::lesson_hint : 0, msg::help);
 }
 
 Key TimetableEditor::element_timetable_edit(ElementView& view,
@@ -142,9 +144,7 @@ bool TimetableEditor::function_run(Key key, ElementView& view, const ElementWeek
     if (!is_function_key(key))
         return key == Key::insert || key == Key::scroll;
     key = key == Key::shift_f7 ? Key::f7 : key;
-    const std::vector<KeyFunction> offered = console_.key_bar().functions();
-    if (std::none_of(offered.begin(), offered.end(),
-                     [key](const KeyFunction& one) { return one.key == key; }))
+    if (!is_offered(console_, key))
         return true;
 
     const CellLesson* const lesson = week.lesson_at(cursor);

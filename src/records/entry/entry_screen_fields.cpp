@@ -31,9 +31,10 @@ bool needs_entity_key(Key key) {
 /// Enters the current field, and answers the key that ended it.
 Key EntryScreen::erfsaz() {
     list_redraw();
+    field_help_show();
+    // After the help, since a module may put a line of its own in the place of the element's name.
     hooks_.line_entered(*this);
     console().windows().select(whole_screen);
-    field_help_show();
 
     const FieldDescriptor& field = current_field();
     const int line = current_line();
