@@ -61,9 +61,18 @@ TEST(RecordFile, ReplacesOnlyTheHeadOfAScrambledFile) {
     MemoryFiles files;
     ASSERT_TRUE(record_file_write(files, "ZODAT.ZOK", school_with("B8415263748596")));
     auto expected = record_file_read(files, "ZODAT.ZOK").records;
-    expected[4] = DataRecord("A4novo");
+    expected[4] = DataRecord("A1novo");
     ASSERT_TRUE(record_file_head_write(files, "ZODAT.ZOK", std::span(expected).first(19)));
     EXPECT_EQ(record_file_read(files, "ZODAT.ZOK").records, expected);
+}
+
+TEST(RecordFile, AHeadNeverComesToStandOverEntities) {
+    MemoryFiles files;
+    const std::vector stored{DataRecord("A0"), DataRecord("K05A")};
+    const std::vector head{DataRecord("A0novo"), DataRecord("A1"), DataRecord("A2")};
+    ASSERT_TRUE(record_file_write(files, "ZODAT.ZOK", stored));
+    ASSERT_TRUE(record_file_head_write(files, "ZODAT.ZOK", head));
+    EXPECT_EQ(record_file_read(files, "ZODAT.ZOK").records, (std::vector{head[0], stored[1]}));
 }
 
 TEST(FileSave, LeavesTheOldOrTheNewFileWholeWhicheverOperationFails) {

@@ -247,7 +247,12 @@ TEST(AccessKey, IsSetOnTheHomeScreenAndScramblesTheFile) {
     Planner user;
     user.open(small_school()).press(Key::f4).type("Lua7");
     EXPECT_THAT(user.screen(), DoesNotShow("Lua7"));
-    user.type("\n");
+    EXPECT_THAT(user.type("\nLua8\n").screen(), Shows("não foi alterada"));
+    user.ok();
+    user.save();
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("K05A"));
+
+    user.press(Key::f4).type("Lua7\nLua7\n");
     user.save();
     EXPECT_THAT(user.files().content("ZODAT.ZOK"), DoesNotShow("K05A"));
 

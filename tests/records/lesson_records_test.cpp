@@ -183,7 +183,8 @@ TEST(LessonChecks, AnAlternativeRoomIsAnotherRoomAtTheSameSite) {
 TEST(RecordOrder, TellsSecondRegionsAndOrphans) {
     RecordOrder order;
     std::vector<std::string_view> diagnostics;
-    for (const DataRecord& record : records_of({"K05A", "K1", "Z1", "U1", "L0ANA", "K05B"})) {
+    for (const DataRecord& record :
+         records_of({"K0=", "K1", "K05A", "K1", "Z1", "U1", "L0ANA", "K05B"})) {
         if (const std::string_view text = order.record_order_check(record); !text.empty())
             diagnostics.push_back(text);
     }

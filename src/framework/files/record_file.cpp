@@ -98,8 +98,11 @@ bool record_file_head_write(Files& files, const Path& file, std::span<const Data
     RecordFile stored = record_file_read(files, file);
     if (!stored.ok() || stored.bad_records > 0)
         return false;
-    stored.records.resize(std::max(stored.records.size(), head.size()));
-    std::ranges::copy(head, stored.records.begin());
+    // In a file that lacks some header records, its entities stand in their places.
+    for (std::size_t at = 0; at < std::min(head.size(), stored.records.size()); ++at) {
+        if (stored.records[at].type() == head[at].type())
+            stored.records[at] = head[at];
+    }
     return record_file_write(files, file, stored.records);
 }
 

@@ -24,7 +24,7 @@ void menu1_print_formats_edit(records::Workspace& workspace, int id) {
     }
     const bool saved = print_formats_edit(
         workspace, times ? PrintFormatScreen::period_times : PrintFormatScreen::formats,
-        {.heading_edit = std::bind_front(menu1_ruler_to_records, std::ref(console))});
+        {.heading_edit = std::bind_front(menu1_ruler_to_records, std::ref(workspace))});
     // An end that was chosen from the menu meanwhile counted on that save.
     if (!saved)
         console.commands().post(command::home);

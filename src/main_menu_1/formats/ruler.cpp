@@ -5,7 +5,7 @@
 #include "framework/console.h"
 #include "records/fields/help_relations.h"
 #include "records/fields/small_form.h"
-#include "records/table/record_table.h"
+#include "records/workspace.h"
 
 #include <algorithm>
 
@@ -14,6 +14,7 @@ namespace {
 
 namespace msg {
 constexpr int heading = 5581;
+constexpr int ruler_hint = 5574;
 constexpr int ruler_help = 6703;
 }  // namespace msg
 
@@ -49,6 +50,7 @@ int item_length(std::string_view text, std::string_view ends, int longest) {
 
 void ruler_edit(Console& console, std::string& ruler, int line_length) {
     const int length = std::clamp(line_length, 1, ruler_length);
+    console.field_help_line_show(msg::ruler_hint, msg::ruler_help);
     const OpenWindow window(console.windows(), {.slot = ruler_slot,
                                                 .row = ruler_row,
                                                 .width = visible_length,
@@ -101,13 +103,13 @@ std::vector<DataRecord> menu1_ruler_records_build(std::string_view ruler) {
     return items;
 }
 
-void menu1_ruler_to_records(Console& console, records::RecordTable& formats, int format,
-                            int line_length) {
+void menu1_ruler_to_records(records::Workspace& workspace, records::RecordTable& formats,
+                            int format, int line_length) {
     std::vector records = formats.entity_read(format);
     const std::string before = menu1_records_to_ruler(records);
     std::string ruler = before;
-    ruler_edit(console, ruler, line_length);
-    if (ruler == before)
+    ruler_edit(workspace.console(), ruler, line_length);
+    if (ruler == before || workspace.change_refused())
         return;
     std::erase_if(records, is_on_ruler);
     const std::vector items = menu1_ruler_records_build(ruler);

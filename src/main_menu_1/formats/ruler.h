@@ -11,11 +11,8 @@
 
 namespace kadro::records {
 class RecordTable;
-}
-
-namespace kadro {
-class Console;
-}
+class Workspace;
+}  // namespace kadro::records
 
 namespace kadro::main_menu_1 {
 
@@ -28,7 +25,7 @@ std::vector<DataRecord> menu1_ruler_records_build(std::string_view ruler);
 
 /// Lets the user edit the first `line_length` positions of a format's ruler. Items that lie beyond
 /// the ruler stay as they are.
-void menu1_ruler_to_records(Console& console, records::RecordTable& formats, int format,
-                            int line_length);
+void menu1_ruler_to_records(records::Workspace& workspace, records::RecordTable& formats,
+                            int format, int line_length);
 
 }  // namespace kadro::main_menu_1

@@ -22,13 +22,14 @@ std::string_view stored_digits(const Workspace& workspace) {
 }
 
 /// What was typed; nothing after Escape or a menu command.
-std::optional<std::string> access_key_input(Console& console) {
-    const std::string prompt = console.message_line(msg::enter_access_key);
+std::optional<std::string> access_key_input(Console& console,
+                                            int question = msg::enter_access_key) {
+    const std::string prompt = console.message_line(question);
     const int field_column = length_of(prompt) + 4;
     const OpenWindow window(
         console.windows(),
         {.slot = window_slot::help, .row = 2, .column = 2, .width = field_column + key_length - 1});
-    console.window_text_show(prompt, 2, 3);
+    console.window_message_show(question, 2, 3);
     std::string key(key_length, ' ');
     const FieldOptions options{.lower_case = true, .hidden = true, .passes_help_keys = true};
     for (;;) {
@@ -54,6 +55,14 @@ std::string typed_digits(Console& console) {
         if (!interrupted)
             return access_key_encode(key.value_or(""));
     }
+}
+
+/// The key is typed unseen, and a slip of the finger would lock the school out of its own file.
+bool key_confirmed(Console& console, std::string_view key) {
+    const std::optional repeated = access_key_input(console, msg::repeat_access_key);
+    if (repeated && repeated != key)
+        console.message_show(msg::access_keys_differ, BoxKind::notice);
+    return repeated == key;
 }
 
 }  // namespace
@@ -100,10 +109,12 @@ bool access_key_changeable(const Workspace& workspace) {
 void access_key_change(Workspace& workspace) {
     if (workspace.change_refused())
         return;
-    if (const std::optional key = access_key_input(workspace.console())) {
-        workspace.data().field_write(file_access::position, file_access::key_digits,
-                                     access_key_encode(*key));
-    }
+    Console& console = workspace.console();
+    const std::optional key = access_key_input(console);
+    if (!key || (!is_blank(*key) && !key_confirmed(console, *key)))
+        return;
+    workspace.data().field_write(file_access::position, file_access::key_digits,
+                                 access_key_encode(*key));
 }
 
 }  // namespace kadro::records

@@ -18,7 +18,8 @@ void access_key_check(Workspace& workspace);
 /// False for a key that begins with '\', which is there to stay.
 bool access_key_changeable(const Workspace& workspace);
 
-/// Asks for a new key; a blank one removes the protection. It reaches the file with the next save.
+/// Asks twice for a new key; a blank one removes the protection. It reaches the file with the next
+/// save.
 void access_key_change(Workspace& workspace);
 
 }  // namespace kadro::records

@@ -134,7 +134,7 @@ Key print_format_cell_edit(Workspace& workspace, RecordTable& formats, int forma
                                      .column = 2,
                                      .width = length_of(view_name),
                                      .title = console.message_line(format_msg::cell_title)});
-        console.window_text_show(view_name, 2, 2, Colour::highlight);
+        console.window_text_show(view_name, 2, 2, Colour::highlight, TextFlow::prose);
 
         // The picture does not show every item's number, so fields are only rebuilt from it after
         // a change.

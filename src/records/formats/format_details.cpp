@@ -70,11 +70,11 @@ private:
         Console& console = workspace_.console();
         const DataRecord& head = formats_[format_];
         console.window_text_show(console.message_line(format_msg::detail_heading), heading_row,
-                                 number_column, Colour::highlight);
+                                 number_column, Colour::highlight, TextFlow::prose);
         console.window_text_show(head.text(format_head::number), summary_row, number_column);
         console.window_text_show(
             formats_.entity_record(format_, format_name::code).text(format_name::name), summary_row,
-            name_column);
+            name_column, Colour::normal, TextFlow::prose);
         console.window_text_show(head.text(format_head::type), summary_row, type_column);
         console.field_show(std::to_string(width().with_margin), summary_row, length_column,
                            length_width);

@@ -47,7 +47,8 @@ void times_draw(Workspace& workspace, const RecordTable& formats) {
     for (const int column : {left_column, right_column})
         for (int line = 1; line <= 2; ++line)
             console.window_text_show(console.message_line(format_msg::times_heading, {}, line),
-                                     heading_row + line - 1, column, Colour::highlight);
+                                     heading_row + line - 1, column, Colour::highlight,
+                                     TextFlow::prose);
     for (int period = 1; period <= max_day_periods; ++period) {
         const TimeField start{period};
         for (const TimeField field : {start, TimeField{period, true}})

@@ -20,6 +20,7 @@ inline constexpr int no_lessons = 1139;
 inline constexpr int alternative_elsewhere = 1148;
 inline constexpr int totals = 1206;
 inline constexpr int warn_of_missing_rooms = 1208;
+inline constexpr int print_report_question = 1209;
 inline constexpr int clear_marks = 1311;
 inline constexpr int print_report = 1321;
 inline constexpr int data_file_full = 10162;

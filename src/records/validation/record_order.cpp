@@ -17,13 +17,13 @@ bool among(std::string_view letters, char letter) {
 
 std::string_view RecordOrder::record_order_check(const DataRecord& record) {
     const char letter = record.letter();
-    if (among(letters_without_head, letter) || is_separator(record) ||
-        regions_seen_.ends_with(letter))
+    if (among(letters_without_head, letter) || regions_seen_.ends_with(letter))
         return {};
     if (record.is_head()) {
-        if (among(regions_seen_, letter))
+        if (!among(regions_seen_, letter))
+            regions_seen_ += letter;
+        else if (!is_separator(record))
             return "2. Bereich der Satzart";
-        regions_seen_ += letter;
     } else if (record.type().back() == '1' && !among(letters_allowed_anywhere, letter)) {
         return "X1-Satz ohne X0-Satz";
     }

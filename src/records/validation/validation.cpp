@@ -40,14 +40,14 @@ bool is_set(const RecordTable& data, Field option) {
     return data[optimisation_settings::position].character(option) == '1';
 }
 
-bool asked(Workspace& workspace, int question) {
+bool asked(Workspace& workspace, std::initializer_list<int> question) {
     return workspace.console().message_show(question, BoxKind::no_preset) == Answer::yes;
 }
 
 bool report_is_printed(Workspace& workspace) {
     const bool offered =
         workspace.in_allocation() || is_set(workspace.data(), optimisation_settings::print_errors);
-    return offered && asked(workspace, msg::print_report);
+    return offered && asked(workspace, {msg::print_report, msg::print_report_question});
 }
 
 class Validation {
@@ -55,7 +55,7 @@ public:
     explicit Validation(Workspace& workspace)
         : workspace_(workspace), console_(workspace.console()), data_(workspace.data()),
           report_(workspace, report_is_printed(workspace)),
-          options_{.warn_of_missing_rooms = asked(workspace, msg::warn_of_missing_rooms),
+          options_{.warn_of_missing_rooms = asked(workspace, {msg::warn_of_missing_rooms}),
                    .room_capacities = is_set(data_, optimisation_settings::room_capacities)} {}
 
     /// The number of errors.
