@@ -61,9 +61,14 @@ void WarningLog::review() {
     window.scroll_bar = count > window.height;
     console_.window_message_show(msg::press_enter, -4, 2, Colour::highlight);
     console_.windows().window_layout_define(review_layout, window);
-    pick_list_run(console_, {.layout = review_layout, .count = count, .text = [&](int index) {
-                                 return warnings_[index];
-                             }});
+    const auto show = [&](int index, int row, Colour colour = Colour::normal) {
+        console_.field_show(warnings_[index], row, 2, window.width, colour, TextFlow::prose);
+    };
+    const auto wait = [&](int index, int row) {
+        show(index, row, Colour::selected);
+        return console_.key_read(row, 2).key;
+    };
+    pick_list_run(console_, {.layout = review_layout, .count = count, .draw = show, .edit = wait});
     warnings_.clear();
 }
 
