@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_format/code_page.h"
+#include "data_format/letters.h"
 #include "framework/console.h"
 
 namespace kadro::records {
@@ -30,6 +31,19 @@ const KindRow* row_of(ElementKind kind) {
     return row == std::end(kind_table) ? nullptr : row;
 }
 
+/// Marks the first plain letter that no earlier item has, and adds it to `taken`.
+std::string with_accelerator(std::string label, std::string& taken) {
+    const auto free = std::ranges::find_if(label, [&](char character) {
+        const char letter = char_upper(character);
+        return letter >= 'A' && letter <= 'Z' && taken.find(letter) == std::string::npos;
+    });
+    if (free != label.end()) {
+        taken += char_upper(*free);
+        label.insert(free, '&');
+    }
+    return label;
+}
+
 }  // namespace
 
 int kind_title(ElementKind kind) {
@@ -49,10 +63,11 @@ std::optional<ElementKind> record_type_choose(Console& console, std::string_view
     std::vector<MenuItem> items(2);  // the title and a separator
     items.front().label = to_utf8(console.message_line(chooser_title));
     items.front().enabled = false;
+    std::string accelerators;
     for (const char letter : letters) {
         if (const KindRow* row = row_of(static_cast<ElementKind>(letter))) {
             MenuItem& item = items.emplace_back();
-            item.label = to_utf8(console.message_line(row->title));
+            item.label = to_utf8(with_accelerator(console.message_line(row->title), accelerators));
             item.id = row->command;
             item.checked = row->kind == current;
         }
