@@ -92,6 +92,13 @@ TEST_F(VardinLists, ASeriesChangeKeepsToTheSelection) {
                                                  "31x3 5B/ANA/MAT", "40x1 5A/?/MAT"));
 }
 
+TEST_F(VardinLists, ASeriesChangeOfOpenLinesLeavesThoseThatOnlyAddAClass) {
+    school.lesson(40, 1, {"5A", "?", "MAT"}).coupled({"5B"});
+    start();
+    list_open("Aulas").click("?").press(Key::shift_f4).ok().type("?\nANA\n");
+    EXPECT_EQ(lessons_of(saved()).back(), "40x1 5A/ANA/MAT 5B//");
+}
+
 TEST_F(VardinLists, TheSchoolsTotalsCountEveryClassAndTeacher) {
     school.lesson(50, 3, {"5A", "ANA", "MAT"}).options("I").coupled({"5B"});
     start().menu("Dados do Estabelecimento").press(Key::f8);

@@ -9,6 +9,8 @@
 #include "records/entry/messages.h"
 #include "records/workspace.h"
 
+#include <algorithm>
+
 namespace kadro::allocation {
 namespace {
 
@@ -16,7 +18,8 @@ using records::FieldKind;
 
 namespace msg {
 constexpr int use_rename = 4107;
-}
+constexpr int title = 10563;
+}  // namespace msg
 
 constexpr int window_layout = 1014;
 
@@ -33,8 +36,8 @@ std::optional<Change> change_ask(records::EntryScreen& screen) {
     const std::string between(trimmed(console.message_line(records::entry_msg::replace_by)));
     const OpenWindow window(console.windows(), window_layout,
                             {.slot = 7,
-                             .width = 2 * width + length_of(between) + 4,
-                             .title = console.message_line(field.label)});
+                             .width = 2 * std::max(width, key_width) + length_of(between) + 4,
+                             .title = console.message_line(msg::title)});
     console.window_text_show(between, 2, width + 4, Colour::normal, TextFlow::prose);
 
     const auto ask = [&](std::string& value, int column) {

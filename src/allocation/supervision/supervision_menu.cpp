@@ -28,6 +28,7 @@ constexpr int too_few_teachers = 7102;
 constexpr int points_heading = 7464;
 constexpr int optimised = 7465;
 constexpr int corrected = 7466;
+constexpr int points_title = 7469;
 constexpr int weighting = 7616;
 constexpr int press_a_key = 10461;
 }  // namespace msg
@@ -206,12 +207,13 @@ void teacher_points_panel_show(EntryScreen& screen) {
     std::map<std::string, int> points = teacher_points_recount(screen.workspace());
 
     const WindowScope scope(console.windows());
-    console.windows().window_layout_open(panel_layout, {.slot = load_panel_slot,
-                                                        .row = EntryScreen::first_row - 2,
-                                                        .column = 30,
-                                                        .height = screen.page().line_count() + 1,
-                                                        .width = 5,
-                                                        .title = "= "});
+    console.windows().window_layout_open(panel_layout,
+                                         {.slot = load_panel_slot,
+                                          .row = EntryScreen::first_row - 2,
+                                          .column = 30,
+                                          .height = screen.page().line_count() + 1,
+                                          .width = 5,
+                                          .title = console.message_line(msg::points_title)});
     console.window_message_show(msg::points_heading, 2, 2, Colour::highlight);
     for (int row = 3; const int teacher : screen.page().lines()) {
         const int used = points[std::string(data[teacher].text(teacher_head::key))];
