@@ -75,6 +75,12 @@ TEST_F(Dispatcher, TheFunctionListOffersEveryKey) {
     EXPECT_THAT(commands, ElementsAre(1500));
 }
 
+TEST_F(Dispatcher, TheFunctionListWidensForALongText) {
+    const std::string text = "Procurar uma linha pelo nome, pela abreviatura ou por um padrao";
+    user.files().put("lingua.zo", "T  1U\r\nN 203 " + text + "\r\n");
+    EXPECT_THAT(start().press(Key::f1).screen(), Shows(text));
+}
+
 TEST_F(Dispatcher, ASuppressedButtonStaysAwayUntilAllAreShown) {
     start().menu("Esconder botões").tool_button("Procurar").press(Key::escape).menu("Fim");
     EXPECT_EQ(start().window().tool_buttons.size(), 2u);

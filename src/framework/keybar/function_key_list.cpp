@@ -37,7 +37,17 @@ std::string function_text(Console& console, int number) {
     std::string text = console.message_line(number);
     if (text.size() > 1 && text[0] == 'F' && is_digit(text[1]))
         text.erase(0, text.find_first_not_of("0123456789=: ", 1));
-    return std::string(trimmed(text));
+    return std::string(trimmed(double_blanks_squeeze(text)));
+}
+
+/// The usual room for the texts, or more when one of them needs it.
+int text_width(Console& console, const std::vector<ListLine>& lines) {
+    constexpr int usual_width = 59;
+    int width = usual_width;
+    for (const ListLine& line : lines)
+        if (line.key != Key::none)
+            width = std::max(width, length_of(function_text(console, line.text)));
+    return width;
 }
 
 class FunctionKeyList {
@@ -45,7 +55,8 @@ public:
     FunctionKeyList(Console& console, std::vector<ListLine> lines)
         : console_(console), lines_(std::move(lines)),
           height_(std::min(count(), console.rows() - 10)),
-          label_width_(console.key_bar().rows_present() > 1 ? 11 : 7), width_(label_width_ + 59),
+          label_width_(console.key_bar().rows_present() > 1 ? 11 : 7),
+          width_(std::min(label_width_ + text_width(console, lines_), console.columns() - 2)),
           window_(console.windows(),
                   {.slot = window_slot::help,
                    .row = -7,

@@ -60,10 +60,13 @@ std::optional<Font> QtDialogs::font_choose(const Font& preset) {
     constexpr double tenths_per_point = 10;
     QFont initial = qt_font(preset);
     initial.setPointSizeF(preset.height > 0 ? preset.height / tenths_per_point : 12);
-    QFontDialog dialog(initial, parent_);
+    // The dialog finds only an installed face, and not the one that stands in for a default.
+    initial.setFamilies({QFontInfo(initial).family()});
+    QFontDialog dialog(parent_);
     dialog.setWindowTitle("Tipo de letra");
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setOption(QFontDialog::MonospacedFonts, preset.fixed_pitch);
+    dialog.setCurrentFont(initial);  // It fills the list of faces, so it follows the options.
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();

@@ -100,6 +100,8 @@ QtWindow::QtWindow()
 
     const auto id_of = [](const QAction* action) { return action->data().toInt(); };
     const auto choose = [this, id_of](QAction* action) {
+        // Qt has just taken the mark off; whether it goes is for the module to say.
+        action->setChecked(action->isCheckable());
         events_.push_back(CommandChosen{id_of(action)});
     };
     QObject::connect(menu_bar, &QMenuBar::triggered, choose);
