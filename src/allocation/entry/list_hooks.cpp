@@ -17,6 +17,7 @@
 #include "framework/console.h"
 #include "records/checks/element_lookup.h"
 #include "records/entry/entry_screen.h"
+#include "records/entry/message_line.h"
 #include "records/entry/messages.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/module/menu_bars.h"
@@ -172,6 +173,7 @@ void ListHooks::timetable_open(EntryScreen& screen) {
     if (screen.on_separator())
         return;
     screen.console().windows().text_windows_close_all();
+    records::reference_name_show(screen.console(), "");
     // Placing may add records to the lessons before this one.
     const std::string own_key = screen.current_key();
     const Key key = screen.kind() == ElementKind::zone

@@ -5,6 +5,7 @@
 #include "data_format/header_records.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "records/dictionary/header_fields.h"
 #include "records/entry/record_form.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/module/data_set.h"
@@ -32,21 +33,37 @@ constexpr int totals_label = 3582;
 
 constexpr KeyFunction totals_function{Key::f8, 3569, 4569};
 
-constexpr records::LayoutEntry layout[] = {
-    form_field("alnd", 3, 2),
-    form_field("asnr", 4, 2),
-    form_field("aanf", 5, 2).shown_as(Display::date),
-    form_field("aend", 6, 2).shown_as(Display::date),
-    form_field("aday", 7, 2).shown_as(Display::date),
-    records::form_text(msg::heading_lines, 9, 2),
-    form_field("aub1", 10, 2).unlabelled(),
-    form_field("aub2", 11, 2).unlabelled(),
-    form_field("afdr", 13, 2),
-    form_field("asti", 14, 2),
-    form_field("ajws", 15, 2),
-    form_field("awof", 16, 2),
-    form_field("awns", 17, 2),
+constexpr int label_column = 2;
+constexpr int value_column = 45;
+
+constexpr records::LayoutEntry entries[] = {
+    form_field("alnd", 3, value_column),
+    form_field("asnr", 4, value_column),
+    form_field("aanf", 5, value_column).shown_as(Display::date),
+    form_field("aend", 6, value_column).shown_as(Display::date),
+    form_field("aday", 7, value_column).shown_as(Display::date),
+    records::form_text(msg::heading_lines, 9, label_column),
+    form_field("aub1", 10, label_column).unlabelled(),
+    form_field("aub2", 11, label_column).unlabelled(),
+    form_field("afdr", 13, value_column),
+    form_field("asti", 14, value_column),
+    form_field("ajws", 15, value_column),
+    form_field("awof", 16, value_column),
+    form_field("awns", 17, value_column),
 };
+
+/// The labels stand apart from their fields, so that the values line up.
+std::vector<records::LayoutEntry> form_layout() {
+    const records::FieldMap map = records::header_field_map(entries);
+    std::vector<records::LayoutEntry> layout;
+    for (const records::LayoutEntry& entry : entries) {
+        layout.push_back(entry.is_text() ? entry : entry.unlabelled());
+        if (entry.column == value_column)
+            layout.push_back(
+                records::form_text(map.field_of(entry).label, entry.row, label_column));
+    }
+    return layout;
+}
 
 /// The periods that the classes or the teachers have: in all lessons, and in the excluded ones.
 std::pair<int, int> periods_total(const RecordTable& data, ElementKind kind) {
@@ -116,7 +133,8 @@ void school_data_edit(records::Workspace& workspace) {
             lesson_statistics_show(workspace);
         return Key::enter;
     };
-    records::school_data_edit(workspace, layout, {.shown = totals_offer, .key_handle = key_handle});
+    records::school_data_edit(workspace, form_layout(),
+                              {.shown = totals_offer, .key_handle = key_handle});
 }
 
 void records_format_upgrade(RecordTable& data) {

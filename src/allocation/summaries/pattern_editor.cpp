@@ -95,7 +95,7 @@ void summary_pattern_edit(Workspace& workspace, RecordTable& formats, int head) 
                                                 .width = visible_width});
     for (int line = 1; line <= help_lines; ++line)
         console.window_message_show(help, line + 1, 2, Colour::normal, {}, line);
-    console.help_set(help);
+    console.field_help_line_show(0, help);
 
     SmallForm form = form_open(workspace, format, format.is_matrix ? 0 : line_length(workspace));
     const std::string before = form.fields.front().text;
