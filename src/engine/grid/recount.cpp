@@ -60,9 +60,12 @@ private:
     int rooms_count(const LessonRecord& lesson, PeriodIndex period, int slot) const {
         int count = 0;
         for (const RoomRecord& room : model_.rooms)
-            count += room.cell(period).holds(lesson.id, slot) +
-                     static_cast<int>(std::count(room.hidden_uses.begin(), room.hidden_uses.end(),
-                                                 HiddenRoomUse{lesson.id, period, slot}));
+            count +=
+                room.cell(period).holds(lesson.id, slot) +
+                static_cast<int>(
+                    std::ranges::count_if(room.hidden_uses, [&](const HiddenRoomUse& use) {
+                        return use.lesson == lesson.id && use.period == period && use.slot == slot;
+                    }));
         return count;
     }
 

@@ -31,6 +31,17 @@ auto visible_at(const Model& model, PeriodIndex period) {
     };
 }
 
+/// These flags describe a lesson's use of the room rather than the cell, and go where it goes.
+void use_flags_copy(Flags<CellFlag> from, Flags<CellFlag>& to) {
+    for (const CellFlag flag : {CellFlag::home_filled, CellFlag::block_placed})
+        to.set(flag, from.has(flag));
+}
+
+void hidden_use_show(RoomRecord& room, const HiddenRoomUse& use, bool fixed) {
+    room_cell_write(room, use.period, use.lesson, use.slot, fixed);
+    use_flags_copy(use.flags, room.cell(use.period).flags);
+}
+
 void slot_count_lower(LessonRecord& lesson, int slot) {
     if (slot >= 1 && slot <= lesson.slot_count() && lesson.slot(slot).placed > 0)
         --lesson.slot(slot).placed;
@@ -46,7 +57,7 @@ void hidden_lessons_visit(Model& model, RoomRecord& room, PeriodIndex period,
             room_cell_hide(room, period);
         std::erase(room.hidden_uses, use);
         const LessonRecord& lesson = model[use.lesson];
-        room_cell_write(room, period, use.lesson, use.slot,
+        hidden_use_show(room, use,
                         lesson.has(LessonFlag::fully_fixed) || is_fixed_at(lesson, period));
         visit(room, period);
     }
@@ -101,14 +112,16 @@ void room_cell_hide(RoomRecord& room, PeriodIndex period) {
     const auto later =
         std::find_if(room.hidden_uses.begin(), room.hidden_uses.end(),
                      [period](const HiddenRoomUse& use) { return use.period > period; });
-    room.hidden_uses.insert(later, {cell.lesson, period, cell.slot()});
+    room.hidden_uses.insert(later, {cell.lesson, period, cell.slot(), cell.flags});
     room_cell_write(room, period, {}, 0, false);
+    use_flags_copy({}, room.cell(period).flags);
 }
 
 void room_use_swap(RoomRecord& room, HiddenRoomUse& use) {
     TimetableCell& cell = room.cell(use.period);
     std::swap(cell.lesson, use.lesson);
     cell.marks = static_cast<std::uint8_t>(std::exchange(use.slot, cell.slot()));
+    use_flags_copy(std::exchange(use.flags, cell.flags), cell.flags);
 }
 
 void room_cell_settle(Model& model, RoomRecord& room, PeriodIndex period) {
@@ -119,8 +132,7 @@ void room_cell_settle(Model& model, RoomRecord& room, PeriodIndex period) {
         const auto use = std::find_if(room.hidden_uses.begin(), room.hidden_uses.end(), visible);
         if (use == room.hidden_uses.end())
             return;
-        room_cell_write(room, period, use->lesson, use->slot,
-                        is_fixed_at(model[use->lesson], period));
+        hidden_use_show(room, *use, is_fixed_at(model[use->lesson], period));
         room.hidden_uses.erase(use);
     }
     for (const HiddenRoomUse& use : room.hidden_uses)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "data_format/text.h"
-
 namespace kadro::engine {
 
 void stored_positions_map(const Model& model, const LessonRecord& lesson, std::span<StoredMark> map,
@@ -18,10 +16,6 @@ void stored_positions_map(const Model& model, const LessonRecord& lesson, std::s
         mark.fixed = mark.fixed || position.fixed ||
                      (mode == StoredMap::kept_days_fixed && (kept_days & period.day_bit) != 0);
     }
-}
-
-std::array<int, 2> digit_pair_decode(char first, char second) {
-    return {digit_decode(first), digit_decode(second)};
 }
 
 }  // namespace kadro::engine

@@ -1,7 +1,6 @@
 // Where the data file had a lesson, as a map over the week.
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "engine/model/model.h"
@@ -24,8 +23,5 @@ enum class StoredMap {
 /// Fills `map`, which has an entry for each period of the week.
 void stored_positions_map(const Model& model, const LessonRecord& lesson, std::span<StoredMark> map,
                           StoredMap mode = StoredMap::plain);
-
-/// The values 0 to 35 of two characters 0-9, A-Z or a-z; 0 for any other.
-std::array<int, 2> digit_pair_decode(char first, char second);
 
 }  // namespace kadro::engine

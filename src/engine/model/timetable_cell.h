@@ -81,6 +81,7 @@ struct HiddenRoomUse {
     LessonId lesson;
     PeriodIndex period = no_period;
     int slot = 0;
+    Flags<CellFlag> flags{};  ///< how the room optimisation gave it the room
 
     friend bool operator==(const HiddenRoomUse&, const HiddenRoomUse&) = default;
 };

@@ -42,9 +42,9 @@ void ListWindow::draw(const ListCursor& cursor, const std::function<void(int, in
     console_.windows().select(slot_);
 }
 
-void ListWindow::line_show(std::string_view text, int row, Colour colour) {
-    console_.field_show(text, row, 2,
-                        console_.windows().text_window_record_get(slot_).inner_width(), colour);
+void ListWindow::line_show(std::string_view text, int row, Colour colour, TextFlow flow) {
+    console_.field_show(
+        text, row, 2, console_.windows().text_window_record_get(slot_).inner_width(), colour, flow);
 }
 
 void ListWindow::key_wait() {

@@ -3,6 +3,7 @@
 
 #include "framework/input/key.h"
 #include "framework/lists/list_cursor.h"
+#include "framework/screen/colour.h"
 #include "framework/screen/text_windows.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ public:
 
     /// Draws the visible entries and blanks the rest. The window is current afterwards.
     void draw(const ListCursor& cursor, const std::function<void(int entry, int row)>& draw_entry);
-    void line_show(std::string_view text, int row, Colour colour);
+    void line_show(std::string_view text, int row, Colour colour, TextFlow flow = TextFlow::words);
     /// An empty list waits for one key.
     void key_wait();
 

@@ -41,14 +41,15 @@ private:
         if (list_.draw)
             list_.draw(index, row);
         else
-            window_.line_show(list_.text(index), row, Colour::normal);
+            window_.line_show(list_.text(index), row, Colour::normal, list_.flow);
     }
 
     Key entry_edit() {
         if (list_.edit)
             return list_.edit(cursor_.entry(), cursor_row());
         if (list_.text)
-            window_.line_show(list_.text(cursor_.entry()), cursor_row(), Colour::selected);
+            window_.line_show(list_.text(cursor_.entry()), cursor_row(), Colour::selected,
+                              list_.flow);
         return console_.key_read(cursor_row(), 2).key;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/input/key.h"
+#include "framework/screen/colour.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@ struct PickList {
 
     /// The text of an entry. With it, `draw` and `edit` may be left out.
     std::function<std::string(int index)> text;
+    TextFlow flow = TextFlow::words;
     /// Draws an entry on a row of the list's window.
     std::function<void(int index, int row)> draw;
     /// Shows the entry under the cursor and waits. Enter must come back as `Key::enter`.

@@ -136,19 +136,12 @@ int command_choose(Workbench& workbench, int list) {
                                             .height = count,
                                             .width = choices_width,
                                             .title = console.message_line(list_title(list))});
-    const auto line_show = [&](int index, int row, Colour colour) {
-        console.field_show(' ' + choices[static_cast<std::size_t>(index)].text, row, 2,
-                           choices_width, colour, TextFlow::prose);
-    };
-    PickList pick{.layout = choices_layout,
-                  .count = count,
-                  .start = last == choices.end() ? 0 : static_cast<int>(last - choices.begin()),
-                  .draw = [&](int index, int row) { line_show(index, row, Colour::normal); },
-                  .edit =
-                      [&](int index, int row) {
-                          line_show(index, row, Colour::selected);
-                          return console.key_read(row, 2).key;
-                      }};
+    PickList pick{
+        .layout = choices_layout,
+        .count = count,
+        .start = last == choices.end() ? 0 : static_cast<int>(last - choices.begin()),
+        .text = [&](int index) { return ' ' + choices[static_cast<std::size_t>(index)].text; },
+        .flow = TextFlow::prose};
     console.help_set(menu_msg::help);
     ListResult result;
     while ((result = pick_list_run(console, pick)).key == Key::click)

@@ -67,7 +67,7 @@ std::string figure_text(int figure, int width) {
            digits;
 }
 
-void lunch_table_show(Console& console, const engine::Model& model) {
+void lunch_table_show(Console& console, const engine::Model& model, int title) {
     const engine::TimeGrid& grid = model.periods;
     const bool with_balance =
         model.settings.trace.character(trace_settings::sweeps) == balance_letter;
@@ -80,7 +80,8 @@ void lunch_table_show(Console& console, const engine::Model& model) {
          .row = table_row,
          .column = text_column,
          .height = 1 + day_rows * static_cast<int>(grid.days.size()),
-         .width = std::min(4 + grid.periods_per_day * cell_width, console.columns() - 2)});
+         .width = std::min(4 + grid.periods_per_day * cell_width, console.columns() - 2),
+         .title = console.message_line(title)});
 
     for (const engine::PeriodEntry& period : grid) {
         const int row = 3 + period.day_index * day_rows;
@@ -148,10 +149,10 @@ void lunch_break_statistics_show(Workbench& workbench) {
         statistics_screen_show(workbench, diagnosis_msg::lunch_title,
                                pupils ? statistics_msg::pupils_at_lunch
                                       : statistics_msg::classes_at_lunch);
-        console.window_message_show(pupils ? statistics_msg::pupils : statistics_msg::classes,
-                                    mode_row, 5, Colour::highlight);
+        const int counted = pupils ? statistics_msg::pupils : statistics_msg::classes;
+        console.window_message_show(counted, mode_row, 5, Colour::highlight);
         console.key_bar().function_key_bar_show({statistics_msg::lunch_key_bar}, lunch_functions);
-        lunch_table_show(console, workbench.model());
+        lunch_table_show(console, workbench.model(), counted);
         key = console.key_read(2, 2).key;
     }
     console.help_set(0);

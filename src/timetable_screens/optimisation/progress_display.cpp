@@ -178,6 +178,7 @@ void ProgressDisplay::run_screen_show(int title) {
 
 void ProgressDisplay::run_end_show() {
     RunWatch::window_close(workbench_);
+    warnings_.empty_window_close();
     Console& console = workbench_.console();
     const WindowScope scope(console.windows(), whole_screen);
     stop_button_remove();

@@ -32,6 +32,11 @@ void WarningLog::window_open() {
     latest_show();
 }
 
+void WarningLog::empty_window_close() {
+    if (warnings_.empty())
+        console_.windows().text_window_close(log_slot);
+}
+
 void WarningLog::add(const std::string& warning) {
     if (std::ranges::find(warnings_, warning) != warnings_.end())
         return;
@@ -61,14 +66,10 @@ void WarningLog::review() {
     window.scroll_bar = count > window.height;
     console_.window_message_show(msg::press_enter, -4, 2, Colour::highlight);
     console_.windows().window_layout_define(review_layout, window);
-    const auto show = [&](int index, int row, Colour colour = Colour::normal) {
-        console_.field_show(warnings_[index], row, 2, window.width, colour, TextFlow::prose);
-    };
-    const auto wait = [&](int index, int row) {
-        show(index, row, Colour::selected);
-        return console_.key_read(row, 2).key;
-    };
-    pick_list_run(console_, {.layout = review_layout, .count = count, .draw = show, .edit = wait});
+    pick_list_run(console_, {.layout = review_layout,
+                             .count = count,
+                             .text = [&](int index) { return warnings_[index]; },
+                             .flow = TextFlow::prose});
     warnings_.clear();
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// Opens the window with the latest warnings. The current window does not change.
     void window_open();
+    /// At the end of a run: a window that has stayed empty only distracts from the result.
+    void empty_window_close();
     /// A warning that the log holds already is left out, since every run of a series repeats them.
     void add(const std::string& warning);
     bool empty() const { return warnings_.empty(); }

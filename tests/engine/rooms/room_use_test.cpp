@@ -1,7 +1,11 @@
 #include "engine/rooms/room_use.h"
 
+#include <map>
+#include <random>
+
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
+#include "engine/grid/room_cells.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
 #include "support/school_model.h"
@@ -123,6 +127,89 @@ TEST(RoomUse, ObeysTheTestStopAndPrint) {
     EXPECT_EQ(optimised(school), ".1.. .... ....");
     EXPECT_THAT(school.host.texts, ElementsAre(" *** SARU_TEST *** NR:001 vor stamraum",
                                                " *** SARU_TEST *** NR:002 nach stamraum"));
+}
+
+/// Six full timetables compete for five rooms: with home rooms, capacities, blocks, closed periods
+/// and lessons that alternate by the week.
+SchoolBuilder crowded_school(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto any_room = [&] { return 'R' + std::to_string(below(5)); };
+    SchoolBuilder school({.days = 2, .morning_periods = 4});
+    school.header("B5", optimisation_settings::room_capacities, "1");
+    school.week_types(2).lesson_group("GA", "X").lesson_group("GB", " X");
+    for (int room = 0; room < 5; ++room)
+        school.room('R' + std::to_string(room), any_room())
+            .with("R1", room_data::capacity, std::to_string(20 + below(15)))
+            .request(-3, 1 + below(2), 1 + below(4));
+
+    int number = 0;
+    for (const std::string key : {"5A", "5B", "5C", "6A", "6B", "6C"}) {
+        const std::string home = any_room();
+        school.school_class(key).with("K0", class_head::room, home);
+        school.with("K2", class_pupils::boys, std::to_string(20 + below(15)));
+        const auto lesson_add = [&](int day, int first, int second, std::string_view group) {
+            school.lesson(++number, 2, {key, 'P' + key, "MAT", any_room()});
+            school.placed(day, first, ' ', "?").placed(day, second, ' ', "?");
+            if (below(2) == 0)
+                school.with("U1", lesson_line::home_room, home);
+            if (below(4) == 0)
+                school.with("U0", lesson_head::periods_in_room, "01");
+            if (below(8) == 0)
+                school.options("K");
+            if (!group.empty())
+                school.in_group(group);
+        };
+        lesson_add(1, 1, 2, {});
+        lesson_add(1, 3, 4, below(2) == 0 ? "GA" : "");
+        lesson_add(2, 1, 3, {});
+        lesson_add(2, 2, 4, "GA");
+        lesson_add(2, 2, 4, "GB");
+    }
+    return school;
+}
+
+/// The room of each lesson at each of its periods.
+using RoomsGiven = std::map<std::pair<LessonId, PeriodIndex>, RoomId>;
+
+RoomsGiven rooms_given(const Model& model) {
+    RoomsGiven given;
+    for (const LessonRecord& lesson : model.lessons)
+        for (const PositionEntry& position : lesson.placed())
+            given[{lesson.id, position.period}] =
+                lesson_room_find(model, lesson.id, position.period, 1);
+    return given;
+}
+
+void expect_rooms_open_and_unshared(const Model& model, const RoomsGiven& given) {
+    const auto weeks = [&](LessonId id) { return model.descriptor(model[id]).weeks.week_types; };
+    std::map<std::pair<RoomId, PeriodIndex>, WeekTypeMask> taken;
+    for (const auto& [use, room] : given) {
+        const auto [lesson, period] = use;
+        if (!room)
+            continue;
+        EXPECT_EQ(model[room].request_at(period) & request::closed, 0);
+        WeekTypeMask& others = taken[{room, period}];
+        EXPECT_EQ(others & weeks(lesson), 0) << "lesson " << model[lesson].number;
+        others |= weeks(lesson);
+    }
+    EXPECT_GT(taken.size(), 20U);
+}
+
+TEST(RoomUse, GivesNoRoomTwiceInCrowdedSchoolsAndItsResultSurvivesASave) {
+    for (unsigned seed = 1; seed <= 20 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        SchoolModel school(crowded_school(seed));
+        for (int round = 0; round < 2; ++round) {
+            optimised(school);
+            const RoomsGiven given = rooms_given(school.model);
+            ASSERT_EQ(given.size(), 2 * school.model.lessons.size());
+            expect_rooms_open_and_unshared(school.model, given);
+
+            timetable_store(school.model);
+            EXPECT_TRUE(rooms_given(SchoolModel(school.model.store.records()).model) == given);
+        }
+    }
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ TEST_F(MainMenu2, OptimisesAndWritesItsRunFilesBeforeItWaitsForAKey) {
     EXPECT_EQ(periods_placed(records_in("ZODAT1.ZOK")), 9);
     EXPECT_EQ(periods_placed(records_in("ZODAT0.ZOK")), 9);
     EXPECT_EQ(periods_placed(records_in()), 1);
+    EXPECT_THAT(user.screen(), DoesNotShow("Erros e advertências"));
 
     user.press(Key::enter);
     EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
@@ -196,6 +197,24 @@ TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
     school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
     start(school).type("AVISOS.TXT").press(Key::confirm);
     EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
+}
+
+TEST_F(MainMenu2, PrintsTheWeightsOfALoadWhenTheTraceAsksForThem) {
+    start(small_school().header("B9", trace_settings::listing, "G"));
+    user.type("PESOS.TXT").press(Key::confirm);
+    EXPECT_THAT(user.files().content("PESOS.TXT"), testing::HasSubstr("gwsetzl=02500"));
+}
+
+TEST_F(MainMenu2, StartsInTheInteractiveTimetableAndWritesSaveCopiesFromThere) {
+    EXPECT_THAT(start(small_school(StartLetter::interactive)).screen(),
+                Shows("Horário Interactivo"));
+    user.press(Key::right).type("x");
+    EXPECT_FALSE(user.files().has("SAVE1.ZOK"));
+
+    user.clock().advance(31min);
+    user.press(Key::enter).yes();
+    EXPECT_EQ(periods_placed(records_in("SAVE1.ZOK")), 2);
+    EXPECT_EQ(periods_placed(records_in()), 1);
 }
 
 }  // namespace
