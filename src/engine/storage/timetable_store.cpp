@@ -40,7 +40,9 @@ bool stored_as_fixed(const Model& model, const LessonRecord& lesson,
     grid_elements_visit(model, [&](const GridElement& element) {
         const TimetableCell& cell = element.cell(position.period);
         if (cell.lesson == lesson.id) {
-            fixed |= cell.has(CellFlag::fixed);
+            // The room optimisation fixes rooms, which says nothing about the period.
+            const bool counts = element.kind != ElementKind::room || position.fixed;
+            fixed |= counts && cell.has(CellFlag::fixed);
             by_option |= element.has(ElementFlag::fixed);
         }
     });

@@ -120,6 +120,15 @@ TEST(RoomUse, NeverMovesALessonIntoARoomThatIsTakenInAnotherOfItsWeeks) {
     EXPECT_EQ(optimised(school), "3... 1... ....");
 }
 
+TEST(RoomUse, FixesNoPeriodOfAPartlyFixedLessonInTheSavedFile) {
+    SchoolBuilder builder = three_rooms();
+    builder.lesson(1, 3, {"5A", "ANA", "MAT", "R1"}).placed(1, 1).placed(1, 2).placed(2, 1, 'X');
+    SchoolModel school(builder);
+    optimised(school);
+    timetable_store(school.model);
+    EXPECT_EQ(SchoolModel(school.model.store.records()).positions(1), "1/1 1/2 2/1!");
+}
+
 TEST(RoomUse, ObeysTheTestStopAndPrint) {
     SchoolBuilder builder = two_rivals();
     builder.header("B9", {.column = 11, .width = 5}, "S   3");
