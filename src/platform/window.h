@@ -27,6 +27,9 @@ struct Cell {
     bool fixed_pitch = false;
     /// Of the first cell of a run: the text stands in the middle of the run's cells.
     bool centred = false;
+    /// Of the last cell of a run that another window cuts short: the rest of its text. The variable
+    /// font is narrower than the cells, so some of that still has room.
+    std::u32string covered_rest;
 
     bool operator==(const Cell&) const = default;
 };

@@ -39,6 +39,17 @@ TEST(TextWindows, ClosingOneShowsWhatLayBelow) {
     EXPECT_THAT(user.press(Key::enter).row(6), Shows("um texto no fundo do ecran"));
 }
 
+TEST(TextWindows, CoveredProseIsHandedOnSoThatItReachesTheWindowAbove) {
+    ScriptedUser user;
+    console_start(user, [](Console& console) {
+        console.window_text_show("um texto no fundo", 6, 1, Colour::normal, TextFlow::prose);
+        console.windows().window_open_at({.slot = 1, .row = 5, .column = 10});
+        console.windows().window_open_at({.slot = 2, .row = 5, .column = 4, .width = 20});
+        console.key_wait();
+    });
+    EXPECT_EQ(user.window().rows[5][2].covered_rest, U"texto no fundo");
+}
+
 TEST(TextWindows, AWindowStandsAsideForAFieldOfTheScreen) {
     ScriptedUser user;
     console_start(user, [](Console& console) {

@@ -19,10 +19,19 @@ bool replace(State& shown, State wanted) {
     return true;
 }
 
+/// The run that is about to be covered from a column on keeps the text it loses.
+void covered_rest_keep(std::vector<TextCell>& row, std::size_t column) {
+    if (column < 2)
+        return;
+    for (std::size_t at = column - 1; at < row.size() && !row[at].starts_run; ++at)
+        row[column - 2].covered_rest += row[at].character + row[at].covered_rest;
+}
+
 /// Copies cells into a row from a column on, as far as the row goes.
 void cells_lay(std::vector<TextCell>& row, int column, const std::vector<TextCell>& cells) {
     const int width = static_cast<int>(row.size());
     const int end = column + static_cast<int>(cells.size());
+    covered_rest_keep(row, std::max(column, 1));
     for (int at = std::max(column, 1); at < std::min(end, width + 1); ++at)
         row[at - 1] = cells[at - column];
     if (end >= 1 && end <= width)
@@ -36,15 +45,23 @@ std::vector<TextCell> field_cells(std::string_view text, Attribute attribute) {
     return cells;
 }
 
-Cell cell_of(const TextCell& cell) {
+char32_t glyph_of(char character) {
     constexpr char32_t soft_hyphen = U'\u00AD';  // It has no width in any font.
-    const char32_t glyph = to_unicode(cell.character);
-    return {.glyph = glyph == soft_hyphen ? U'-' : glyph,
+    const char32_t glyph = to_unicode(character);
+    return glyph == soft_hyphen ? U'-' : glyph;
+}
+
+Cell cell_of(const TextCell& cell) {
+    std::u32string covered_rest;
+    for (const char character : cell.covered_rest)
+        covered_rest += glyph_of(character);
+    return {.glyph = glyph_of(cell.character),
             .ink = Palette::ink(cell.attribute),
             .paper = Palette::paper(cell.attribute),
             .starts_run = cell.starts_run,
             .fixed_pitch = cell.fixed_pitch,
-            .centred = cell.centred};
+            .centred = cell.centred,
+            .covered_rest = std::move(covered_rest)};
 }
 
 CellArea scroll_bar_area(const TextWindow& window) {

@@ -17,6 +17,7 @@ struct TextCell {
     bool starts_run = true;
     bool fixed_pitch = false;
     bool centred = false;
+    std::string covered_rest;  ///< As in `Cell`; set only when the windows are put together.
 
     bool operator==(const TextCell&) const = default;
 };

@@ -132,6 +132,7 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column,
     QString text;
     for (const Cell& cell : run)
         text += QChar(static_cast<char16_t>(cell.glyph));
+    const QString whole = text + QString::fromStdU32String(run.back().covered_rest);
     while (text.endsWith(' '))
         text.chop(1);
     if (text.isEmpty())
@@ -156,6 +157,11 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column,
     if (run.front().fixed_pitch) {
         for (int index = 0; index < length; ++index)
             draw(text.mid(index, 1), column + index, 1, 0.5);
+    } else if (!run.back().covered_rest.empty()) {
+        // Set as if nothing covered it, and cut at the edge of the window above.
+        painter.setClipRect(rect_of({row, column, 1, static_cast<int>(run.size())}));
+        draw(whole, column, static_cast<int>(whole.size()), run.front().centred ? 0.5 : 0);
+        painter.setClipping(false);
     } else if (run.front().centred) {
         draw(text.trimmed(), column, static_cast<int>(run.size()), 0.5);
     } else if (is_figure(text)) {
