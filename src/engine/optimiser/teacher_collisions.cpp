@@ -90,10 +90,10 @@ void TeacherCollisions::hour_resolve(LessonRecord& lesson, PeriodIndex period) {
         const TeacherRecord& teacher = model_[id];
         const bool entered = cell_holds(teacher, period, lesson.id);
         lacking = lacking || !entered;
-        possible = possible && (entered ? stood_before(lesson.id, period) ||
-                                              may_teach(model_, teacher, lesson, period)
-                                        : teacher.cell(period).open() &&
-                                              may_teach(model_, teacher, lesson, period));
+        possible =
+            possible &&
+            (entered ? stood_before(lesson.id, period) || may_teach(model_, teacher, lesson, period)
+                     : teacher.cell(period).open() && may_teach(model_, teacher, lesson, period));
     }
     if (possible && lacking)
         lesson_place_anew(model_, lesson, period, RunKind::again);

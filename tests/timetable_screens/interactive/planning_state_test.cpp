@@ -1,5 +1,5 @@
-#include "support/school_builder.h"
 #include "engine/storage/record_store.h"
+#include "support/school_builder.h"
 #include "timetable_screens/interactive/state/period_cursor.h"
 #include "timetable_screens/interactive/state/planning_list.h"
 #include "timetable_screens/interactive/state/recent_lessons.h"

@@ -19,7 +19,11 @@ SchoolBuilder tangled_school(bool with_week_types) {
     school.placed(4, 3).placed(4, 4);
     school.lesson(5, 3, {"5B", "?", "ING"}).request(-3, 1, 1, 3).placed(3, 3);
     school.lesson(6, 2, {"", "EVA", "DT", "S2"}).placed(5, 1);
-    school.lesson(7, 3, {"5C", "RUI", "POR", "LAB"}).block(3).placed(1, 1).placed(1, 2).placed(1, 3);
+    school.lesson(7, 3, {"5C", "RUI", "POR", "LAB"})
+        .block(3)
+        .placed(1, 1)
+        .placed(1, 2)
+        .placed(1, 3);
     if (with_week_types) {
         school.week_types(2).lesson_group("A", "X ").lesson_group("B", " X");
         school.lesson(8, 2, {"5A", "EVA", "ART", "LAB"}).in_group("A").placed(2, 4);

@@ -27,8 +27,9 @@ std::vector<Meeting> meetings_collect(InteractiveState& state, ElementKind partn
                  cell_keys_collect(model, place, entry, display_mode_showing(partner_kind))) {
                 const auto partner = engine::element_search(model, partner_kind, key).element;
                 if (partner && !key.starts_with('?'))
-                    meetings.push_back({partner, coupled,
-                                        !model.grid_element(partner)->cell(state.period()).empty()});
+                    meetings.push_back(
+                        {partner, coupled,
+                         !model.grid_element(partner)->cell(state.period()).empty()});
             }
         }
     return meetings;

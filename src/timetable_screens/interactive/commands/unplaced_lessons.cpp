@@ -40,8 +40,8 @@ int row_list(InteractiveState& state, UnplacedListing& listing, int row) {
         listing.entries.push_back({lesson.id, row, start, first_column + length_of(text) - 1});
         state.recent.append(lesson.id);
     }
-    state.console.window_text_show(text, row, first_column,
-                                   own ? Colour::selected : Colour::normal, TextFlow::cells);
+    state.console.window_text_show(text, row, first_column, own ? Colour::selected : Colour::normal,
+                                   TextFlow::cells);
     return periods;
 }
 

@@ -86,7 +86,8 @@ CursorInput::Result CursorInput::line_input() {
     const WindowScope scope(console.windows(), whole_screen);
     const int row = first_line_row + state_.lines.current() - state_.lines.first_visible();
     const int column = state_.cursor.screen_column();
-    const KeyPress press = console.key_read(row, column, {.help = key_help(console), .drag = &drag_});
+    const KeyPress press =
+        console.key_read(row, column, {.help = key_help(console), .drag = &drag_});
     if (press.key != Key::character)
         return {press.key};
     if (state_.cursor.area() == PeriodCursor::Area::kind)
@@ -98,8 +99,8 @@ CursorInput::Result CursorInput::line_input() {
 CursorInput::Result CursorInput::typing_continue(char first_character, int row, int column) {
     Console& console = state_.console;
     std::string text(key_width, ' ');
-    text[0] = console.configuration().lower_case_input ? first_character
-                                                       : char_upper(first_character);
+    text[0] =
+        console.configuration().lower_case_input ? first_character : char_upper(first_character);
     const FieldResult result = console.field_input(
         text, row, column, {.lower_case = true, .continues = true, .help = key_help(console)});
     if (is_blank(text) && first_character == ' ')

@@ -131,8 +131,11 @@ void LessonDrag::drag_box_show(CellPosition at) {
                              decimal_format(number, std::max(length_of(std::to_string(number)), 2));
     const WindowScope scope(state_.console.windows());
     // Beside the pointer, so that the column it is to be dropped into stays in sight.
-    state_.console.windows().window_open_at(
-        {.slot = box_slot, .row = at.row, .column = at.column + state_.cursor.cell_width(), .width = length_of(text), .title = std::string(no_title)});
+    state_.console.windows().window_open_at({.slot = box_slot,
+                                             .row = at.row,
+                                             .column = at.column + state_.cursor.cell_width(),
+                                             .width = length_of(text),
+                                             .title = std::string(no_title)});
     state_.console.window_text_show(text, 2, 2);
 }
 

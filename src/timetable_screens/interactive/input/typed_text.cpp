@@ -66,7 +66,8 @@ bool lesson_number_apply(InteractiveState& state, std::string_view text) {
 }
 
 bool number_or_name_apply(InteractiveState& state, std::string_view text) {
-    const bool is_number = std::ranges::all_of(text, [](char c) { return is_digit(c) || c == ' '; });
+    const bool is_number =
+        std::ranges::all_of(text, [](char c) { return is_digit(c) || c == ' '; });
     const bool takes_numbers = state.cursor.on_period() || state.line().kind == LineKind::lesson;
     return is_number && takes_numbers ? lesson_number_apply(state, text)
                                       : element_name_apply(state, text);

@@ -69,7 +69,8 @@ CellText name_of(const InteractiveState& state, const PlanningLine& line) {
 }
 
 void separator_draw(InteractiveState& state, const Row& row, int line) {
-    row.put(std::string(1, line_kind_letter(state.console, LineKind::separator)), PeriodCursor::kind_column);
+    row.put(std::string(1, line_kind_letter(state.console, LineKind::separator)),
+            PeriodCursor::kind_column);
     if (state.lesson && line == state.lines.block_end() - 1)
         row.put(lesson_validity_rule(state.model, state.model[state.lesson]), validity_column);
     if (line == state.lines.current())

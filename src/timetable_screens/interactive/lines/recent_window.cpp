@@ -22,13 +22,13 @@ std::string number_text(const engine::LessonRecord& lesson) {
 int recent_lessons_window_open(InteractiveState& state, int row, int column) {
     TextWindows& windows = state.console.windows();
     const WindowScope scope(windows);
-    windows.window_layout_open(layout,
-                               {.slot = recent_window_slot,
-                                .row = row,
-                                .column = column,
-                                .height = height,
-                                .width = width,
-                                .title = state.console.message_line(interactive_msg::recent_title)});
+    windows.window_layout_open(
+        layout, {.slot = recent_window_slot,
+                 .row = row,
+                 .column = column,
+                 .height = height,
+                 .width = width,
+                 .title = state.console.message_line(interactive_msg::recent_title)});
     return width + 2;
 }
 

@@ -56,8 +56,8 @@ public:
     FormatRun(Workbench& workbench, const FormatFile& file, const FormatRunRequest& request,
               bool in_colour, const ElementShow& element_show)
         : workbench_(workbench), printer_(workbench.printer()), file_(file), request_(request),
-          in_colour_(in_colour), element_show_(element_show),
-          page_length_(printer_.page_length()) {}
+          in_colour_(in_colour), element_show_(element_show), page_length_(printer_.page_length()) {
+    }
 
     void print() {
         bool first = true;
@@ -80,9 +80,9 @@ private:
         if (elements.empty())
             return;
         const FormatSettings settings = format_prepare(format, first_of_run);
-        PageControl pages(printer_, settings.title, settings.line_length,
-                          {settings.timetables_per_page, settings.blank_lines,
-                           settings.header_per_timetable});
+        PageControl pages(
+            printer_, settings.title, settings.line_length,
+            {settings.timetables_per_page, settings.blank_lines, settings.header_per_timetable});
         elements_print({workbench_, settings, pages, elements, request_.only_changed, in_colour_,
                         element_show_});
         has_printed_ = true;

@@ -44,7 +44,8 @@ std::string heading_field_text(const engine::Model& model, engine::ElementRef el
     case heading_letter::name: return record.name;
     case heading_item::fixed_text: return field.text;
     case heading_letter::department: {
-        const engine::ElementDepartments department = engine::element_departments_get(model, record);
+        const engine::ElementDepartments department =
+            engine::element_departments_get(model, record);
         return narrow ? department.key : department.name;
     }
     case heading_letter::section: {

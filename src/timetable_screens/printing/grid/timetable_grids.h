@@ -1,4 +1,5 @@
-// The printed timetables that have days or periods for columns. Each prints all the elements of its job.
+// The printed timetables that have days or periods for columns. Each prints all the elements of its
+// job.
 #pragma once
 
 #include "timetable_screens/printing/formats/format_job.h"

@@ -234,10 +234,10 @@ void export_lines_print(const FormatJob& job, bool opens_print) {
     char control = opens_print ? carriage::overprint : carriage::next_line;
     job.elements_walk([&](ElementRef element) {
         const PeriodCounts counts = periods_count(job, element);
-        job.printer().print_text_line(std::string{std::exchange(control, carriage::next_line), '"'} +
-                                      padded(job.record(element).key, key_width) + "\"," +
-                                      decimal_format(counts.possible, 3) + ',' +
-                                      decimal_format(counts.placed, 3) + ',');
+        job.printer().print_text_line(
+            std::string{std::exchange(control, carriage::next_line), '"'} +
+            padded(job.record(element).key, key_width) + "\"," +
+            decimal_format(counts.possible, 3) + ',' + decimal_format(counts.placed, 3) + ',');
     });
 }
 

@@ -15,7 +15,8 @@ void timetable_summary_print(Workbench& workbench);
 void timetable_summary_print_compressed(Workbench& workbench);
 
 /// For the traces of a run, which go onto its printout of messages.
-void summary_trace_print(Workbench& workbench, std::span<const ElementKind> kinds, SummaryForm form);
+void summary_trace_print(Workbench& workbench, std::span<const ElementKind> kinds,
+                         SummaryForm form);
 void summary_trace_line_print(Workbench& workbench, const PrintLine& line);
 
 }  // namespace kadro::timetable_screens
