@@ -56,10 +56,9 @@ struct FieldFormEntry {
 void field_form_show(Console& console, std::span<const FieldFormEntry> form);
 
 /// Edits field after field, round and round. Returns the key that ended the form: F6 or a later
-/// function key
-/// (`Key::confirm` among them); Escape, also for a click outside the window; or Enter in a form of
-/// one field and in a field that ends its form. The form is shown anew after each field, which may
-/// have changed others.
+/// function key (`Key::confirm` among them); Escape, also for a click outside the window; or Enter
+/// in a form of one field and in a field that ends its form. The form is shown anew after each
+/// field, which may have changed others.
 Key field_form_run(Console& console, std::span<const FieldFormEntry> form);
 
 }  // namespace kadro::timetable_screens

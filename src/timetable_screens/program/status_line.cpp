@@ -4,6 +4,7 @@
 #include "framework/program/signals.h"
 #include "timetable_screens/program/messages.h"
 #include "timetable_screens/program/workbench.h"
+#include "timetable_screens/window/messages.h"
 
 #include <utility>
 
@@ -92,6 +93,17 @@ void StatusLine::message_box_warn(int message, const engine::MessageValues& valu
                           .arguments = message_values_set(values),
                           .row = -3,
                           .column = -4});
+}
+
+void StatusLine::prompt_show(int message) {
+    if (message == 0)
+        return;
+    last_boxed_ = message;
+    workbench_.console().message_show({.messages = {message},
+                                       .kind = BoxKind::show_only,
+                                       .row = -6,
+                                       .column = -2,
+                                       .title = window_msg::info_title});
 }
 
 void StatusLine::warning_beep() {

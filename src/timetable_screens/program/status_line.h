@@ -42,6 +42,9 @@ public:
     /// warning beeps; any other message is not shown twice in a row.
     void message_box_warn(int message, const engine::MessageValues& values = {});
 
+    /// A hint that nobody asked for, in the same window. It stays clear of the key bar.
+    void prompt_show(int message);
+
     void warning_beep();
 
 private:

@@ -148,7 +148,7 @@ private:
     }
 
     Key key_prompt(ElementKind kind, std::string& text) {
-        workbench_.status().message_box_warn(msg::key_question);
+        workbench_.status().prompt_show(msg::key_question);
         const OpenWindow window(console_.windows(),
                                 {.slot = window_slot::notice,
                                  .height = 2,

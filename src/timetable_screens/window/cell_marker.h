@@ -12,8 +12,6 @@ struct PeriodMarks {
     bool in_proposal = false;       ///< the swap proposal that is shown moves its lesson
 };
 
-enum class ProposalDisplay { off, preparing, shown };
-
 /// What the timetable windows ask of the interactive timetable whenever they draw.
 class PlanningView {
 public:
@@ -22,7 +20,7 @@ public:
     virtual engine::LessonId current_lesson() const = 0;
     virtual engine::PeriodIndex cursor_period() const = 0;
     virtual PeriodMarks period_marks(engine::PeriodIndex period) const = 0;
-    virtual ProposalDisplay proposal_display() const = 0;
+    virtual bool shows_proposals() const = 0;
 };
 
 inline constexpr char blocked_symbol = '/';

@@ -67,7 +67,7 @@ public:
         const CellText text =
             text_of(place, related.lesson ? related : cell_lesson_at(model_, place), marker.symbol);
         Colour colour = colour_of(period.index, marker.colour, static_cast<bool>(related.lesson));
-        if (colour == Colour::normal && proposals() == ProposalDisplay::off)
+        if (colour == Colour::normal && !shows_proposals())
             colour = colour.coded(text.colour);
         workbench_.console().field_show(text.text, shape_.row_of(period.number_in_day),
                                         shape_.column_of(period.day_index), shape_.cell_width,
@@ -96,8 +96,8 @@ private:
         return engine::cell_lessons_collect(model_, content_.cursor.element, period);
     }
 
-    ProposalDisplay proposals() const {
-        return content_.planning ? content_.planning->proposal_display() : ProposalDisplay::off;
+    bool shows_proposals() const {
+        return content_.planning && content_.planning->shows_proposals();
     }
 
     /// One of the lessons in a cell that also stands at the cursor, if possible the one shown.
@@ -126,12 +126,10 @@ private:
     Colour colour_of(PeriodIndex period, Colour of_marker, bool holds_cursor_lesson) const {
         const PeriodMarks marks =
             content_.planning ? content_.planning->period_marks(period) : PeriodMarks{};
-        if (proposals() == ProposalDisplay::shown)
+        if (shows_proposals())
             return marks.in_proposal ? Colour::accent : Colour::normal;
         if (marks.exchange_origin || marks.exchange_partner)
             return marks.exchange_origin ? Colour::selected : Colour::accent;
-        if (proposals() == ProposalDisplay::preparing)
-            return Colour::normal;
 
         const bool at_cursor = content_.planning == nullptr && period == content_.cursor.period;
         const engine::GridElement& element = *model_.grid_element(content_.cursor.element);

@@ -71,19 +71,20 @@ WindowInput WindowKeys::key_act(Key key) {
     return {.key = key == Key::click && !moved ? key : Key::none, .moved = moved};
 }
 
-/// Names the display mode and the element, for one input after they changed.
+/// Names the display mode or the element, for one input after it changed. They share one corner,
+/// and give way to a message.
 void WindowKeys::news_show() {
     Workbench& workbench = windows_.workbench();
     TextWindows& text_windows = workbench.console().windows();
     const engine::ElementRef element = windows_.cursor().element;
     const CellDisplayMode mode = windows_.options().mode_of(element.kind);
-    const bool box_is_free = !text_windows.text_window_is_open(window_slot::message);
-    if (box_is_free && std::exchange(mode_told_, mode) != mode)
-        workbench.status().message_box_warn(display_mode_prompt(mode));
-    if (std::exchange(element_told_, element) != element)
+    text_windows.text_window_close(windows_.info_slot());
+    if (text_windows.text_window_is_open(window_slot::message))
+        return;
+    if (std::exchange(mode_told_, mode).value_or(mode) != mode)
+        workbench.status().prompt_show(display_mode_prompt(mode));
+    else if (std::exchange(element_told_, element) != element)
         element_info_popup_show(workbench, element, -6, -2, windows_.info_slot());
-    else
-        text_windows.text_window_close(windows_.info_slot());
 }
 
 WindowInput WindowKeys::cursor_input(DragHandler* drag) {

@@ -25,7 +25,6 @@ void defaults_write(engine::RecordStore& store, OptionsRecord record) {
         window_options_write(
             store, record,
             {.window_count = most_timetable_windows, .rows = 11, .shows_week_range = true});
-        store.header(school_totals::position).clear(column::former_view_options);
     } else {
         window_options_write(store, record, {.window_count = 1, .rows = 22});
         store.header(school_details::position).clear(column::former_interactive_options);

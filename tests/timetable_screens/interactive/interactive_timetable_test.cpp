@@ -1,3 +1,4 @@
+#include "data_format/elements.h"
 #include "timetable_screens/interactive/planner_fixture.h"
 
 namespace kadro::timetable_screens {
@@ -234,6 +235,25 @@ TEST_F(InteractiveTimetable, InTheTimetableWindowTheArrowsFollowItsDaysAndPeriod
     EXPECT_THAT(user.row(lesson_row), StartsWith("A 03"));
 }
 
+TEST_F(InteractiveTimetable, CtrlF9NeedsATimetableAndCtrlF10ChangesWhatItsWindowShows) {
+    enter().press(Key::up).press(Key::control_f9);
+    EXPECT_THAT(user.screen(), Shows("não há nenhuma Turma, Professor ou Sala"));
+    user.press(Key::down).press(Key::control_f10, 3);
+    EXPECT_THAT(user.screen(), Shows("│01│ANA│ANA│"));
+    user.press(Key::control_f9).press(Key::control_f10);
+    EXPECT_THAT(user.screen(), Shows("│01│S1 │S1 │"));
+    user.press(Key::control_f9).press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("ANA TL"));
+}
+
+TEST_F(InteractiveTimetable, ALessonInAnotherBuildingHasAnotherLetter) {
+    school.room("ANEXO").with("R1", room_data::travel_symbol, "1");
+    school.room("CAMPO").with("R1", room_data::travel_symbol, "2");
+    school.lesson(5, 1, {"5A", "EVA", "EV", "ANEXO"}).placed(1, 3);
+    school.lesson(6, 1, {"5A", "EVA", "EF", "CAMPO"}).coupled({"5B"}).placed(1, 4);
+    EXPECT_THAT(enter().row(class_row), StartsWith("T 5A   │OxyZ │"));
+}
+
 TEST_F(InteractiveTimetable, ADragMovesALessonUnlessItStandsThereOrIsRefused) {
     enter().drag(cell(class_row, 1, 1), cell(class_row, 2, 1));
     user.drag(cell(class_row, 1, 1), {class_row, 3});
@@ -277,7 +297,12 @@ TEST_F(InteractiveTimetable, ViewOnlyModeRefusesEveryEdit) {
     user.files().put("CONFIG.ZO", "T0  1\r\n");
     const std::function<void()> edits[] = {
         [&] { user.type(" \n"); },
+        [&] { user.type("+\n"); },
         [&] { user.press(Key::f7); },
+        [&] { user.press(Key::shift_f7); },
+        [&] { user.press(Key::down).press(Key::shift_f8); },
+        [&] { user.press(Key::shift_f9); },
+        [&] { user.press(Key::shift_f6).type("2\n"); },
         [&] { user.press(Key::left).type(" \n"); },
         [&] { user.press(Key::right, 3).type("X\n"); },
         [&] { user.press(Key::right, 3).press(Key::f4); },

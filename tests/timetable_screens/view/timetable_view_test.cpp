@@ -101,6 +101,23 @@ TEST_F(TimetableViewTest, TheDimensionsAreLimitedAndSavedWithTheData) {
     EXPECT_THAT(user.row(3), DoesNotShow("S1"));
 }
 
+TEST_F(TimetableViewTest, TheFirstViewLeavesTheOptimisationSettingsAlone) {
+    school.header("B1", school_totals::optimisation_type, "C")
+        .header("B1", school_totals::increase_percentage, "35");
+    start(school);
+    EXPECT_EQ(stored_options(), "113311522113      33");
+    EXPECT_EQ(header_in("B1").text(school_totals::optimisation_type), "C");
+    EXPECT_EQ(header_in("B1").text(school_totals::increase_percentage), "35");
+}
+
+TEST_F(TimetableViewTest, ADisplayModeIsNamedWhenItChangesAndHidesNoKey) {
+    EXPECT_THAT(start(school).screen(), DoesNotShow("Visualizar disciplinas"));
+    user.press(Key::control_f10, 2);
+    EXPECT_THAT(user.screen(), Shows("Visualizar aulas-No"));
+    EXPECT_THAT(user.screen(), Shows("Elemento seg"));
+    EXPECT_THAT(user.row(6), Shows("│01│01 ├02 ┼02 ┤"));
+}
+
 TEST_F(TimetableViewTest, ALongDayScrollsInAllWindows) {
     SchoolBuilder long_days({.days = 2, .morning_periods = 6, .afternoon_periods = 6});
     long_days.header("C8", DataRecord::body, "053311522113      33");

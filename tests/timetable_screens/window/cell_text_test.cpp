@@ -60,6 +60,24 @@ TEST_F(CellTexts, EachElementSeesItsOwnPartOfACoupling) {
     });
 }
 
+TEST_F(CellTexts, TheColourOfTheElementNamedComesBeforeThatOfTheLesson) {
+    school.subject("MAT").with("F1", element_data::colour, "3");
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).with("U0", lesson_head::colour, "5").placed(1, 1);
+    school.lesson(2, 1, {"5A", "ANA", "MAT"}).placed(1, 2);
+    school.lesson(3, 1, {"5A", "ANA", "POR"}).placed(1, 3);
+    check([](Workbench& workbench) {
+        const auto colours = [&](CellDisplayMode mode) {
+            std::string codes;
+            for (engine::PeriodIndex period = 0; period < 4; ++period)
+                codes += cell_text_build(workbench, {named(workbench, "5A"), period}, mode).colour;
+            return codes;
+        };
+        EXPECT_EQ(colours(subjects), "33  ");
+        EXPECT_EQ(colours(teachers), "53  ");
+        EXPECT_EQ(colours(lesson_number), "53  ");
+    });
+}
+
 TEST_F(CellTexts, AnEmptyCellTellsTheWeightOfItsPeriodOrItsDay) {
     school.teacher("ANA").request(-2, 1, 1).request(3, 1, 2).request(-3, 2, 1);
     school.day_request(-1, 2, 'T').lesson(1, 1, {"5A", "ANA", "MAT"});

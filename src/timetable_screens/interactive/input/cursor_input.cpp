@@ -129,7 +129,7 @@ void CursorInput::prompts_show() {
 
     const engine::ElementRef element = state_.line().element;
     if (const int prompt = prompt_of(state_); std::exchange(prompt_told_, prompt) != prompt)
-        state_.workbench.status().message_box_warn(prompt);
+        state_.workbench.status().prompt_show(prompt);
     else if (std::exchange(element_told_, element) != element)
         element_info_popup_show(state_.workbench, element, -4, -5);
 }

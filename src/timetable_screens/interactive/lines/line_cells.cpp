@@ -50,7 +50,11 @@ LineCell timetable_cell(const InteractiveState& state, CellPlace place) {
             return {text.text, Colour::normal.coded(text.colour)};
 
     const CellMarker marker = grid_cell_marker_get(state.model, place, state.planning_view());
-    return {{marker.symbol}, lesson ? marker.colour : Colour::normal};
+    if (!lesson)
+        return {{marker.symbol}};
+    const bool stands_out = marker.colour != Colour::normal;
+    return {{marker.symbol},
+            stands_out ? marker.colour : Colour::normal.coded(state.model[lesson].colour)};
 }
 
 std::string request_text(const engine::Model& model, CellPlace place) {

@@ -53,8 +53,4 @@ PeriodMarks InteractiveState::period_marks(engine::PeriodIndex at) const {
             .in_proposal = noted.proposal != PeriodMark::Proposal::none};
 }
 
-ProposalDisplay InteractiveState::proposal_display() const {
-    return proposals_shown ? ProposalDisplay::shown : ProposalDisplay::off;
-}
-
 }  // namespace kadro::timetable_screens

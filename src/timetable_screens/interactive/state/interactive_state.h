@@ -30,7 +30,6 @@ struct SwapMark {
     engine::PeriodIndex period = engine::no_period;
     int line = 0;
     engine::ElementRef element{};
-    engine::CellLesson content{};
 };
 
 /// The lessons still to be placed, while the detail window lists them.
@@ -109,7 +108,7 @@ private:
     engine::LessonId current_lesson() const override { return lesson; }
     engine::PeriodIndex cursor_period() const override { return period(); }
     PeriodMarks period_marks(engine::PeriodIndex at) const override;
-    ProposalDisplay proposal_display() const override;
+    bool shows_proposals() const override { return proposals_shown; }
 };
 
 }  // namespace kadro::timetable_screens
