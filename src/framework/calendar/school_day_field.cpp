@@ -45,6 +45,12 @@ public:
             request.column = beside.column;
         }
         console.message_show(request);
+        // At the foot of the screen the box has been moved in over the field: it goes above.
+        const CellArea shown = windows_.text_window_record_get(window_slot::notice).area;
+        if (request.row > shown.row && beside.row > shown.height) {
+            request.row = beside.row - shown.height;
+            console.message_show(request);
+        }
     }
     KeyHelp(const KeyHelp&) = delete;
     ~KeyHelp() { windows_.text_window_close(window_slot::notice); }

@@ -98,6 +98,7 @@ bool OutputTarget::print_device_prepare(OutputChoices& choices) const {
     } while (!printer.destination_open(printer.choices().destination));
     if (!printer_ready_wait(printer))
         return false;
+    print_size_load(printer, max_print_width);
     if (!is_blank(choices.left_margin))
         printer.choices().left_margin = decimal_parse(choices.left_margin);
     printer.control_sequence_send(choices.sequence);

@@ -23,6 +23,14 @@ public:
 
     /// Before each timetable: the header of a new page, or the space to the timetable above.
     void timetable_page_advance();
+    /// A timetable of that many lines begins a page, where it would otherwise be cut in two.
+    void room_reserve(int lines);
+
+    /// What a page has no room for goes on below the header of the next.
+    void line_print(PrintLine line);
+    bool has_room(int lines) const;
+    /// Begins a page in the middle of a timetable.
+    void page_begin();
 
 private:
     PrintDriver& printer_;
@@ -30,6 +38,7 @@ private:
     PrintHeader header_;
     int page_ = 0;
     int on_page_ = 0;
+    int bands_ = 0;  ///< on this page
 };
 
 }  // namespace kadro::timetable_screens

@@ -12,7 +12,6 @@
 namespace kadro::timetable_screens {
 namespace {
 
-constexpr int info_layout = 3009;
 constexpr int longest_line = 35;
 
 std::vector<std::string> info_lines(Workbench& workbench, engine::ElementRef ref) {
@@ -34,7 +33,7 @@ std::vector<std::string> info_lines(Workbench& workbench, engine::ElementRef ref
 }  // namespace
 
 void element_info_popup_show(Workbench& workbench, engine::ElementRef element, int row, int column,
-                             int slot) {
+                             int slot, int layout) {
     Console& console = workbench.console();
     const WindowScope scope(console.windows());
     console.windows().text_window_close(slot);
@@ -46,12 +45,12 @@ void element_info_popup_show(Workbench& workbench, engine::ElementRef element, i
     int width = length_of(title);
     for (const std::string& line : lines)
         width = std::max(width, length_of(line));
-    console.windows().window_layout_open(info_layout, {.slot = slot,
-                                                       .row = row,
-                                                       .column = column,
-                                                       .height = static_cast<int>(lines.size()),
-                                                       .width = width + 2,
-                                                       .title = title});
+    console.windows().window_layout_open(layout, {.slot = slot,
+                                                  .row = row,
+                                                  .column = column,
+                                                  .height = static_cast<int>(lines.size()),
+                                                  .width = width + 2,
+                                                  .title = title});
     int line_row = 2;
     for (const std::string& line : lines)
         console.window_text_show(line, line_row++, 2, Colour::normal, TextFlow::prose);

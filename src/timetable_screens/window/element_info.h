@@ -8,10 +8,12 @@ namespace kadro::timetable_screens {
 class Workbench;
 
 inline constexpr int element_info_slot = 12;
+/// The place that a layout has once had is kept, so a screen that needs another has its own.
+inline constexpr int element_info_layout = 3009;
 
 /// Row and column as in a `WindowRequest`. For anything but a class, a teacher or a room the window
 /// is closed. The current window does not change.
 void element_info_popup_show(Workbench& workbench, engine::ElementRef element, int row, int column,
-                             int slot = element_info_slot);
+                             int slot = element_info_slot, int layout = element_info_layout);
 
 }  // namespace kadro::timetable_screens

@@ -97,11 +97,40 @@ TEST_F(TimetablePrint, OversizedCellsNeitherLoopNorOverlap) {
     EXPECT_THAT(text.substr(text.find("02 Teste")), DoesNotShow("EF")) << "Tuesday has no room";
 }
 
+TEST_F(TimetablePrint, ATableLongerThanThePageGoesOnUnderAHeaderAndItsOwnHeading) {
+    school.header("B3", week_settings::print_page_length, " 20");
+    const std::pair<const char*, const char*> cases[] = {{"F00101K009", "Turma"},
+                                                         {"F00110K009", "Turma"},
+                                                         {"F00111K009", "Turma"},
+                                                         {"F00120L009", "Segunda"},
+                                                         {"F00130K009", "5A"}};
+    for (const auto& [head, heading] : cases) {
+        const std::string text = print(plain_format(head, {"F2030501-01|01", "P1F13101"}));
+        int pages = 0;
+        for (std::size_t at = 0, end = 0; (end = text.find('\f', at)) != text.npos; at = end + 1) {
+            const std::string page = text.substr(at, end - at);
+            EXPECT_THAT(page, Shows(' ' + std::to_string(++pages) + '\n')) << head;
+            EXPECT_THAT(page, testing::AllOf(Shows(heading), testing::EndsWith("-+\n"))) << head;
+        }
+        EXPECT_GT(pages, 1) << head;
+        user.stop();
+    }
+}
+
+TEST_F(TimetablePrint, ATimetableThatWouldBeCutBeginsTheNextPage) {
+    school.header("B3", week_settings::print_page_length, " 22");
+    const std::string text = print(plain_format("F00101K002"));
+    EXPECT_EQ(titles_in(text.substr(0, text.find('\f'))), "5A ");
+    EXPECT_EQ(titles_in(text), "5A 5B ");
+}
+
 TEST_F(TimetablePrint, DatedWeeksGoOnToFurtherPagesAndTheChoiceOfWeeksStays) {
     school.lesson_group("OUT").with("G1", lesson_group_data::valid_from, "0921");
     school.lesson(4, 1, {"5A", "ANA", "GEO"}).in_group("OUT").placed(2, 1);
     start(plain_format("F00111K009", {"F2300101-01|01", "F32012010101", "P1F15101"}));
-    user.type("\n\n5A\n").press(Key::f6).type(" 7. 9.\n23. 9.\n");
+    user.type("\n\n5A\n").press(Key::f6);
+    EXPECT_THAT(user.screen(), testing::AllOf(Shows("Semana:desde"), Shows("Ou escreva a data")));
+    user.type(" 7. 9.\n23. 9.\n");
     const std::string text = to_file();
     const std::size_t second_page = text.find('\f');
     EXPECT_THAT(text.substr(0, second_page), testing::AllOf(Shows(" 38 "), DoesNotShow("GEO")));

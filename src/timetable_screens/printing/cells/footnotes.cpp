@@ -185,7 +185,7 @@ void Footnotes::numbered_note_print(int number, const NumberedNote& note) const 
 void Footnotes::lines_print(const std::vector<std::string>& lines) const {
     for (const std::string& line : lines)
         if (!is_blank(line))
-            job_.printer().print_line_emit(PrintLine().put(1, line));
+            job_.pages.line_print(PrintLine().put(1, line));
 }
 
 }  // namespace kadro::timetable_screens

@@ -30,8 +30,9 @@ constexpr int title_column = 40;
 constexpr int title_width = 38;
 constexpr int progress_row = 2;
 constexpr int progress_column = 73;
-constexpr int info_row = 8;
-constexpr int info_column = -3;
+constexpr int info_layout = 3020;
+constexpr int info_row = 7;
+constexpr int info_column = -2;
 
 /// In the user's list of formats; the other kinds have the letter of their display mode.
 constexpr char zone_letter = 'V';
@@ -156,7 +157,7 @@ private:
     void first_element_show() {
         element_info_popup_show(
             workbench_, element_search(workbench_, request_.key_kind, request_.first_element.text),
-            info_row, info_column);
+            info_row, info_column, element_info_slot, info_layout);
     }
 
     void list_numbers_set(FormatRecords format) {

@@ -20,9 +20,21 @@ bool RowPrinter::prints(const GridRow& row) const {
     return row.has_content || !job_.settings.no_empty_lines;
 }
 
+void RowPrinter::room_make(int lines_before) {
+    const int rules = rule_due() ? 2 : 1;
+    if (!is_open() || job_.pages.has_room(lines_before + job_.settings.cell_height + rules))
+        return;
+    separator_line_print();
+    job_.pages.page_begin();
+    heading_repeat_();
+    rule_force();
+    rule_emphasise();
+}
+
 void RowPrinter::row_lines_print(GridRow row) {
     if (!prints(row))
         return;
+    room_make();
     if (rule_due()) {
         line_print(std::move(row.line(0)));
         rows_ = 0;
@@ -34,7 +46,7 @@ void RowPrinter::row_lines_print(GridRow row) {
 }
 
 void RowPrinter::separator_line_print() {
-    job_.printer().print_line_emit(rule_);
+    job_.pages.line_print(rule_);
     rows_ = 0;
     rule_forced_ = false;
 }
@@ -44,7 +56,7 @@ void RowPrinter::line_print(PrintLine line) {
     line.kind = job_.in_colour       ? LineKind::coloured
                 : job_.marks_changes ? LineKind::changes
                                      : LineKind::plain;
-    job_.printer().print_line_emit(std::move(line));
+    job_.pages.line_print(std::move(line));
 }
 
 }  // namespace kadro::timetable_screens

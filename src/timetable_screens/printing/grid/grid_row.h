@@ -20,8 +20,9 @@ struct GridRow {
 
 class RowPrinter {
 public:
-    /// The first row gets a rule.
-    RowPrinter(const FormatJob& job, PrintLine rule) : job_(job), rule_(std::move(rule)) {}
+    /// The first row gets a rule. `heading_repeat` heads each further page that the table needs.
+    RowPrinter(const FormatJob& job, PrintLine rule, std::function<void()> heading_repeat)
+        : job_(job), rule_(std::move(rule)), heading_repeat_(std::move(heading_repeat)) {}
 
     /// The next row gets a rule, whatever the count.
     void rule_force() { rule_forced_ = true; }
@@ -33,6 +34,9 @@ public:
 
     /// False when the row is empty and the format leaves such rows out.
     bool prints(const GridRow& row) const;
+    /// Closes the table and goes on to the next page, unless this one holds a further row behind
+    /// that many other lines.
+    void room_make(int lines_before = 0);
     void row_lines_print(GridRow row);
     void separator_line_print();
 
@@ -41,6 +45,7 @@ private:
 
     const FormatJob& job_;
     PrintLine rule_;
+    std::function<void()> heading_repeat_;
     int rows_ = 0;  ///< since the last rule
     bool rule_forced_ = true;
     bool emphasised_ = true;

@@ -26,17 +26,29 @@ std::vector<Boundary> plain_columns(int first, int last) {
     return std::vector(std::max(last - first + 1, 0), Boundary::none);
 }
 
+/// Of a timetable without its footnotes, in lines.
+int least_height_of(const FormatJob& job, int row_count) {
+    const FormatSettings& settings = job.settings;
+    const int rows = settings.no_empty_lines ? 1 : row_count;
+    const int rules = (rows - 1) / settings.rows_per_rule + 2;
+    return timetable_heading_lines(job) + rows * settings.cell_height + rules;
+}
+
 /// A timetable for each element: its title, the column labels, and what `rows_print` adds.
 template <class RowsPrint>
 void timetables_print(const FormatJob& job, const GridLayout& layout, const PrintLine& labels,
-                      RowsPrint rows_print) {
+                      int row_count, RowsPrint rows_print) {
     CellWriter cells(job);
     job.elements_walk([&](ElementRef element) {
+        const auto heading_print = [&] {
+            band_print(job.pages, element_heading_line(job, element));
+            job.pages.line_print(layout.rule());
+            band_print(job.pages, labels);
+        };
+        job.pages.room_reserve(least_height_of(job, row_count));
         job.pages.timetable_page_advance();
-        band_print(job.printer(), element_heading_line(job, element));
-        job.printer().print_line_emit(layout.rule());
-        band_print(job.printer(), labels);
-        RowPrinter rows(job, layout.rule());
+        heading_print();
+        RowPrinter rows(job, layout.rule(), heading_print);
         rows_print(element, cells, rows);
         rows.separator_line_print();
         cells.footnotes_print();
@@ -61,7 +73,7 @@ public:
         : job_(job), periods_(job.periods()),
           layout_(job.settings, job.settings.full_names ? name_label_width : key_label_width,
                   boundaries()),
-          cells_(job), rows_(job, layout_.rule()) {}
+          cells_(job), rows_(job, layout_.rule(), [this] { heading_print(); }) {}
 
     void print() {
         job_.elements_walk([&](ElementRef element) {
@@ -95,10 +107,14 @@ private:
         job_.pages.timetable_page_advance();
         if (!new_page)
             return;
-        day_heading_print();
-        period_heading_print();
+        heading_print();
         rows_.rule_force();
         rows_.rule_emphasise();
+    }
+
+    void heading_print() const {
+        day_heading_print();
+        period_heading_print();
     }
 
     void day_heading_print() const {
@@ -114,8 +130,8 @@ private:
             rule.put(start - 1, settings.box.cross + std::string(width, settings.box.horizontal));
             names.put(start, day_title(name, settings.cell_width, width));
         }
-        job_.printer().print_line_emit(rule);
-        job_.printer().print_line_emit(names);
+        job_.pages.line_print(rule);
+        job_.pages.line_print(names);
     }
 
     void period_heading_print() const {
@@ -124,11 +140,11 @@ private:
             layout_.cell_centre(
                 labels, column,
                 period_column_label(job_.settings, period_of(column).number_in_day));
-        band_print(job_.printer(), layout_.rule(), Placement::words);
+        band_print(job_.pages, layout_.rule(), Placement::words);
         if (job_.settings.columns_per_divider == 1)
-            band_print(job_.printer(), labels, Placement::words);
+            band_print(job_.pages, labels, Placement::words);
         else
-            job_.printer().print_line_emit(labels);
+            job_.pages.line_print(labels);
     }
 
     void row_print(ElementRef element) {
@@ -166,7 +182,8 @@ void period_rows_print(const FormatJob& job) {
         layout.cell_centre(labels, column, job.model().host.day_label(window.first_day() + column));
 
     const Periods periods = job.periods();
-    timetables_print(job, layout, labels, [&](ElementRef element, auto& cells, RowPrinter& rows) {
+    const int count = window.last_daily - window.first_daily + 1;
+    timetables_print(job, layout, labels, count, [&](ElementRef element, auto& cells, auto& rows) {
         for (int number = window.first_daily; number <= window.last_daily; ++number) {
             GridRow row = empty_row(settings, layout);
             period_row_label_put(row, label_position, settings, number);
@@ -201,7 +218,8 @@ void day_rows_print(const FormatJob& job) {
     }
 
     const Periods periods = job.periods();
-    timetables_print(job, layout, labels, [&](ElementRef element, auto& cells, RowPrinter& rows) {
+    const int count = window.last_day() - window.first_day() + 1;
+    timetables_print(job, layout, labels, count, [&](ElementRef element, auto& cells, auto& rows) {
         for (auto period = periods.begin(); period != periods.end();) {
             GridRow row = empty_row(settings, layout);
             row.put(1, label_position, (*period)->day_label);

@@ -8,6 +8,7 @@
 #include "timetable_screens/printing/messages.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kadro::timetable_screens {
 namespace {
@@ -36,22 +37,35 @@ public:
     }
 
     /// `heading_print` is given the label of the day that follows it; none in an empty table.
-    void print(const std::function<void(std::string_view day)>& heading_print) {
-        RowPrinter printer(job_, layout_.rule());
+    /// The `title` stands at the top of each of the table's pages.
+    void print(const std::optional<PrintLine>& title,
+               const std::function<void(std::string_view day)>& heading_print) {
         const PeriodEntry* above = nullptr;
+        const auto top_begin = [&] {
+            above = nullptr;
+            if (title)
+                band_print(job_.pages, *title);
+        };
+        job_.pages.room_reserve(timetable_heading_lines(job_) + job_.settings.cell_height + 2);
+        job_.pages.timetable_page_advance();
+        top_begin();
+        RowPrinter printer(job_, layout_.rule(), top_begin);
         for (std::size_t index = 0; index < rows_.size(); ++index) {
             GridRow& row = rows_[index];
             const PeriodEntry& period = *periods_[index];
             if (!printer.prints(row))
                 continue;
-            if (above == nullptr || (above->day != period.day && job_.settings.heading_per_day))
+            const bool heads_day =
+                above != nullptr && above->day != period.day && job_.settings.heading_per_day;
+            if (above != nullptr && above->half_day != period.half_day)
+                printer.rule_force();
+            printer.room_make(heads_day ? timetable_heading_lines(job_) : 0);
+            if (above == nullptr || heads_day)
                 heading_print(period.day_label);
             if (above == nullptr || above->day != period.day)
                 row.put(1, label_position, period.day_label);
-            if (above == nullptr || above->half_day != period.half_day) {
-                printer.rule_force();
+            if (above == nullptr || above->half_day != period.half_day)
                 printer.rule_emphasise();
-            }
             period_row_label_put(row, period_position, job_.settings, period.number_in_day);
             printer.row_lines_print(std::move(row));
             above = &period;
@@ -64,7 +78,7 @@ public:
     void top_rule_print(bool emphasised) const {
         PrintLine rule = layout_.rule();
         rule.double_rule = emphasised;
-        job_.printer().print_line_emit(std::move(rule));
+        job_.pages.line_print(std::move(rule));
     }
 
 private:
@@ -172,11 +186,9 @@ void week_columns_print(const FormatJob& job) {
             }
             if (weeks.data() != all_weeks.data())
                 job.pages.page_break_request();
-            job.pages.timetable_page_advance();
-            band_print(job.printer(), element_heading_line(job, element));
-            table.print([&](std::string_view) {
+            table.print(element_heading_line(job, element), [&](std::string_view) {
                 table.top_rule_print(true);
-                band_print(job.printer(), week_labels(job, table.layout(), weeks));
+                band_print(job.pages, week_labels(job, table.layout(), weeks));
             });
             cells.footnotes_print();
         });
@@ -199,12 +211,11 @@ void element_columns_print(const FormatJob& job) {
             table.layout().cell_put(names, column, job.record(element).name);
             table.column_fill(column++, element);
         }
-        job.pages.timetable_page_advance();
-        table.print([&](std::string_view day) {
+        table.print(std::nullopt, [&](std::string_view day) {
             table.top_rule_print(settings.heading_per_day);
-            band_print(job.printer(), keys.put(heading_day_position, names_day ? day : ""));
+            band_print(job.pages, keys.put(heading_day_position, names_day ? day : ""));
             if (settings.full_names)
-                band_print(job.printer(), names);
+                band_print(job.pages, names);
         });
     });
     cells.footnotes_print();

@@ -47,18 +47,23 @@ PrintLine rule_of(const FormatJob& job, int length) {
     return PrintLine().put(1, std::string(length, job.settings.box.horizontal));
 }
 
-/// Gives a list's entry its place; true when that is at the top of a page, below the heading.
-/// `indent_dropped` blanks of the heading's first line are left out.
-bool place_take(const FormatJob& job, int heading, std::size_t indent_dropped = 0) {
-    const bool new_page = job.pages.page_due();
-    job.pages.timetable_page_advance();
-    for (int number = 1; new_page && number <= 3; ++number) {
+/// `indent_dropped` blanks of the first line are left out.
+void heading_print(const FormatJob& job, int heading, std::size_t indent_dropped = 0) {
+    for (int number = 1; number <= 3; ++number) {
         PrintLine line{job.workbench.console().message_line(heading, {}, number, Spacing::kept)};
         if (number == 1)
             line.text.erase(0, indent_dropped);
-        job.printer().print_line_emit(
+        job.pages.line_print(
             line.carriage_set(number == 1 ? carriage::skip_one : carriage::next_line));
     }
+}
+
+/// Gives a list's entry its place; true when that is at the top of a page, below the heading.
+bool place_take(const FormatJob& job, int heading, std::size_t indent_dropped = 0) {
+    const bool new_page = job.pages.page_due();
+    job.pages.timetable_page_advance();
+    if (new_page)
+        heading_print(job, heading, indent_dropped);
     return new_page;
 }
 
@@ -70,7 +75,7 @@ public:
 
     void add(std::string_view entry) {
         if (position_ + length_of(entry) - 1 > job_.settings.line_length) {
-            job_.printer().print_line_emit(std::exchange(line_, {}));
+            job_.pages.line_print(std::exchange(line_, {}));
             position_ = start_;
         }
         line_.put(position_, entry);
@@ -158,7 +163,7 @@ void free_period_line_print(const FormatJob& job, const PeriodEntry& period) {
         keys.add((is_hard_to_get(job, element, period) ? "*" : "") +
                  padded(job.record(element).key, key_width));
     }
-    job.printer().print_line_emit(
+    job.pages.line_print(
         keys.last_line().put(free_periods_at::count, decimal_format_blanked(count, 3)));
 }
 
@@ -205,7 +210,7 @@ void subject_lines_print(const FormatJob& job, ElementRef element) {
             subject_periods_position);
         for (const auto& [lesson, period] : meetings)
             periods.add(model.periods[period].name());
-        job.printer().print_line_emit(periods.last_line());
+        job.pages.line_print(periods.last_line());
     }
 }
 
@@ -213,7 +218,7 @@ void subject_lines_print(const FormatJob& job, ElementRef element) {
 
 void occupancy_list_print(const FormatJob& job) {
     const PrintLine rule = rule_of(job, occupancy_at::rule_end);
-    RowPrinter rows(job, rule);
+    RowPrinter rows(job, rule, [&] { heading_print(job, print_text::occupancy_heading); });
     PeriodCounts totals;
     job.elements_walk([&](ElementRef element) {
         if (place_take(job, print_text::occupancy_heading))
@@ -226,7 +231,7 @@ void occupancy_list_print(const FormatJob& job) {
         rows.row_lines_print(std::move(row));
     });
     rows.separator_line_print();
-    job.printer().print_line_emit(occupancy_line(totals));
+    job.pages.line_print(occupancy_line(totals));
     rows.separator_line_print();
 }
 
@@ -246,19 +251,19 @@ void free_periods_print(const FormatJob& job) {
     job.element_show(job.record(job.elements.front()));
     place_take(job, print_text::free_periods_heading);
     for (const PeriodEntry* period : job.periods()) {
-        job.printer().print_line_emit(rule);
+        job.pages.line_print(rule);
         free_period_line_print(job, *period);
     }
-    job.printer().print_line_emit(rule);
+    job.pages.line_print(rule);
 }
 
 void subject_timetable_print(const FormatJob& job) {
     job.elements_walk([&](ElementRef element) {
         place_take(job, print_text::subject_timetable_heading, 1);
-        job.printer().print_line_emit(PrintLine()
-                                          .carriage_set(carriage::skip_one)
-                                          .put(1, job.record(element).key)
-                                          .put(name_position, job.record(element).name));
+        job.pages.line_print(PrintLine()
+                                 .carriage_set(carriage::skip_one)
+                                 .put(1, job.record(element).key)
+                                 .put(name_position, job.record(element).name));
         subject_lines_print(job, element);
     });
 }

@@ -40,23 +40,24 @@ void summary_print_run(Workbench& workbench, SummaryForm form) {
         return;
 
     int labels_shown = 0;
-    const auto line_print = [&](const PrintLine& line, std::string_view label) {
-        if (printer.stopped())
-            return;
+    const auto label_show = [&](std::string_view label) {
         const WindowScope scope(console.windows(), whole_screen);
-        if (!label.empty())
+        if (!label.empty() && !printer.stopped())
             console.field_show(label,
                                progress_area::first_row + labels_shown++ % progress_area::rows,
                                progress_area::column, key_width);
-        printer.print_line_emit(line);
     };
     for (const ElementKind kind : summary_kinds) {
         if (workbench.model().count(kind) == 0)
             continue;
         printer.line_width_set(usual_line_width);
-        PageControl(printer, {}, usual_line_width).timetable_page_advance();
+        PageControl pages(printer, {}, usual_line_width);
+        pages.timetable_page_advance();
         line_width_choose(workbench);
-        summary_lines_compose(workbench, kind, form, line_print);
+        summary_lines_compose(workbench, kind, form, [&](const PrintLine& line, auto label) {
+            label_show(label);
+            pages.line_print(line);
+        });
     }
     printer.print_close();
 }
