@@ -54,8 +54,15 @@ title_matches() { [[ $(title) =~ $1 ]]; }
 nothing_runs() { [[ -z $(programs) ]]; }
 
 await_title() { await "a title like $1" title_matches "$1"; }
-# A message box has the bare version text for its title.
-await_box() { await_title '^(zoKadro|Vardin)/13\.2$'; }
+await_box() { await 'a message box' box_is_active; }
+
+# A message box has the bare version text for its title. So has a main window that is just opening,
+# but that one fills the screen.
+box_is_active() {
+    local window
+    window=$(xdotool getactivewindow getwindowname getwindowgeometry 2>/dev/null) || return
+    [[ $window =~ ^(zoKadro|Vardin)/13\.2$'\n'.*Geometry:\ ([0-9]+)x ]] && ((BASH_REMATCH[2] < 1200))
+}
 
 # Pop-up menus cannot be told from the title, so they get a moment to open.
 keys() {
