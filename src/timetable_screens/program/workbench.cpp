@@ -20,6 +20,10 @@
 #include <utility>
 
 namespace kadro::timetable_screens {
+
+namespace msg {
+constexpr int file_incomplete = 8406;
+}
 namespace {
 
 constexpr std::size_t path_width = 56;
@@ -122,6 +126,8 @@ engine::LoadError Workbench::timetable_load(const Path& file,
         engine::timetable_load(*model_, std::move(*records), start_letter);
     if (error != engine::LoadError::none) {
         model_ = std::move(previous);
+        if (error == engine::LoadError::no_model)
+            console_.message_show(msg::file_incomplete, BoxKind::notice);
         return error;
     }
     model_->settings.language_letter = language_letter;

@@ -1,0 +1,211 @@
+// Whatever a file holds, it is refused or used: nothing crashes, throws or runs for ever.
+#include <gmock/gmock.h>
+
+#include "allocation/allocation.h"
+#include "damaged_files/sound_files.h"
+#include "engine/load/timetable_load.h"
+#include "framework/files/picture_file.h"
+#include "framework/files/record_file.h"
+#include "main_menu_1/main_menu_1.h"
+#include "support/headless_optimiser.h"
+#include "support/mutator.h"
+#include "support/screen_matchers.h"
+#include "timetable_screens/main_menu_2.h"
+
+namespace kadro {
+namespace {
+
+/// Takes every message as it comes, and skips the steps that a refusal has made impossible.
+class PatientUser {
+public:
+    explicit PatientUser(Mutator& mutator, const SchoolBuilder& school = sound_school())
+        : mutator_(mutator) {
+        sound_files_put(files(), school);
+    }
+
+    MemoryFiles& files() { return user_.files(); }
+    void damage(const Path& file) {
+        files().put(file, mutator_.lines_damaged(files().content(file)));
+    }
+
+    PatientUser& main_menu_1() { return start(main_menu_1::menu1_main); }
+    PatientUser& main_menu_2() { return start(timetable_screens::menu2_window_main); }
+    PatientUser& allocation() { return start(allocation::allocation_main); }
+
+    PatientUser& menu(std::string_view label) {
+        for (const MenuChoice& choice : user_.menu_items())
+            if (!user_.has_ended() && choice.enabled && choice.path.ends_with(label)) {
+                user_.menu(choice.id);
+                return messages_take();
+            }
+        return *this;
+    }
+
+    PatientUser& list(std::string_view kind) {
+        return menu("Introdução/Actualização de dados").menu(kind);
+    }
+
+    PatientUser& press(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            if (user_.awaited() == Awaited::popup)
+                user_.cancel();
+            else if (!user_.has_ended())
+                user_.press(key);
+            messages_take();
+        }
+        return *this;
+    }
+
+    PatientUser& type(std::string_view text) {
+        for (const char& character : text) {
+            if (user_.awaited() == Awaited::input)
+                user_.type({&character, 1});
+            messages_take();
+        }
+        return *this;
+    }
+
+    /// Accepts the range and the destination that are offered.
+    PatientUser& print() { return press({Key::enter, Key::enter, Key::enter}); }
+
+private:
+    template <class Module>
+    PatientUser& start(Module module) {
+        user_.start(module);
+        return messages_take();
+    }
+
+    PatientUser& messages_take() {
+        constexpr int most_messages = 2000;
+        for (int count = 0; count < most_messages; ++count) {
+            if (user_.awaited() == Awaited::message_box)
+                user_.answer(user_.box().is_question ? BoxButton::no : BoxButton::ok);
+            else if (user_.awaited() == Awaited::file_dialog)
+                user_.cancel();
+            else
+                return *this;
+        }
+        throw ScriptFailure("The messages do not end:\n" + user_.screen());
+    }
+
+    Mutator& mutator_;
+    ScriptedUser user_;
+};
+
+void optimise_if_it_loads(const std::string& bytes) {
+    const std::vector<DataRecord> records = records_decode(bytes).records;
+    engine::EngineHost host;
+    engine::EngineMemory memory;
+    engine::Model stored(host, memory);
+    if (engine::timetable_load(stored, records, StartLetter::view) != engine::LoadError::none)
+        return;
+    HeadlessOptimiser module(records);
+    engine::Model& model = module.load("ZODAT.ZOK", StartLetter::optimise);
+    module.optimiser().run_parameters_load(model);
+    module.optimiser().timetable_prepare(model);
+    static_cast<void>(module.optimiser().run_series_step(model));
+}
+
+SchoolBuilder school_to_print() {
+    return sound_school().start_letter(StartLetter::print);
+}
+
+TEST(DamagedDataFile, IsLoadedAndOptimised) {
+    const std::string sound = sound_school().file_bytes();
+    mutation_round(20,
+                   [&](Mutator& mutator) { optimise_if_it_loads(mutator.lines_damaged(sound)); });
+}
+
+TEST(DamagedDataFile, IsListedValidatedAndThenOptimised) {
+    mutation_round(8, [](Mutator& mutator) {
+        PatientUser user(mutator);
+        user.damage("ZODAT.ZOK");
+        const std::string damaged = user.files().content("ZODAT.ZOK");
+        constexpr std::array kinds{"Turmas", "Professores", "Salas", "Disciplinas", "Aulas"};
+        user.main_menu_1().list(kinds[mutator.below(kinds.size())]).press({Key::down});
+        if (user.files().content("ZODAT.ZOK") != damaged)
+            throw ScriptFailure("Reading has changed the file.");
+        user.main_menu_1().menu("Validação").menu("Gravar no ZODAT.ZOK");
+        optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
+    });
+}
+
+TEST(DamagedDataFile, IsShownAndPrinted) {
+    mutation_round(8, [](Mutator& mutator) {
+        constexpr std::array letters{StartLetter::print, StartLetter::view,
+                                     StartLetter::interactive};
+        PatientUser user(mutator, sound_school().start_letter(letters[mutator.below(3)]));
+        user.damage("ZODAT.ZOK");
+        user.main_menu_2().press({Key::f8}).print();
+        user.allocation().menu("PROFESSOR (Resumo das aulas)").print();
+    });
+}
+
+TEST(DamagedDataFile, WithoutAHeaderRecordOrAWeekIsRefusedWithTheReason) {
+    std::vector<DataRecord> records = sound_school().records();
+    records.erase(records.begin() + header_position("B3"));
+    for (const std::string& bytes :
+         {records_encode(records), SchoolBuilder({.days = 0}).file_bytes()}) {
+        ScriptedUser user;
+        user.files().put("ZODAT.ZOK", bytes);
+        user.start(timetable_screens::menu2_window_main);
+        EXPECT_THAT(user.screen(), Shows("Ficheiro incompleto"));
+        EXPECT_TRUE(user.ok().yes().has_ended());
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), bytes);
+    }
+}
+
+TEST(DamagedFormats, OfTimetablesAreListedAndPrinted) {
+    const std::vector<std::string> sound = sound_print_format_files();
+    mutation_round(12, [&](Mutator& mutator) {
+        PatientUser user(mutator, school_to_print());
+        user.files().put("DRUCK.KZO", sound[mutator.below(sound.size())]);
+        user.damage("DRUCK.KZO");
+        user.main_menu_1().menu("Definição dos formatos de impressão").press({Key::down, Key::f9});
+        user.main_menu_2().press({Key::f8}).print();
+        user.allocation().menu("Impressão de horários").press({Key::f8}).print();
+    });
+}
+
+TEST(DamagedFormats, OfSummariesAreListedAndPrinted) {
+    mutation_round(8, [](Mutator& mutator) {
+        PatientUser user(mutator);
+        user.damage("DRUCK.VZO");
+        user.allocation().menu("PROFESSOR (Resumo das aulas)").print();
+        user.allocation().menu("TURMA (Resumo das aulas)").print();
+        user.allocation().menu("Resumo das aulas > Resumo das aulas").press({Key::down});
+    });
+}
+
+TEST(DamagedExtraFields, AreShownOrLeftOut) {
+    mutation_round(8, [](Mutator& mutator) {
+        PatientUser user(mutator);
+        user.damage("ZODAT.SDD");
+        user.main_menu_1().list("Professores");
+        user.press({Key::shift_f10}).type("\t912\t2").press({Key::down, Key::f10});
+    });
+}
+
+TEST(DamagedSettings, LetTheModulesWork) {
+    mutation_round(8, [](Mutator& mutator) {
+        PatientUser user(mutator, school_to_print());
+        for (const char* file :
+             {"CONFIG.ZO", "lingua.zo", "STATUSU.ZO", "STATUSM.ZO", "STATUSV.ZO"})
+            user.damage(file);
+        user.main_menu_1().list("Turmas").press({Key::f1, Key::escape, Key::f2});
+        user.main_menu_2().press({Key::f8}).print();
+    });
+}
+
+TEST(DamagedPicture, IsWholeOrNone) {
+    const std::vector<std::string> sound = sound_pictures();
+    mutation_round(300, [&](Mutator& mutator) {
+        const std::string bytes = mutator.bytes_damaged(sound[mutator.below(sound.size())]);
+        if (const Picture picture = bitmap_decode(bytes)) {
+            EXPECT_THAT(picture->pixels, testing::SizeIs(picture->width * picture->height));
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kadro
