@@ -2,11 +2,15 @@
 #include "allocation/commands.h"
 #include "data_format/header_records.h"
 #include "print_test.h"
-
-#include <random>
+#include "support/random_user.h"
 
 namespace kadro::allocation {
 namespace {
+
+const Habits allocation_habits{.texts = {"X",     "X",     "&",     " ",    "?\n",  "0\n",
+                                         "1\n",   "2\n",   "4\n",   "99\n", "5A\n", "5B\n",
+                                         "ANA\n", "RUI\n", "MAT\n", "S1\n", "PD\n", "DT\n",
+                                         "S",     "=\n",   "1/0\n"}};
 
 class RandomInput : public PrintTest, public testing::WithParamInterface<unsigned> {
 protected:
@@ -29,87 +33,20 @@ protected:
             command::optimise_supervision, command::correct_supervision, command::regroup_classes,
             command::first_summary, command::list_collisions, command::timetable_formats};
         // clang-format on
-        user.menu(one_of(screens));
+        user.menu(random.one_of(screens));
     }
 
-    void step() {
-        switch (user.awaited()) {
-        case Awaited::input: return input_give();
-        case Awaited::message_box: return box_answer();
-        case Awaited::popup: return popup_answer();
-        default: user.cancel();
-        }
-    }
-
-    /// Leaves every box, form and list.
-    void settle() {
-        for (int level = 0; level < 8 || user.awaited() != Awaited::input; ++level) {
-            if (user.awaited() == Awaited::message_box)
-                box_answer();
-            else if (user.awaited() == Awaited::input)
-                user.press(Key::escape);
-            else
-                user.cancel();
-        }
-    }
-
-private:
-    int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
-    template <class Item, std::size_t count>
-    const Item& one_of(const Item (&items)[count]) {
-        return items[below(count)];
-    }
-
-    void box_answer() {
-        if (!user.box().is_question)
-            user.ok();
-        else
-            user.answer(below(3) == 0 ? BoxButton::no : BoxButton::yes);
-    }
-
-    /// The menu of the exits is never taken.
-    void popup_answer() {
-        std::vector<MenuChoice> items = user.menu_items();
-        std::erase_if(items, [](const MenuChoice& item) { return !item.enabled; });
-        if (std::ranges::count(items, command::end_saved, &MenuChoice::id) > 0)
-            user.cancel();
-        else
-            user.menu(items[below(std::min<std::size_t>(items.size(), below(2) == 0 ? 3 : 9))].id);
-    }
-
-    void input_give() {
-        // clang-format off
-        static constexpr Key cursor_keys[] = {
-            Key::left, Key::right, Key::right, Key::up, Key::down, Key::down, Key::enter, Key::enter,
-            Key::page_up, Key::page_down, Key::home, Key::end, Key::control_left,
-            Key::control_right, Key::control_home, Key::delete_forward, Key::escape};
-        static constexpr std::string_view texts[] = {
-            "X", "X", "&", " ", "?\n", "0\n", "1\n", "2\n", "4\n", "99\n", "5A\n", "5B\n", "ANA\n",
-            "RUI\n", "MAT\n", "S1\n", "PD\n", "DT\n", "S", "=\n", "1/0\n"};
-        // clang-format on
-        const int choice = below(10);
-        if (choice < 4)
-            user.press(one_of(cursor_keys));
-        else if (choice < 7)
-            user.press(function_key(1 + below(below(2) == 0 ? 10 : 30)));
-        else if (choice < 8)
-            user.click(2 + below(19), 1 + below(78));
-        else
-            for (const char character : one_of(texts))
-                if (user.awaited() == Awaited::input)
-                    user.type({&character, 1});
-    }
-
-    std::mt19937 random_{GetParam()};
+    RandomUser random{user, GetParam(), allocation_habits};
 };
 
 TEST_P(RandomInput, LeavesDataThatCanBeSavedAndReadAgain) {
     start();
     for (int round = 0; round < 12; ++round) {
         screen_enter();
-        for (int number = 0; number < 120; ++number)
-            step();
-        settle();
+        random.steps(120);
+        random.settle();
+        if (user.has_ended())
+            start();
     }
     const records::RecordTable data = saved();
     for (const int lesson : data.heads(ElementKind::lesson))
@@ -118,7 +55,7 @@ TEST_P(RandomInput, LeavesDataThatCanBeSavedAndReadAgain) {
     EXPECT_THAT(start().screen(), Shows("Chave Acesso"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(1U, 5U));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::ValuesIn(random_seeds(4)));
 
 }  // namespace
 }  // namespace kadro::allocation
