@@ -50,6 +50,25 @@ TEST_F(TimetablePrint, FieldsGiveGroupsTextsAndRequests) {
     EXPECT_THAT(text, DoesNotShow("interno"));
 }
 
+TEST_F(TimetablePrint, SeparatorsAndLessonGroupsLendTheirNames) {
+    school.school_class("=NOI").with("K0", class_head::name, "Curso nocturno").school_class("9N");
+    school.lesson_group("OUT").with("G0", lesson_group_head::name, "Outono");
+    school.lesson(4, 1, {"9N", "EVA", "GEO"}).in_group("OUT").placed(2, 1);
+    const std::string text = print(plain_format(
+        "F00101K009", {"F2120101-01|01", "H1001=  18", "H1020=  04", "P1&13101", "P1&16105"}));
+    EXPECT_THAT(text, Shows("\nCurso nocturno     NOI\n"));
+    EXPECT_THAT(text, Shows("|OUT Outono  |"));
+}
+
+TEST_F(TimetablePrint, EachDayGetsItsHeadingAndPeriodsTheSchoolsNumbers) {
+    school.header("B3", week_settings::first_period_number, "0");
+    const std::string text =
+        print(plain_format("F00130K009", {"F31002010001", "F408002000001", "P1F15101"}));
+    EXPECT_THAT(text, testing::ContainsRegex(":  SG    :5A [^\n]*\n[^\n]*\n:SG 00   :MAT"));
+    EXPECT_THAT(text, testing::ContainsRegex(":  TE    :5A [^\n]*\n[^\n]*\n:TE 00   :     .POR"));
+    EXPECT_THAT(text, DoesNotShow("02   :"));
+}
+
 TEST_F(TimetablePrint, AfterAComparisonOnlyChangedTimetablesArePrintedWithTheirChangesStarred) {
     user.files().put("ANTES.ZOK", school.file_bytes());
     school.lesson(4, 2, {"5B", "EVA", "GEO"}).placed(1, 1).placed(1, 2);
