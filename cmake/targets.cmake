@@ -32,6 +32,8 @@ function(kadro_tests folder)
     endif()
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} kadro_test_support GTest::gmock_main)
+    # The product is tested as it is shipped; optimising the tests themselves only slows the build.
+    target_compile_options(${folder}_tests PRIVATE -O0)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 

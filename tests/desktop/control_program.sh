@@ -9,12 +9,13 @@ control=$started
 await_title 'Menu Principal I'
 
 start ZORKDRP
-await_box
-keys Return
+answer Return
 ends_with 1 "$started"
 await_title 'Menu Principal I'
 
-keys alt+e i Down Down Down Down Down Return
+keys alt+e i
+await_popup
+keys d
 await_title 'Disciplinas'
 keys Tab
 types F
@@ -24,8 +25,7 @@ keys Return alt+f g
 await 'the typed name in the file' file_holds ZODAT.ZOK 'F0FIS  FÍSICA'
 
 keys alt+f s
-await_box
-keys alt+s
+answer alt+s
 ends_with 0 "$control"
 await 'every process to end' nothing_runs
 [[ -s STATUSV.ZO ]] || fail 'the status file was not written'

@@ -6,7 +6,7 @@ set -euo pipefail
 if [[ -z ${KADRO_TEST_DISPLAY:-} ]]; then
     # Tests run side by side, so each starts its search for a free display elsewhere.
     KADRO_TEST_DISPLAY=1 exec xvfb-run --auto-servernum --server-num=$((100 + $$ % 800)) \
-        --server-args='-screen 0 1366x768x24' bash "$0" "$@"
+        --server-args='-screen 0 1366x768x24 -noreset' bash "$0" "$@"
 fi
 
 bin=$(cd "$1" && pwd)
@@ -15,6 +15,7 @@ scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config LC_ALL=C.UTF-8
 # Qt and the font libraries keep what they have loaded until the process ends.
 export ASAN_OPTIONS=detect_leaks=0
+export CUPS_SERVER=$scratch/no-printers
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$scratch/Escola São João v1.2"
 cd "$scratch/Escola São João v1.2"
@@ -42,7 +43,7 @@ fail() {
 
 # await WHAT COMMAND...: until the command succeeds.
 await() {
-    local what=$1 deadline=$((SECONDS + 60))
+    local what=$1 deadline=$((SECONDS + ${KADRO_TEST_PATIENCE:-60}))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "waited in vain for $what"
@@ -64,7 +65,32 @@ box_is_active() {
     [[ $window =~ ^(zoKadro|Vardin)/13\.2$'\n'.*Geometry:\ ([0-9]+)x ]] && ((BASH_REMATCH[2] < 1200))
 }
 
-# Pop-up menus cannot be told from the title, so they get a moment to open.
+# A pop-up menu is a second window of the module's.
+popup_shows() { (($(xdotool search --onlyvisible --class 'kadro' 2>/dev/null | wc -l) > 1)); }
+await_popup() { await 'a pop-up menu' popup_shows; }
+
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+active_is_not() { [[ $(active_window) != "$1" ]]; }
+
+# answer KEY: to the next message box.
+answer() {
+    await_box
+    local box
+    box=$(active_window)
+    keys "$1"
+    await 'the box to close' active_is_not "$box"
+}
+
+# Starts the print that is on offer, and prints what the PDF says.
+printed() {
+    await_popup
+    keys i
+    await_title 'ficheiro PDF'
+    keys Return
+    await 'the PDF' test -s impressao.pdf
+    pdftotext -layout impressao.pdf -
+}
+
 keys() {
     local key
     for key in "$@"; do
@@ -77,6 +103,13 @@ types() { xdotool type --delay 60 "$1"; }
 
 # file_holds FILE TEXT: in code page 850.
 file_holds() { iconv -f CP850 -t UTF-8 "$1" | grep -aqF -- "$2"; }
+
+# school RECORD...: a data folder with the example's settings and print formats and these records.
+school() {
+    cp "$project/examples/escola/DRUCK.KZO" .
+    sed '/^DC/q' "$project/examples/escola/ZODAT.ZOK" >ZODAT.ZOK
+    printf '%-29s;\r\n' "$@" >>ZODAT.ZOK
+}
 
 # start PROGRAM: in the background; its process is $started.
 start() {
