@@ -27,7 +27,7 @@ trap 'kill -9 $(programs) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 # The processes of the product that work in this test's folder.
 programs() {
     local pid
-    for pid in $(pgrep '^(ZORKDRP|ZORVARP|Zor[KV][12]P?)$'); do
+    for pid in $(pgrep -i '^zor[kv]'); do
         [[ $(readlink "/proc/$pid/cwd") != "$PWD" ]] || echo "$pid"
     done
 }
