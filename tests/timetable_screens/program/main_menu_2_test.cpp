@@ -122,8 +122,9 @@ TEST_F(MainMenu2, ReadsOtherDataWithoutOptimisingThemAndKeepsItsOwnWhenThatFails
     start(small_school())
         .menu(command::timetable_read)
         .choose_file("/escola/CORTADA.ZOK")
-        .press(Key::confirm)
-        .no();
+        .press(Key::confirm);
+    EXPECT_THAT(user.screen(), Shows("Ficheiro incompleto"));
+    user.ok().no();
     EXPECT_THAT(user.row(1), Shows("Escola de ensaio"));
 
     user.menu(command::timetable_read).choose_file("/escola/OUTRA.ZOK").press(Key::confirm);
