@@ -42,7 +42,7 @@ keys alt+d o F8
 rm impressao.pdf
 await_title 'Diagn'
 
-keys alt+i h
+keys alt+i f
 await_title 'Impress.*de hor'
 keys F8
 printed | grep -Eq '10\.20 +MAT +S1' || fail 'the printed timetable misses the moved period'
