@@ -115,6 +115,12 @@ TEST(Weighting, StepsRoundItsScreensAndPrintsThemAll) {
     EXPECT_THAT(printout, Shows("2  Optimização da ocupação de salas"));
 }
 
+TEST(DailySummary, HelpsInTheColumnWhereTheCursorStarts) {
+    Planner user;
+    user.open(small_school()).menu("Súmula dos requisitos diários").menu("Turmas").press(Key::f2);
+    EXPECT_THAT(user.screen(), Shows("O elemento a que pertencem os requisitos"));
+}
+
 TEST(DailySummary, ChangesOneElementsDaysAndKeepsItsPeriods) {
     Planner user;
     user.open(small_school().teacher("ANA").request(-3, 1, 1, 2).teacher("RUI").request(2, 4, 3));

@@ -26,6 +26,7 @@ constexpr int key_bar = 7581;
 constexpr int sums = 7582;
 constexpr int weight_help = 8580;
 constexpr int count_help = 8581;
+constexpr int key_help = 8583;
 constexpr int key_label = 10301;
 constexpr int press_a_key = 10461;
 }  // namespace msg
@@ -90,7 +91,8 @@ private:
 FieldMap DailySummary::field_map_select(ElementKind /*kind*/) {
     FieldMap map;
     map.slots = {{head_code_}};
-    map.fields = {field("tnam", head_code_, entity_head::key, msg::key_label).helped_by(0)};
+    map.fields = {
+        field("tnam", head_code_, entity_head::key, msg::key_label).helped_by(msg::key_help)};
     map.layout = {list_column(every_page, "tnam", block_width).with(LayoutFlag::keeps_value)};
     for (std::size_t block = 0; block < block_count(); ++block) {
         for (std::size_t part = 0; part < day_row::parts.size(); ++part) {
