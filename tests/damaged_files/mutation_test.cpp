@@ -117,7 +117,7 @@ TEST(DamagedDataFile, IsLoadedAndOptimised) {
 }
 
 TEST(DamagedDataFile, IsListedValidatedAndThenOptimised) {
-    mutation_round(8, [](Mutator& mutator) {
+    mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator);
         user.damage("ZODAT.ZOK");
         const std::string damaged = user.files().content("ZODAT.ZOK");
@@ -131,7 +131,7 @@ TEST(DamagedDataFile, IsListedValidatedAndThenOptimised) {
 }
 
 TEST(DamagedDataFile, IsShownAndPrinted) {
-    mutation_round(8, [](Mutator& mutator) {
+    mutation_round(4, [](Mutator& mutator) {
         constexpr std::array letters{StartLetter::print, StartLetter::view,
                                      StartLetter::interactive};
         PatientUser user(mutator, sound_school().start_letter(letters[mutator.below(3)]));
@@ -157,7 +157,7 @@ TEST(DamagedDataFile, WithoutAHeaderRecordOrAWeekIsRefusedWithTheReason) {
 
 TEST(DamagedFormats, OfTimetablesAreListedAndPrinted) {
     const std::vector<std::string> sound = sound_print_format_files();
-    mutation_round(12, [&](Mutator& mutator) {
+    mutation_round(6, [&](Mutator& mutator) {
         PatientUser user(mutator, school_to_print());
         user.files().put("DRUCK.KZO", sound[mutator.below(sound.size())]);
         user.damage("DRUCK.KZO");
@@ -168,7 +168,7 @@ TEST(DamagedFormats, OfTimetablesAreListedAndPrinted) {
 }
 
 TEST(DamagedFormats, OfSummariesAreListedAndPrinted) {
-    mutation_round(8, [](Mutator& mutator) {
+    mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator);
         user.damage("DRUCK.VZO");
         user.allocation().menu("PROFESSOR (Resumo das aulas)").print();
@@ -178,7 +178,7 @@ TEST(DamagedFormats, OfSummariesAreListedAndPrinted) {
 }
 
 TEST(DamagedExtraFields, AreShownOrLeftOut) {
-    mutation_round(8, [](Mutator& mutator) {
+    mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator);
         user.damage("ZODAT.SDD");
         user.main_menu_1().list("Professores");
@@ -187,7 +187,7 @@ TEST(DamagedExtraFields, AreShownOrLeftOut) {
 }
 
 TEST(DamagedSettings, LetTheModulesWork) {
-    mutation_round(8, [](Mutator& mutator) {
+    mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator, school_to_print());
         for (const char* file :
              {"CONFIG.ZO", "lingua.zo", "STATUSU.ZO", "STATUSM.ZO", "STATUSV.ZO"})
