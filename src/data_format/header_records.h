@@ -227,9 +227,8 @@ inline constexpr Field second_follows{.column = 12, .width = 1};
 inline constexpr Field third_follows{.column = 13, .width = 1};
 inline constexpr Field detail_lines{.column = 14, .width = 1};
 inline constexpr Field cell_widths[] = {{.column = 5}, {.column = 21}, {.column = 22}};
-// Blanked when C8, or DA, is given its defaults.
-inline constexpr Field former_view_options{.column = 26, .width = 5};          ///< of B1
-inline constexpr Field former_interactive_options{.column = 11, .width = 15};  ///< of B2
+/// Columns of B2 that are blanked when DA is given its defaults.
+inline constexpr Field former_interactive_options{.column = 11, .width = 15};
 }  // namespace window_options
 
 /// The school year and the day chosen in it.
