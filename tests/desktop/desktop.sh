@@ -126,3 +126,6 @@ ends_with() {
 }
 
 await 'the window manager' bash -c 'xdotool get_num_desktops >/dev/null 2>&1'
+# A Portuguese keyboard gives the accents keys of their own. A key that xdotool has to map first
+# can reach a slow program after the map was changed back, and then it types nothing.
+setxkbmap pt
