@@ -14,5 +14,7 @@ inline constexpr int columns_per_line = 444;
 inline constexpr int function_list = 500;
 inline constexpr int general_help = 531;
 inline constexpr int language_notice = 700;
+inline constexpr int wrong_access_key = 10122;
+inline constexpr int enter_access_key = 10460;
 
 }  // namespace kadro::framework_msg

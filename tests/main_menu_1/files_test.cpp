@@ -1,7 +1,7 @@
 // Starting, reading, saving and leaving.
 
+#include "framework/files/access_key.h"
 #include "planner.h"
-#include "records/files/access_key.h"
 
 namespace kadro::main_menu_1 {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::string_view read_data = "Ler dados do/a disco/disquete";
 constexpr std::string_view key_prompt = "Introduza a chave de acesso";
 
 SchoolBuilder protected_school() {
-    return small_school().header("B8", file_access::key_digits, records::access_key_encode("Lua7"));
+    return small_school().header("B8", file_access::key_digits, access_key_encode("Lua7"));
 }
 
 void class_rename(Planner& user) {

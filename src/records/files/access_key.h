@@ -1,16 +1,10 @@
-// The key of up to six characters with which a user can protect a data file.
+// The access key of the open data file: asked for when the module starts, and set on the home
+// screen.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 namespace kadro::records {
 
 class Workspace;
-
-/// Two digits for each of the six characters, as B8 keeps them; blanks for a blank key.
-std::string access_key_encode(std::string_view key);
-std::string access_key_decode(std::string_view digits);
 
 /// Asks for the key if the data file has one. After two wrong answers the module ends.
 void access_key_check(Workspace& workspace);
