@@ -1,3 +1,4 @@
+#include "framework/files/access_key.h"
 #include "print_test.h"
 
 namespace kadro::allocation {
@@ -183,6 +184,21 @@ No.   TL    Turma Prof.  Disciplina        TL    Turma  Prof.  Disciplina
 )page");
     user.menu("Comparação das aulas").choose_file("ZODAT.ZOK");
     EXPECT_THAT(printed(), Shows("Disciplina\nNão foram encontradas diferenças.\n"));
+}
+
+TEST_F(Lists, ComparisonWithAProtectedFileNeedsItsKey) {
+    SchoolBuilder earlier;
+    earlier.header("B8", file_access::key_digits, access_key_encode("Lua7"));
+    earlier.lesson(9, 4, {"5B", "RUI", "HIS"});
+    user.files().put("ANTES.ZOK", earlier.file_bytes());
+    start().menu("Comparação das aulas").choose_file("ANTES.ZOK");
+    EXPECT_THAT(user.screen(), Shows("Introduza a chave de acesso"));
+    EXPECT_THAT(user.type("sol\n").screen(), Shows("Chave de acesso incorrecta"));
+    EXPECT_THAT(user.ok().type("lua7\n").screen(), Shows("Chave de acesso incorrecta"));
+    EXPECT_THAT(user.ok().screen(), DoesNotShow("Onde quer imprimir"));
+
+    user.menu("Comparação das aulas").choose_file("ANTES.ZOK").type("LUA7\n");
+    EXPECT_THAT(printed(), Shows("9      4    5B    RUI    HIS"));
 }
 
 TEST_F(Lists, ArePrintedWithTheLoadsThatTheScreenShows) {

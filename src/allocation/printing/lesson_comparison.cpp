@@ -3,6 +3,7 @@
 #include "data_format/lesson.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/files/access_key.h"
 #include "framework/files/data_file_dialogs.h"
 #include "framework/print/print_start.h"
 #include "records/files/table_file.h"
@@ -74,7 +75,10 @@ std::optional<RecordTable> other_file_read(Workspace& workspace) {
     const records::LoadResult result = zosles(workspace, other, *path);
     if (result == records::LoadResult::missing)
         console.message_show(msg::no_such_file, BoxKind::notice);
-    return result == records::LoadResult::loaded ? std::optional(other) : std::nullopt;
+    if (result != records::LoadResult::loaded ||
+        !access_key_given(console, other[file_access::position]))
+        return std::nullopt;
+    return other;
 }
 
 void elements_mark(RecordTable& data, const DataRecord& line) {

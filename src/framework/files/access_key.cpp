@@ -17,6 +17,14 @@ constexpr std::array shifts{3, 41, 17, 88, 62, 29};
 constexpr int key_length = shifts.size();
 constexpr int code_count = 100;
 
+/// When the key is asked for, and so what leaving the question means.
+enum class KeyQuestion { module_start, further_file };
+enum class KeyAnswer { right, wrong, given_up };
+
+bool access_key_protects(const DataRecord& access) {
+    return access.is(file_access::code) && !access.is_blank(file_access::key_start);
+}
+
 /// What the user typed, encoded; nothing when the question was given up.
 std::optional<std::string> typed_digits(Console& console, KeyQuestion question) {
     if (question == KeyQuestion::further_file) {
@@ -36,6 +44,22 @@ std::optional<std::string> typed_digits(Console& console, KeyQuestion question) 
         if (!interrupted)
             return access_key_encode(key.value_or(""));
     }
+}
+
+KeyAnswer key_asked(Console& console, const DataRecord& access, KeyQuestion question) {
+    if (!access_key_protects(access))
+        return KeyAnswer::right;
+    const std::string digits(access.text(file_access::key_digits));
+    const std::optional first_try = typed_digits(console, question);
+    if (!first_try)
+        return KeyAnswer::given_up;
+    if (text_upper(access_key_decode(*first_try)) == text_upper(access_key_decode(digits)))
+        return KeyAnswer::right;
+    console.message_show(framework_msg::wrong_access_key, BoxKind::notice);
+    const std::optional second_try = typed_digits(console, question);
+    if (!second_try)
+        return KeyAnswer::given_up;
+    return *second_try == digits ? KeyAnswer::right : KeyAnswer::wrong;
 }
 
 }  // namespace
@@ -62,10 +86,6 @@ std::string access_key_decode(std::string_view digits) {
     return padded(key, key_length);
 }
 
-bool access_key_protects(const DataRecord& access) {
-    return access.is(file_access::code) && !access.is_blank(file_access::key_start);
-}
-
 std::optional<std::string> access_key_input(Console& console, int question) {
     const std::string prompt = console.message_line(question);
     const int field_column = length_of(prompt) + 4;
@@ -84,28 +104,22 @@ std::optional<std::string> access_key_input(Console& console, int question) {
     }
 }
 
-KeyAnswer access_key_ask(Console& console, const DataRecord& access, KeyQuestion question) {
-    if (!access_key_protects(access))
-        return KeyAnswer::right;
-    const std::string digits(access.text(file_access::key_digits));
-    const std::optional first_try = typed_digits(console, question);
-    if (!first_try)
-        return KeyAnswer::given_up;
-    if (text_upper(access_key_decode(*first_try)) == text_upper(access_key_decode(digits)))
-        return KeyAnswer::right;
-    console.message_show(framework_msg::wrong_access_key, BoxKind::notice);
-    const std::optional second_try = typed_digits(console, question);
-    if (!second_try)
-        return KeyAnswer::given_up;
-    return *second_try == digits ? KeyAnswer::right : KeyAnswer::wrong;
+void access_key_check(Console& console, const DataRecord& access) {
+    if (key_asked(console, access, KeyQuestion::module_start) != KeyAnswer::right)
+        console.program_end(ModuleCode::end_saved);
 }
 
-KeyAnswer data_file_access_key_ask(Console& console, const Path& file, KeyQuestion question) {
-    const RecordFile read = record_file_read(console.platform().files(), file);
+bool access_key_given(Console& console, const DataRecord& access) {
+    const KeyAnswer answer = key_asked(console, access, KeyQuestion::further_file);
+    if (answer == KeyAnswer::wrong)
+        console.message_show(framework_msg::wrong_access_key, BoxKind::notice);
+    return answer == KeyAnswer::right;
+}
+
+DataRecord access_record_read(Files& files, const Path& file) {
+    const RecordFile read = record_file_read(files, file);
     const auto position = static_cast<std::size_t>(file_access::position);
-    if (!read.ok() || read.records.size() <= position)
-        return KeyAnswer::right;
-    return access_key_ask(console, read.records[position], question);
+    return read.ok() && read.records.size() > position ? read.records[position] : DataRecord();
 }
 
 }  // namespace kadro

@@ -17,32 +17,22 @@ class Console;
 std::string access_key_encode(std::string_view key);
 std::string access_key_decode(std::string_view digits);
 
-/// Whether the file whose B8 record this is has a key.
-bool access_key_protects(const DataRecord& access);
-
 /// The hidden key field behind the question; nothing after Escape or a menu command.
 std::optional<std::string> access_key_input(Console& console, int question);
 
-/// When the key is asked for, and so what leaving the question means.
-enum class KeyQuestion {
-    /// Before the user can work: Escape is a wrong answer, no menu command leads past it, and
-    /// closing the window ends the module without saving.
-    module_start,
-    /// Of a further file, in a module that is at work: Escape or a menu command gives it up, and
-    /// the command then runs.
-    further_file,
-};
+/// Before the user can work with the file: asks for its key if it has one. The first try forgives
+/// the letter case; after message 10122 a second one must match exactly, or the module ends.
+/// Escape is a wrong answer, no menu command leads past the question, and closing the window ends
+/// the module without saving.
+void access_key_check(Console& console, const DataRecord& access);
 
-enum class KeyAnswer { right, wrong, given_up };
+/// The same question for a further file, in a module that is at work: true when the file has no
+/// key or the user gave it. A second wrong answer is refused with message 10122. Escape or a menu
+/// command gives the question up, and the command then runs.
+[[nodiscard]] bool access_key_given(Console& console, const DataRecord& access);
 
-/// Right at once for a file without a key. Otherwise the first try forgives the letter case and,
-/// after message 10122, a second one must match exactly.
-[[nodiscard]] KeyAnswer access_key_ask(Console& console, const DataRecord& access,
-                                       KeyQuestion question);
-
-/// The same for a file on disk, read for the purpose; one that cannot be read has no key to ask
-/// for, and its reader tells why.
-[[nodiscard]] KeyAnswer data_file_access_key_ask(Console& console, const Path& file,
-                                                 KeyQuestion question);
+/// The B8 record of a file on disk; a blank one when the file cannot be read, as its reader will
+/// tell the user.
+DataRecord access_record_read(Files& files, const Path& file);
 
 }  // namespace kadro

@@ -27,10 +27,7 @@ bool key_confirmed(Console& console, std::string_view key) {
 }  // namespace
 
 void access_key_check(Workspace& workspace) {
-    Console& console = workspace.console();
-    if (access_key_ask(console, access_record(workspace), KeyQuestion::module_start) !=
-        KeyAnswer::right)
-        console.program_end(ModuleCode::end_saved);
+    kadro::access_key_check(workspace.console(), access_record(workspace));
 }
 
 bool access_key_changeable(const Workspace& workspace) {

@@ -2,6 +2,7 @@
 
 #include "engine/diagnosis/comparison.h"
 #include "framework/console.h"
+#include "framework/files/access_key.h"
 #include "framework/files/data_file_dialogs.h"
 #include "framework/files/file_name.h"
 #include "timetable_screens/diagnosis/diagnosis_commands.h"
@@ -26,7 +27,9 @@ std::optional<engine::RecordStore> saved_store_read(Workbench& workbench, const 
         return std::nullopt;
     engine::RecordStore store(std::move(*records));
     if (store.has_header_block())
-        return store;
+        return access_key_given(workbench.console(), store.header(file_access::code))
+                   ? std::optional(std::move(store))
+                   : std::nullopt;
     workbench.console().message_show(msg::file_error, BoxKind::notice,
                                      {.text = path_text(file.filename())});
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "timetable_screens/program/data_commands.h"
 
+#include "framework/files/access_key.h"
 #include "framework/files/data_file_dialogs.h"
 #include "framework/files/file_name.h"
 #include "timetable_screens/forms/field_form.h"
@@ -93,7 +94,8 @@ bool data_read_run(Workbench& workbench) {
         return false;
     const std::optional<Path> file = data_file_dialog_run(
         console, {.title = msg::read_which_file, .preset = workbench.data_file().own_file()});
-    if (!file || !data_file_header_show(console, *file))
+    if (!file || !data_file_header_show(console, *file) ||
+        !access_key_given(console, access_record_read(console.platform().files(), *file)))
         return false;
     workbench.load_post(*file);
     return true;

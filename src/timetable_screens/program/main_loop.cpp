@@ -2,6 +2,7 @@
 
 #include "engine/optimiser/optimiser.h"
 #include "engine/weeks/week_selection.h"
+#include "framework/files/access_key.h"
 #include "framework/files/file_name.h"
 #include "timetable_screens/optimisation/progress_display.h"
 #include "timetable_screens/program/command_dispatch.h"
@@ -92,6 +93,17 @@ void commands_resume(Workbench& workbench, int next_command) {
         commands.post(next_command);
 }
 
+/// Started by another module, the file comes with its key given; started alone, it is asked for.
+void access_key_check(Workbench& workbench) {
+    Console& console = workbench.console();
+    Platform& platform = console.platform();
+    if (platform.launcher().module_ran_before())
+        return;
+    const DataRecord access = access_record_read(platform.files(), standard_data_file);
+    workbench.menu2_header_show(msg::main_menu_title);
+    kadro::access_key_check(console, access);
+}
+
 }  // namespace
 
 void menu2_main_loop(Workbench& workbench) {
@@ -99,6 +111,7 @@ void menu2_main_loop(Workbench& workbench) {
     CommandQueue& commands = console.commands();
     commands.waiting = false;
     workbench.menu_bar_set(MenuBar::main);
+    access_key_check(workbench);
     const int first_command = load_and_prepare(workbench, standard_data_file, std::nullopt);
     if (!workbench.has_timetable())
         return;

@@ -1,5 +1,6 @@
 #include "data_format/lesson.h"
 #include "data_format/placements.h"
+#include "framework/files/access_key.h"
 #include "timetable_screens/module_fixture.h"
 #include "timetable_screens/program/commands.h"
 
@@ -14,6 +15,13 @@ SchoolBuilder small_school(StartLetter letter = StartLetter::view) {
     school.lesson(1, 3, {"5A", "ANA", "MAT", "S1"}).placed(1, 1);
     school.lesson(2, 3, {"5A", "RUI", "POR"}).lesson(3, 3, {"5B", "ANA", "MAT", "S1"});
     return school;
+}
+
+constexpr std::string_view key_prompt = "Introduza a chave de acesso";
+constexpr std::string_view wrong_key = "Chave de acesso incorrecta";
+
+SchoolBuilder protected_school() {
+    return small_school().header("B8", file_access::key_digits, access_key_encode("Lua7"));
 }
 
 int periods_placed(const std::vector<DataRecord>& records) {
@@ -131,6 +139,37 @@ TEST_F(MainMenu2, ReadsOtherDataWithoutOptimisingThemAndKeepsItsOwnWhenThatFails
     EXPECT_THAT(user.row(1), Shows("Outra escola"));
     user.menu(command::to_main_menu_1);
     EXPECT_EQ(periods_placed(records_in()), 1);
+}
+
+TEST_F(MainMenu2, StartedAloneAsksForTheKeyAndEndsWithoutSavingAfterTwoWrongOnes) {
+    const SchoolBuilder school = protected_school();
+    EXPECT_THAT(start(school).screen(), Shows(key_prompt));
+    EXPECT_THAT(user.type("LUA7\n").screen(), Shows("Visualização de horários"));
+
+    start(school).type("sol\n");
+    EXPECT_THAT(user.screen(), Shows(wrong_key));
+    EXPECT_EQ(user.ok().type("LUA7\n").exit_code(), 19);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), school.file_bytes());
+
+    user.platform().launcher().other_module_ran = true;
+    EXPECT_THAT(start(school).screen(), DoesNotShow(key_prompt));
+}
+
+TEST_F(MainMenu2, ReadsOrComparesAnotherProtectedFileOnlyWithItsKey) {
+    user.files().put(
+        "OUTRA.ZOK",
+        protected_school().header("A1", school_name::text, "Outra escola").file_bytes());
+    start(small_school()).menu(command::timetable_compare).choose_file("/escola/OUTRA.ZOK").no();
+    EXPECT_THAT(user.type("sol\n").ok().type("LUA7\n").screen(), Shows(wrong_key));
+    EXPECT_THAT(user.ok().screen(), DoesNotShow("Horários alterados"));
+    user.menu(command::timetable_compare).choose_file("/escola/OUTRA.ZOK").no().type("lua7\n");
+    EXPECT_THAT(user.screen(), Shows("Horários alterados"));
+
+    user.menu(command::timetable_read).choose_file("/escola/OUTRA.ZOK").press(Key::confirm);
+    EXPECT_THAT(user.type("sol\n").ok().type("sol\n").screen(), Shows(wrong_key));
+    EXPECT_THAT(user.ok().row(1), Shows("Escola de ensaio"));
+    user.menu(command::timetable_read).choose_file("/escola/OUTRA.ZOK").press(Key::confirm);
+    EXPECT_THAT(user.type("LUA7\n").row(1), Shows("Outra escola"));
 }
 
 TEST_F(MainMenu2, SavesNothingAfterALoadError) {
