@@ -272,6 +272,7 @@ TEST(AccessKey, TheSecondTryMustBeExactAndNoMenuLeadsPastIt) {
     EXPECT_THAT(user.screen(), Shows("Chave de acesso incorrecta"));
 
     EXPECT_EQ(user.ok().type("LUA7\n").exit_code(), 19);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), protected_school().file_bytes());
 }
 
 TEST(AccessKey, IsSkippedOnlyWhenMainMenuTwoReallyHandedBack) {
