@@ -26,8 +26,6 @@ const std::vector<std::string> idle_with_data = {
     // In an empty list, F5 copies its blank line and F7 selects that line.
     "Grupos Disciplinares dos Professores / Inserir uma linha ou várias linhas "
     "(acasalamento/encravamento)",
-    "Grupos Disciplinares dos Professores / Seleccionar  as linhas em que o conteúdo do campo é o "
-    "mesmo.",
     "Grupos de Aulas / Inserir uma linha ou várias linhas (acasalamento/encravamento)",
     "Grupos de Aulas / Seleccionar  as linhas em que o conteúdo do campo é o mesmo.",
 };

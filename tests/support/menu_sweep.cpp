@@ -52,20 +52,40 @@ void confirm(ScriptedUser& user) {
 }
 
 /// What a step can change that the user sees or keeps.
-std::string traces(ScriptedUser& user) {
-    std::string traces = user.screen();
+struct Traces {
+    /// The texts, with the open box, pop-up or dialog.
+    std::string screen;
+    std::vector<std::vector<Cell>> cells;
+    std::optional<CellPosition> caret;
+    std::vector<ToolButton> tool_buttons;
+    /// The menu bar's items with their state.
+    std::string menus;
+    std::string files;
+    /// Pages, print jobs, dialogs, boxes and tones so far, and whether the module has ended.
+    std::vector<std::size_t> counts;
+
+    bool operator==(const Traces&) const = default;
+};
+
+Traces traces_take(ScriptedUser& user) {
+    Traces traces{.screen = user.screen(),
+                  .cells = user.window().rows,
+                  .caret = user.window().caret,
+                  .tool_buttons = user.window().tool_buttons};
+    for (const MenuChoice& item : menu_choices(user.window().menu_bar))
+        traces.menus += item.path + (item.enabled ? "" : " -") + (item.checked ? " +" : "") + '\n';
     MemoryFiles& files = user.files();
     for (const std::string& name : files.list(files.working_folder()))
         if (files.has(name))
-            traces += '\n' + name + '\n' + files.content(name);
+            traces.files += name + '\n' + files.content(name) + '\n';
     const ScriptedPrinters& printers = user.platform().printers();
-    for (const std::size_t count :
-         {printers.pages.size(), printers.raw_jobs.size(), user.platform().dialogs().boxes.size(),
-          user.platform().sound().tones.size(),
-          static_cast<std::size_t>(printers.printer_dialogs_run),
-          static_cast<std::size_t>(printers.page_dialogs_run),
-          static_cast<std::size_t>(user.has_ended())})
-        traces += ' ' + std::to_string(count);
+    traces.counts = {printers.pages.size(),
+                     printers.raw_jobs.size(),
+                     static_cast<std::size_t>(printers.printer_dialogs_run),
+                     static_cast<std::size_t>(printers.page_dialogs_run),
+                     user.platform().dialogs().boxes.size(),
+                     user.platform().sound().tones.size(),
+                     static_cast<std::size_t>(user.has_ended())};
     return traces;
 }
 
@@ -110,13 +130,13 @@ private:
         ScriptedUser user;
         school_put_(user.files());
         user.start(module_);
-        std::string before;
+        Traces before;
         for (const Step& step : way) {
             if (&step == &way.back())
-                before = traces(user);
+                before = traces_take(user);
             step.take(user);
         }
-        if (!way.empty() && traces(user) == before)
+        if (!way.empty() && traces_take(user) == before)
             idle_steps_.insert(idle_step_name(way));
         const bool is_first = way.empty();
         const std::string origin = is_first ? "" : way.back().name;

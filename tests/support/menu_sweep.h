@@ -12,8 +12,9 @@ struct SweepResult {
     /// The ways that led to a missing text, an internal diagnostic or an exception, and what it
     /// was.
     std::vector<ScreenText> failures;
-    /// The steps that changed nothing that the user sees or keeps (screen, files, printouts,
-    /// dialogs, sounds), each with the step before it that was not Enter: "Turmas / F5 ...".
+    /// The steps that changed nothing that the user sees or keeps (texts, colours, cursor, menus,
+    /// buttons, files, printouts, dialogs, sounds), each with the step before it that was not
+    /// Enter: "Turmas / Inserir ...".
     std::vector<std::string> idle_steps;
 };
 
