@@ -64,6 +64,19 @@ TEST_F(ElementTimetable, AClassShowsItsSubjectsAndMovesAPeriod) {
     EXPECT_EQ(placements().back(), "204");
 }
 
+TEST_F(ElementTimetable, AClassCollisionShowsEachLessonInTurnAndListsThemAll) {
+    school.lesson(5, 1, {"5A", "RUI", "ING"}).placed(2, 1, '&');
+    school.lesson(6, 1, {"5A", "EVA", "FIS"}).placed(2, 1, '&');
+    open("Turmas").press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("5A    RUI   ING"));
+    EXPECT_THAT(user.press(Key::f5).screen(), Shows("5A    EVA   FIS"));
+    EXPECT_THAT(user.press(Key::f5).screen(), Shows("5A    RUI   ING"));
+
+    user.press(Key::f7);
+    EXPECT_THAT(user.screen(), Shows(" RUI   ING"));
+    EXPECT_THAT(user.screen(), Shows(" EVA   FIS"));
+}
+
 TEST_F(ElementTimetable, ViewOnlyModeChangesNothing) {
     user.files().put("CONFIG.ZO", padded("T0 11", 30) + "\r\n");
     EXPECT_THAT(open("Turmas").press(Key::f6).screen(), Shows("Modo de consulta"));

@@ -1,19 +1,15 @@
 // The school that a newcomer meets first.
-#include <fstream>
-#include <sstream>
-
 #include "engine/grid/recount.h"
 #include "main_menu_1/planner.h"
+#include "support/example_school.h"
 #include "support/headless_optimiser.h"
 
 namespace kadro::main_menu_1 {
 namespace {
 
 TEST(ExampleSchool, ValidatesAndTheOptimiserPlacesAllOfIt) {
-    std::ostringstream file;
-    file << std::ifstream(EXAMPLE_FOLDER "/ZODAT.ZOK", std::ios::binary).rdbuf();
     Planner user;
-    user.files().put("ZODAT.ZOK", file.str());
+    example_school_put(user.files());
 
     user.open().menu("Optimização").press(Key::confirm).no();
     ASSERT_EQ(user.exit_code(), static_cast<int>(ModuleCode::main_menu_2));

@@ -1,7 +1,9 @@
 #include "support/menu_sweep.h"
 
+#include "support/example_school.h"
 #include "support/tangled_school.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -22,6 +24,8 @@ bool sweeps_every_screen() {
     return true;
 #endif
 }
+
+constexpr std::string_view enter_step = "Enter";
 
 struct Step {
     std::string name;
@@ -47,6 +51,51 @@ void confirm(ScriptedUser& user) {
     }
 }
 
+/// What a step can change that the user sees or keeps.
+struct Traces {
+    /// The texts, with the open box, pop-up or dialog.
+    std::string screen;
+    std::vector<std::vector<Cell>> cells;
+    std::optional<CellPosition> caret;
+    std::vector<ToolButton> tool_buttons;
+    /// The menu bar's items with their state.
+    std::string menus;
+    std::string files;
+    /// Pages, print jobs, dialogs, boxes and tones so far, and whether the module has ended.
+    std::vector<std::size_t> counts;
+
+    bool operator==(const Traces&) const = default;
+};
+
+Traces traces_take(ScriptedUser& user) {
+    Traces traces{.screen = user.screen(),
+                  .cells = user.window().rows,
+                  .caret = user.window().caret,
+                  .tool_buttons = user.window().tool_buttons};
+    for (const MenuChoice& item : menu_choices(user.window().menu_bar))
+        traces.menus += item.path + (item.enabled ? "" : " -") + (item.checked ? " +" : "") + '\n';
+    MemoryFiles& files = user.files();
+    for (const std::string& name : files.list(files.working_folder()))
+        if (files.has(name))
+            traces.files += name + '\n' + files.content(name) + '\n';
+    const ScriptedPrinters& printers = user.platform().printers();
+    traces.counts = {printers.pages.size(),
+                     printers.raw_jobs.size(),
+                     static_cast<std::size_t>(printers.printer_dialogs_run),
+                     static_cast<std::size_t>(printers.page_dialogs_run),
+                     user.platform().dialogs().boxes.size(),
+                     user.platform().sound().tones.size(),
+                     static_cast<std::size_t>(user.has_ended())};
+    return traces;
+}
+
+/// The last step, with the one before it that was not Enter.
+std::string idle_step_name(const Way& way) {
+    const auto origin = std::find_if(std::next(way.rbegin()), way.rend(),
+                                     [](const Step& step) { return step.name != enter_step; });
+    return (origin == way.rend() ? "" : origin->name + " / ") + way.back().name;
+}
+
 void back_out(ScriptedUser& user) {
     if (user.awaited() == Awaited::message_box)
         confirm(user);
@@ -57,7 +106,8 @@ void back_out(ScriptedUser& user) {
 
 class Sweep {
 public:
-    Sweep(ModuleMain module, const SchoolBuilder& school) : module_(module), school_(school) {}
+    Sweep(ModuleMain module, std::function<void(MemoryFiles&)> school_put)
+        : module_(module), school_put_(std::move(school_put)) {}
 
     SweepResult run() {
         SweepResult result;
@@ -70,6 +120,7 @@ public:
                 result.failures.push_back({name_of(way) + ": " + failure.what()});
             }
         }
+        result.idle_steps.assign(idle_steps_.begin(), idle_steps_.end());
         return result;
     }
 
@@ -77,10 +128,16 @@ private:
     /// Takes the steps, goes on from there and backs out. `way` grows by the steps that go on.
     void walk(Way& way) {
         ScriptedUser user;
-        school_files_put(user.files(), school_);
+        school_put_(user.files());
         user.start(module_);
-        for (const Step& step : way)
+        Traces before;
+        for (const Step& step : way) {
+            if (&step == &way.back())
+                before = traces_take(user);
             step.take(user);
+        }
+        if (!way.empty() && traces_take(user) == before)
+            idle_steps_.insert(idle_step_name(way));
         const bool is_first = way.empty();
         const std::string origin = is_first ? "" : way.back().name;
         for (int count = 0; count < confirmations && !user.has_ended(); ++count) {
@@ -89,7 +146,7 @@ private:
                 offers_note(user, way, origin);
             if (user.awaited() == Awaited::popup)
                 break;
-            way.push_back({"Enter", confirm});
+            way.push_back({std::string(enter_step), confirm});
             confirm(user);
         }
         for (int count = 0; count < escapes && !user.has_ended(); ++count)
@@ -125,15 +182,25 @@ private:
     }
 
     ModuleMain module_;
-    const SchoolBuilder& school_;
+    std::function<void(MemoryFiles&)> school_put_;
     std::deque<Way> pending_;
     std::set<std::string> seen_;
+    std::set<std::string> idle_steps_;
 };
 
 }  // namespace
 
 SweepResult menus_sweep(ModuleMain module, const SchoolBuilder& school) {
-    return Sweep(module, school).run();
+    return Sweep(module, [&school](MemoryFiles& files) { school_files_put(files, school); }).run();
+}
+
+SweepResult example_menus_sweep(ModuleMain module) {
+    return Sweep(module,
+                 [](MemoryFiles& files) {
+                     example_school_put(files);
+                     files.put("lingua.zo", "LOGO=NO\r\n");
+                 })
+        .run();
 }
 
 void diagnostics_check(ScriptedUser& user) {

@@ -12,6 +12,10 @@ struct SweepResult {
     /// The ways that led to a missing text, an internal diagnostic or an exception, and what it
     /// was.
     std::vector<ScreenText> failures;
+    /// The steps that changed nothing that the user sees or keeps (texts, colours, cursor, menus,
+    /// buttons, files, printouts, dialogs, sounds), each with the step before it that was not
+    /// Enter: "Turmas / Inserir ...".
+    std::vector<std::string> idle_steps;
 };
 
 using ModuleMain = int (*)(Platform&);
@@ -21,6 +25,8 @@ using ModuleMain = int (*)(Platform&);
 /// sanitizers, where that takes minutes, only the first menu bar is swept unless KADRO_WHOLE_SWEEP
 /// is set.
 SweepResult menus_sweep(ModuleMain module, const SchoolBuilder& school);
+/// The same on the example school.
+SweepResult example_menus_sweep(ModuleMain module);
 
 /// Throws a ScriptFailure when the screen shows the notice of an internal error.
 void diagnostics_check(ScriptedUser& user);

@@ -73,6 +73,7 @@ std::optional<PrinterDialog> ScriptedPrinters::printer_dialog_run(const PrinterD
 }
 
 bool ScriptedPrinters::page_dialog_run(const PageDialogTexts&, PageOptions& options) {
+    ++page_dialogs_run;
     return !page_dialog || page_dialog(options);
 }
 

@@ -15,6 +15,7 @@ public:
     std::vector<Drawing> pages;
     std::vector<std::string> raw_jobs;
     int printer_dialogs_run = 0;
+    int page_dialogs_run = 0;
 
     bool printer_dialog_confirmed = true;
     bool has_colour = true;

@@ -147,6 +147,13 @@ TEST_F(TimetableViewTest, ShiftF10LeadsToTheInteractiveTimetableAndBack) {
     EXPECT_THAT(user.row(3), testing::ContainsRegex("5A.*EVA"));
 }
 
+TEST_F(TimetableViewTest, AMovedWindowGoesBackToTheStandardLayout) {
+    start(school).drag({3, 10}, {8, 14});
+    EXPECT_THAT(user.row(8), Shows("5A TL:5"));
+    user.menu("Criar janela standard");
+    EXPECT_THAT(user.row(3), testing::StartsWith("┌─── 5A TL:5"));
+}
+
 TEST_F(TimetableViewTest, ASchoolWithoutRoomsHasAnEmptyThirdWindow) {
     SchoolBuilder without_rooms;
     without_rooms.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
