@@ -32,7 +32,8 @@ constexpr std::size_t shared_group_count = 5;
 
 }  // namespace
 
-void help_window_show(Console& console, int number, const MessageArguments& arguments, int row) {
+void help_window_show(Console& console, int number, const MessageArguments& arguments, int row,
+                      HelpWindowEnd end) {
     if (number < first_help_text)
         return;
     std::span<const HelpGroup> groups = help_relation_table;
@@ -48,6 +49,8 @@ void help_window_show(Console& console, int number, const MessageArguments& argu
         }
     }
     console.help_window_show(texts, arguments, row);
+    if (texts.size() > 1 && end == HelpWindowEnd::after_a_key && console.texts().exists(number))
+        console.key_wait();
 }
 
 void related_helps_install(Console& console) {
