@@ -3,6 +3,7 @@
 #include "allocation/qualifications/qualification.h"
 #include "data_format/lesson.h"
 #include "data_format/text.h"
+#include "records/checks/element_lookup.h"
 #include "records/entry/chosen_day.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/lessons/placement_table.h"
@@ -47,7 +48,7 @@ GridCell filled_cell(const TimetableFormat& format, char fill) {
 }  // namespace
 
 std::string name_or_key(const records::RecordTable& data, ElementKind kind, std::string_view key) {
-    const std::string_view name = data[data.element_find(kind, key)].text(entity_head::name);
+    const std::string_view name = records::element_name_get(data, kind, key);
     return std::string(trimmed_right(is_blank(name) ? key : name));
 }
 

@@ -115,6 +115,10 @@ private:
                element, period, "shows none of its lessons");
         expect(cell.has(CellFlag::several) == (held.size() > 1), element, period,
                "wrong flag for several lessons");
+        if (!cell.empty() && stands_at(model_[cell.lesson], period.index))
+            expect(cell.has(CellFlag::fixed) ==
+                       model_[cell.lesson].position_at(period.index)->fixed,
+                   element, period, "fixed flag differs from the position's");
     }
 
     void room_cell_check(const RoomRecord& room, const PeriodEntry& period) {

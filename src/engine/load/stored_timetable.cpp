@@ -133,7 +133,7 @@ private:
 
     template <class Takes>
     void stored_place(LessonRecord& lesson, bool fixed, Takes takes) {
-        stored_positions_map(model_, lesson, map_, StoredMap::kept_days_fixed);
+        stored_positions_map(model_, lesson, map_);
         place_where(lesson, fixed, PlaceMode::without_rooms, [&](const PeriodEntry& period) {
             const StoredMark mark = map_[period.index];
             return mark.stored && takes(period, mark);

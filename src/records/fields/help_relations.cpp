@@ -4,12 +4,12 @@
 #include <array>
 
 #include "framework/console.h"
+#include "records/workspace.h"
 
 namespace kadro::records {
 namespace {
 
 constexpr int first_help_text = 1000;
-constexpr char main_menu_1_letter = 'U';
 
 /// A help text, then those shown with it; a zero ends the group.
 using HelpGroup = std::array<int, 4>;
@@ -32,11 +32,12 @@ constexpr std::size_t shared_group_count = 5;
 
 }  // namespace
 
-void help_window_show(Console& console, int number, const MessageArguments& arguments, int row) {
+void help_window_show(Console& console, int number, const MessageArguments& arguments, int row,
+                      HelpWindowEnd end) {
     if (number < first_help_text)
         return;
     std::span<const HelpGroup> groups = help_relation_table;
-    if (console.identity().program_letter == main_menu_1_letter)
+    if (console.identity().program_letter == static_cast<char>(Program::main_menu_1))
         groups = groups.first(shared_group_count);
 
     std::span<const int> texts(&number, 1);
@@ -48,6 +49,8 @@ void help_window_show(Console& console, int number, const MessageArguments& argu
         }
     }
     console.help_window_show(texts, arguments, row);
+    if (texts.size() > 1 && end == HelpWindowEnd::after_a_key && console.texts().exists(number))
+        console.key_wait();
 }
 
 void related_helps_install(Console& console) {

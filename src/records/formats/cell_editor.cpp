@@ -77,7 +77,8 @@ Key picture_edit(Workspace& workspace, CellPicture& picture, std::string_view fo
     GridCursor cursor{
         .last_column = picture.columns(), .last_row = picture.lines(), .window = cell_window};
     for (;;) {
-        help_window_show(console, format_msg::cell_help, {}, help_row);
+        help_window_show(console, format_msg::cell_help, {}, help_row,
+                         HelpWindowEnd::with_next_input);
         window.draw(cursor);
         auto [key, typed] = character_input(console, cursor.row_origin + cursor.row,
                                             cursor.column_origin + cursor.column);

@@ -49,7 +49,8 @@ TEST(Placing, KeepsGridsAndPositionListsInStepOnARandomWalk) {
 
         if (!lesson_unplace(model, lesson, period, {.counted = true}) &&
             lesson.periods_to_place > 0 &&
-            lesson_place(model, lesson, period, {.counted = true}).collision) {
+            lesson_place(model, lesson, period, {.fixed = below(4) == 0, .counted = true})
+                .collision) {
             ++collisions;
             lesson_unplace(model, lesson, period, {.counted = true});
         }
@@ -67,6 +68,17 @@ TEST(Placing, KeepsGridsAndPositionListsInStepOnARandomWalk) {
     }
     EXPECT_THAT(school.recount(), IsEmpty());
     EXPECT_THAT(model.periods.periods, Each(testing::Field(&PeriodEntry::teacher_balance, 0)));
+}
+
+TEST(Placing, TheRecountFindsACellThatDisagreesWithItsLesson) {
+    SchoolModel school(tangled_school());
+    school.place(1, 1, 1);
+    ASSERT_THAT(school.recount(), IsEmpty());
+    TimetableCell& cell = school.school_class("5A").cell(school.at(1, 1));
+    cell.flags.set(CellFlag::fixed);
+    EXPECT_THAT(school.recount(), ElementsAre(testing::HasSubstr("fixed flag")));
+    cell = {};
+    EXPECT_THAT(school.recount(), ElementsAre(testing::HasSubstr("position lists differ")));
 }
 
 TEST(Placing, SharesAClassOnlyWhereTheCollisionSymbolsAllow) {

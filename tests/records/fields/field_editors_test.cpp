@@ -43,11 +43,23 @@ TEST_F(FieldEditors, ASmallFormScrollsAndShiftsItsText) {
     EXPECT_EQ(form.fields[0].text + form.fields[1].text, "bxcdefgh     y  ");
 }
 
-TEST_F(FieldEditors, AHelpTextBringsItsRelatedTexts) {
-    start({}, [](Workspace& opened) { help_window_show(opened.console(), 2304); });
+TEST_F(FieldEditors, AHelpTextBringsItsRelatedTextsAndTheNextKeyOnlyClosesThem) {
+    std::string symbols = "  ";
+    Key key = Key::none;
+    start({}, [&](Workspace& opened) {
+        help_window_show(opened.console(), 2304);
+        key = opened.console().field_input(symbols, 5, 5).key;
+    });
+    const auto shown = [&](int text) {
+        return to_utf8(trimmed(workspace->console().message_line(text)));
+    };
     for (const int text : {2304, 2386, 2384})
-        EXPECT_THAT(user.screen(),
-                    Shows(to_utf8(trimmed(workspace->console().message_line(text)))));
+        EXPECT_THAT(user.screen(), Shows(shown(text)));
+    user.press(Key::escape);
+    EXPECT_THAT(user.screen(), testing::Not(Shows(shown(2386))));
+    user.type("P\n");
+    EXPECT_EQ(key, Key::right);
+    EXPECT_EQ(symbols, "P ");
 }
 
 }  // namespace
