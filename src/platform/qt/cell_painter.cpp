@@ -61,9 +61,12 @@ bool continues_run(const Cell& before, const Cell& cell) {
            cell.fixed_pitch == before.fixed_pitch;
 }
 
-/// Figures end where their cells end, so that their columns line up.
+/// Figures end where their cells end, so that their columns line up; so do times and ordinals
+/// that end in a full stop.
 bool is_figure(const QString& text) {
-    return text.back().isDigit() && std::none_of(text.begin(), text.end(), [](QChar character) {
+    const QString figure = text.endsWith('.') ? text.chopped(1) : text;
+    return !figure.isEmpty() && figure.back().isDigit() &&
+           std::none_of(figure.begin(), figure.end(), [](QChar character) {
                return character.isLetter() || character.isSpace();
            });
 }
