@@ -106,7 +106,12 @@ void CellPainter::row_paint(QPainter& painter, int row, std::span<const Cell> ce
             continue;
         while (end < count && continues_run(cells[end - 1], cells[end]))
             ++end;
-        text_run_draw(painter, row, start + 1, cells.subspan(start, end - start));
+        // Text right after a key's name or a field, set in the fixed font on a paper of its own,
+        // keeps off its edge.
+        const bool after_field = start > 0 && cells[start - 1].fixed_pitch &&
+                                 cells[start - 1].paper != cells[start].paper;
+        text_run_draw(painter, row, start + 1, cells.subspan(start, end - start),
+                      after_field ? geometry_.cell_width() / 3 : 0);
     }
 }
 
@@ -130,8 +135,8 @@ bool CellPainter::graphic_draw(QPainter& painter, const QRect& box, const Cell& 
     return false;
 }
 
-void CellPainter::text_run_draw(QPainter& painter, int row, int column,
-                                std::span<const Cell> run) const {
+void CellPainter::text_run_draw(QPainter& painter, int row, int column, std::span<const Cell> run,
+                                int indent) const {
     QString text;
     for (const Cell& cell : run)
         text += QChar(static_cast<char16_t>(cell.glyph));
@@ -150,7 +155,9 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column,
         const QRect box = rect_of({row, first, 1, cells});
         const double width = metrics.horizontalAdvance(piece);
         const double scale = std::min(box.width() / std::max(width, 1.0), 1.0);
-        const double x = box.x() + (box.width() - width * scale) * share_of_room_before;
+        const double room = box.width() - width * scale;
+        const double x = box.x() + (share_of_room_before == 0 ? std::min<double>(indent, room)
+                                                              : room * share_of_room_before);
         painter.setTransform(QTransform(scale, 0, 0, 1, qRound(x), box.y() + baseline_));
         painter.drawText(0, 0, piece);
         painter.resetTransform();
