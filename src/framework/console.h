@@ -139,6 +139,8 @@ public:
     /// The same, at an offset from the window of a layout; a negative column counts from its right.
     void prompt_buttons_place(int layout, int row_offset, int column_offset,
                               const PromptLabels& labels = {});
+    /// The same, outside the window of a layout: right of it where they fit, else left of it.
+    void prompt_buttons_beside(int layout, const PromptLabels& labels = {});
     void prompt_buttons_remove();
 
     // Boxes ---------------------------------------------------------------------------------------

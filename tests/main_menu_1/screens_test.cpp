@@ -121,6 +121,26 @@ TEST(DailySummary, HelpsInTheColumnWhereTheCursorStarts) {
     EXPECT_THAT(user.screen(), Shows("O elemento a que pertencem os requisitos"));
 }
 
+TEST(DailySummary, AHeadingOverSeveralColumnsIsSetAsOneText) {
+    Planner user;
+    user.open(small_school()).menu("Súmula dos requisitos diários").menu("Turmas");
+    const std::u32string word = U"indeterminado";
+    for (int row = 2; row < 5; ++row) {
+        const std::vector<Cell>& cells = user.window().rows.at(row - 1);
+        for (std::size_t at = 0; at + word.size() <= cells.size(); ++at) {
+            if (!std::ranges::equal(
+                    word, std::span(cells).subspan(at, word.size()),
+                    [](char32_t letter, const Cell& cell) { return letter == cell.glyph; }))
+                continue;
+            EXPECT_TRUE(cells[at].starts_run);
+            EXPECT_TRUE(std::none_of(cells.begin() + at + 1, cells.begin() + at + word.size(),
+                                     [](const Cell& cell) { return cell.starts_run; }));
+            return;
+        }
+    }
+    ADD_FAILURE() << user.screen();
+}
+
 TEST(DailySummary, ChangesOneElementsDaysAndKeepsItsPeriods) {
     Planner user;
     user.open(small_school().teacher("ANA").request(-3, 1, 1, 2).teacher("RUI").request(2, 4, 3));

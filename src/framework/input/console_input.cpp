@@ -149,6 +149,18 @@ void Console::prompt_buttons_place(int layout, int row_offset, int column_offset
     prompt_buttons_show(area.row + row_offset, edge + column_offset, labels);
 }
 
+void Console::prompt_buttons_beside(int layout, const PromptLabels& labels) {
+    // `prompt_buttons_show` sets them off two columns to the left of the one it is given.
+    constexpr int shift = 2;
+    constexpr int gap = 1;
+    const CellArea area = windows_.area_of(windows_.window_layout_get(layout));
+    const int right = area.last_column() + gap + 1;
+    const int left = right + prompt_button_width - 1 <= columns()
+                         ? right
+                         : area.column - gap - prompt_button_width;
+    prompt_buttons_show(area.row, left + shift, labels);
+}
+
 void Console::prompt_buttons_remove() {
     button_remove(confirm_button);
     button_remove(cancel_button);

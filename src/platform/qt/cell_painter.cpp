@@ -61,9 +61,12 @@ bool continues_run(const Cell& before, const Cell& cell) {
            cell.fixed_pitch == before.fixed_pitch;
 }
 
-/// Figures end where their cells end, so that their columns line up.
+/// Figures end where their cells end, so that their columns line up; so do times and ordinals
+/// that end in a full stop.
 bool is_figure(const QString& text) {
-    return text.back().isDigit() && std::none_of(text.begin(), text.end(), [](QChar character) {
+    const QString figure = text.endsWith('.') ? text.chopped(1) : text;
+    return !figure.isEmpty() && figure.back().isDigit() &&
+           std::none_of(figure.begin(), figure.end(), [](QChar character) {
                return character.isLetter() || character.isSpace();
            });
 }
@@ -103,7 +106,12 @@ void CellPainter::row_paint(QPainter& painter, int row, std::span<const Cell> ce
             continue;
         while (end < count && continues_run(cells[end - 1], cells[end]))
             ++end;
-        text_run_draw(painter, row, start + 1, cells.subspan(start, end - start));
+        // Text right after a key's name or a field, set in the fixed font on a paper of its own,
+        // keeps off its edge.
+        const bool after_field = start > 0 && cells[start - 1].fixed_pitch &&
+                                 cells[start - 1].paper != cells[start].paper;
+        text_run_draw(painter, row, start + 1, cells.subspan(start, end - start),
+                      after_field ? geometry_.cell_width() / 3 : 0);
     }
 }
 
@@ -127,8 +135,8 @@ bool CellPainter::graphic_draw(QPainter& painter, const QRect& box, const Cell& 
     return false;
 }
 
-void CellPainter::text_run_draw(QPainter& painter, int row, int column,
-                                std::span<const Cell> run) const {
+void CellPainter::text_run_draw(QPainter& painter, int row, int column, std::span<const Cell> run,
+                                int indent) const {
     QString text;
     for (const Cell& cell : run)
         text += QChar(static_cast<char16_t>(cell.glyph));
@@ -147,7 +155,9 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column,
         const QRect box = rect_of({row, first, 1, cells});
         const double width = metrics.horizontalAdvance(piece);
         const double scale = std::min(box.width() / std::max(width, 1.0), 1.0);
-        const double x = box.x() + (box.width() - width * scale) * share_of_room_before;
+        const double room = box.width() - width * scale;
+        const double x = box.x() + (share_of_room_before == 0 ? std::min<double>(indent, room)
+                                                              : room * share_of_room_before);
         painter.setTransform(QTransform(scale, 0, 0, 1, qRound(x), box.y() + baseline_));
         painter.drawText(0, 0, piece);
         painter.resetTransform();

@@ -22,7 +22,9 @@ public:
     void row_paint(QPainter& painter, int row, std::span<const Cell> cells) const;
 
 private:
-    void text_run_draw(QPainter& painter, int row, int column, std::span<const Cell> run) const;
+    /// A run set from its left edge starts `indent` pixels in, where it has the room.
+    void text_run_draw(QPainter& painter, int row, int column, std::span<const Cell> run,
+                       int indent) const;
     /// False for a character that the fonts must draw.
     bool graphic_draw(QPainter& painter, const QRect& box, const Cell& cell) const;
 

@@ -24,13 +24,26 @@ QString qt_text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+/// What follows the key label's tab is set in a column of its own. Without a key label, a label
+/// whose second part was lined up with blanks has it set there, as blanks line nothing up in a
+/// proportional font.
+std::string action_text(const MenuItem& item) {
+    if (!item.key_label.empty())
+        return item.label + '\t' + item.key_label;
+    constexpr std::string_view column_gap = "   ";
+    const std::size_t gap = item.label.find(column_gap);
+    const std::size_t rest = item.label.find_first_not_of(' ', gap);
+    if (gap == std::string::npos || rest == std::string::npos)
+        return item.label;
+    return item.label.substr(0, gap) + '\t' + item.label.substr(rest);
+}
+
 /// Fills a menu or the menu bar, which then owns the actions. Each action carries its id.
 void items_add(QWidget& menu, std::span<const MenuItem> items) {
     for (const MenuItem& item : items) {
         QAction* action = nullptr;
         if (item.items.empty()) {
-            action = new QAction(
-                qt_text(item.label + (item.key_label.empty() ? "" : '\t' + item.key_label)), &menu);
+            action = new QAction(qt_text(action_text(item)), &menu);
             action->setSeparator(item.label.empty());
         } else {
             auto* const sub_menu = new QMenu(qt_text(item.label), &menu);

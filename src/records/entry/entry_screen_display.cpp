@@ -62,7 +62,8 @@ void EntryScreen::list_heading_show() {
         console().field_show(lines[line], heading_row + line, 1, columns.line_width(),
                              Colour::highlight);
 
-    // What the hooks have written over a column's own heading keeps to its cells.
+    // What the hooks have written over a column's own heading keeps to its cells. A heading that
+    // runs on over the gap after the column only begins like the column's own.
     for (int entry = 0; entry < map.entry_count(); ++entry) {
         if (!columns.shows(entry) || map.entry(entry).has(LayoutFlag::joined))
             continue;
@@ -70,7 +71,8 @@ void EntryScreen::list_heading_show() {
         const int width = columns.column_width_compute(entry) - 1;
         const HeadingLines own = column_heading(console().texts(), map, entry, width);
         for (int line = 0; line < std::ssize(own); ++line)
-            if (columns_of(lines[line], column, width) == own[line])
+            if (columns_of(lines[line], column, width) == own[line] &&
+                trimmed(columns_of(lines[line], column + width, 1)).empty())
                 console().field_show(own[line], heading_row + line, column, width,
                                      Colour::highlight, column_heading_flow(columns, entry, line));
     }
@@ -82,7 +84,8 @@ void EntryScreen::list_line_draw(int index) {
     const FieldMap& map = view_->map_of(line);
     const ListColumns& columns = view_->columns_of(line);
     const std::string text = view_->list_line_compose(line);
-    const Colour line_colour = index == page_.cursor() ? Colour::highlight : Colour::normal;
+    // Not in the heading's colour, from which the first line would not stand apart.
+    const Colour line_colour = index == page_.cursor() ? Colour::normal.inverted() : Colour::normal;
     console().field_show(text, row, 1, columns.line_width(), line_colour);
 
     const auto column_show = [&](int entry, Colour colour) {

@@ -59,14 +59,17 @@ std::size_t field_clicked(std::span<const PlacedField> fields, const MouseReques
 
 FormField text_field(Console& console, std::string& text, int width, FieldOptions options) {
     text = padded(text, width);
-    return {
-        .width = width,
-        .show = [&, width](int row, int column) { console.field_show(text, row, column, width); },
-        .edit =
-            [&, width, options](int row, int column) {
-                text = padded(text, width);
-                return console.field_input(text, row, column, options).raw_key;
-            }};
+    return {.width = width,
+            // A text runs on from word to word, as it was typed.
+            .show =
+                [&, width](int row, int column) {
+                    console.field_show(text, row, column, width, Colour::normal, TextFlow::prose);
+                },
+            .edit =
+                [&, width, options](int row, int column) {
+                    text = padded(text, width);
+                    return console.field_input(text, row, column, options).raw_key;
+                }};
 }
 
 FormField number_field(Console& console, int& number, int width) {

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int texts_form_layout = 3029;
 constexpr int texts_form_slot = 20;
+constexpr KeyFunction texts_form_functions[] = {
+    {Key::f1, msg::function_list, msg::function_list_help},
+    {Key::f8, msg::save_with_texts, msg::save_with_texts_help},
+};
 constexpr Field printout_text = page_header::text;
 constexpr std::array printout_text_positions = {page_header::position, page_header::second_position,
                                                 page_footer::position,
@@ -47,8 +51,10 @@ bool save_as_texts_form_run(Workbench& workbench) {
                              .height = 11,
                              .width = 40,
                              .title = console.message_line(msg::school_texts)});
-    console.prompt_buttons_place(texts_form_layout, 1, -2);
+    console.prompt_buttons_beside(texts_form_layout);
+    console.key_bar().function_key_bar_show({msg::texts_form_key_bar}, texts_form_functions);
     const Key key = field_form_run(console, form);
+    console.key_bar().function_key_bar_show({});
     console.prompt_buttons_remove();
     if (key != Key::confirm)
         return false;

@@ -4,6 +4,8 @@
 namespace kadro::timetable_screens::msg {
 
 inline constexpr int num_lock_hint = 123;
+inline constexpr int function_list = 500;
+inline constexpr int function_list_help = 530;
 inline constexpr int save_changed_data = 155;
 inline constexpr int save_also_in = 214;
 inline constexpr int page_header = 314;
@@ -28,6 +30,9 @@ inline constexpr int main_subjects_too_late = 9367;
 inline constexpr int main_subjects_not_early = 9382;
 inline constexpr int main_menu_title = 9600;
 inline constexpr int list_key_bar = 9683;
+inline constexpr int texts_form_key_bar = 9684;
+inline constexpr int save_with_texts = 9685;
+inline constexpr int save_with_texts_help = 9686;
 inline constexpr int work_protocol_title = 9719;
 inline constexpr int work_duration = 9720;
 

@@ -207,6 +207,17 @@ TEST_F(EntryList, PagingScrollingAndComingBack) {
     EXPECT_THAT(stored("R0S13"), ElementsAre("R0S13  Aula magna"));
 }
 
+TEST_F(EntryList, TheCursorLineStandsApartFromTheHeadingAndTheOtherLines) {
+    list_open(room, many_rooms(3));
+    const auto paper = [&](int row) { return user.cell({row, 40}).paper; };
+    const int heading = EntryScreen::first_row - 1;
+    EXPECT_NE(paper(EntryScreen::first_row), paper(heading));
+    EXPECT_NE(paper(EntryScreen::first_row), paper(EntryScreen::first_row + 1));
+    user.press(Key::down);
+    EXPECT_EQ(paper(EntryScreen::first_row), paper(EntryScreen::first_row + 2));
+    EXPECT_NE(paper(EntryScreen::first_row + 1), paper(EntryScreen::first_row));
+}
+
 TEST_F(EntryList, TheCursorTurnsThePageOfColumnsInBothDirections) {
     list_open(school_class, school);
     EXPECT_THAT(user.screen(), DoesNotShow("Nome"));

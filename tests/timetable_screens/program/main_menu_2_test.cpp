@@ -122,6 +122,28 @@ TEST_F(MainMenu2, SavesUnderAnotherNameAndOffersThatFileAgainAtTheEnd) {
     EXPECT_TRUE(user.files().has(file));
 }
 
+TEST_F(MainMenu2, TheTextsFormOffersItsOwnKeysAndKeepsItsButtonsClearOfIt) {
+    const Path file = "/escola/Plano.ZOK";
+    start(small_school()).menu(command::timetable_save_as).choose_file(file);
+    EXPECT_THAT(user.screen(), Shows("F8 Gravar"));
+    EXPECT_THAT(user.screen(), DoesNotShow("escolha a célula"));
+
+    // The form's frame: the first and the last frame column of a row of its fields.
+    const std::vector<Cell>& cells = user.window().rows.at(user.position_of("Cabeçalho:").row - 1);
+    std::vector<int> frame;
+    for (std::size_t at = 0; at < cells.size(); ++at)
+        if (cells[at].glyph == U'│')
+            frame.push_back(static_cast<int>(at) + 1);
+    ASSERT_EQ(frame.size(), 2u) << user.screen();
+    ASSERT_EQ(user.window().push_buttons.size(), 2u);
+    for (const PushButton& button : user.window().push_buttons) {
+        const int last = button.position.column + button.width - 1;
+        EXPECT_TRUE(last < frame.front() || button.position.column > frame.back())
+            << button.label << " from column " << button.position.column;
+    }
+    EXPECT_THAT(user.press(Key::confirm).screen(), DoesNotShow("F8 Gravar"));
+}
+
 TEST_F(MainMenu2, ReadsOtherDataWithoutOptimisingThemAndKeepsItsOwnWhenThatFails) {
     SchoolBuilder other =
         small_school(StartLetter::optimise).header("A1", school_name::text, "Outra escola");
