@@ -34,9 +34,15 @@ std::string weekday_text(Console& console, std::string_view value) {
                   weekday_width);
 }
 
+/// dd.mm.yy hh:mm. Main menu I stamps its numbers left-aligned and the allocation module behind
+/// zeros; both show with two digits each.
 std::string time_stamp_text(std::string_view stamp) {
-    return date_text_format(stamp.substr(0, date_field_width)) + ' ' +
-           std::string(columns_of(stamp, 7, 2)) + ':' + std::string(columns_of(stamp, 9, 2));
+    if (is_blank(stamp))
+        return std::string(time_stamp_width, ' ');
+    const auto part = [stamp](int column) {
+        return decimal_format(decimal_parse(columns_of(stamp, column, 2)), 2);
+    };
+    return part(5) + '.' + part(3) + '.' + part(1) + ' ' + part(7) + ':' + part(9);
 }
 
 std::optional<std::string> short_date_parse(std::string_view typed) {

@@ -36,6 +36,20 @@ TEST_F(Forms, EscapeKeepsWhatWasTypedAndClicksChooseFields) {
     EXPECT_THAT(user.screen(), Shows("Imprimir mensagens de erro S"));
 }
 
+TEST_F(Forms, TimeStampsShowTwoDigitsEachWhicheverModuleWroteThem) {
+    static constexpr LayoutEntry layout[] = {
+        form_field("alup", 3, 2).shown_as(Display::time_stamp).display_only(),
+        form_field("alop", 4, 2).shown_as(Display::time_stamp).display_only(),
+    };
+    // Main menu I writes its numbers left-aligned, the allocation module behind zeros.
+    start({"A4261 5 9 5         2612311745"}, [&](Workspace& opened) {
+        RecordForm(opened, header_field_map(layout), {.bar_text = 10500}).record_form_run();
+    });
+    EXPECT_THAT(user.screen(), Shows("05.01.26 09:05"));
+    EXPECT_THAT(user.screen(), Shows("31.12.26 17:45"));
+    user.press(Key::escape);
+}
+
 TEST_F(Forms, OptimisationInStagesNeedsItsPercentagesButCanBeLeft) {
     std::vector<bool> confirmed;
     start({}, [&](Workspace& opened) {
