@@ -37,8 +37,10 @@ Key column_of(const KeyRow& row, Modifier modifier) {
 }
 
 KeyRow function_key_row(PhysicalKey key) {
+    enum { plain, with_shift, with_control };
     const int number = static_cast<int>(key) - static_cast<int>(PhysicalKey::f1) + 1;
-    return {key, function_key(number), function_key(number + 10), function_key(number + 20)};
+    return {key, function_key_in_row(plain, number), function_key_in_row(with_shift, number),
+            function_key_in_row(with_control, number)};
 }
 
 Key control_character_key(char character) {

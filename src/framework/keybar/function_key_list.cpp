@@ -10,16 +10,13 @@
 namespace kadro {
 namespace {
 
-constexpr int keys_per_row = FunctionKeyBar::keys_per_row;
-
 /// A function, or without a key the rule between two rows of keys.
 using ListLine = KeyFunction;
 
 std::vector<ListLine> lines_collect(const FunctionKeyBar& bar) {
-    const auto row_of = [](Key key) { return (function_number(key) - 1) / keys_per_row; };
     std::vector<ListLine> lines;
     for (const KeyFunction& function : bar.functions()) {
-        if (!lines.empty() && row_of(lines.back().key) != row_of(function.key))
+        if (!lines.empty() && function_row(lines.back().key) != function_row(function.key))
             lines.emplace_back();
         lines.push_back(function);
     }
@@ -28,8 +25,7 @@ std::vector<ListLine> lines_collect(const FunctionKeyBar& bar) {
 
 std::string key_label(Key key) {
     constexpr std::string_view prefixes[] = {"F", "Shift+F", "Ctrl+F"};
-    const int index = function_number(key) - 1;
-    return std::string(prefixes[index / keys_per_row]) + std::to_string(index % keys_per_row + 1);
+    return std::string(prefixes[function_row(key)]) + std::to_string(function_number_in_row(key));
 }
 
 /// Without the key's name, with which some function texts begin.
