@@ -159,13 +159,14 @@ void Console::prompt_buttons_remove() {
 void Console::help_window_show(std::span<const int> numbers, const MessageArguments& arguments,
                                int row) {
     constexpr int lines_per_text = 4;
+    constexpr int help_width = 76;
     if (numbers.empty() || !texts_.exists(numbers.front()))
         return;
     const WindowScope scope(windows_);
     windows_.window_open_at({.slot = window_slot::help,
                              .row = row,
                              .height = lines_per_text * static_cast<int>(numbers.size()),
-                             .width = 76,
+                             .width = help_width,
                              .title = message_line(framework_msg::help_title)});
     int window_row = 2;
     for (const int number : numbers)
