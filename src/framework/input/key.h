@@ -80,9 +80,11 @@ constexpr int function_number_in_row(Key key) {
     return (function_number(key) - 1) % function_keys_per_row + 1;
 }
 
-/// Ctrl with a capital letter. C, V and X belong to the clipboard and give no code.
+/// Ctrl with a capital letter, from 21 for Ctrl+A to 46 for Ctrl+Z. C, V and X belong to the
+/// clipboard and give no code.
 constexpr Key control_key(char letter) {
-    return static_cast<Key>(letter - 44);
+    constexpr int control_a = 21;
+    return static_cast<Key>(letter - 'A' + control_a);
 }
 
 /// What a wait without a field answers.
