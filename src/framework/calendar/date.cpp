@@ -10,7 +10,6 @@ namespace {
 constexpr int epoch_year = 1980;
 constexpr int epoch_weekday = 2;
 constexpr int thursday = 4;
-constexpr int months_per_year = 12;
 
 bool is_leap(int year) {
     return year % 4 == 0;

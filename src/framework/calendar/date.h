@@ -10,6 +10,7 @@ namespace kadro {
 inline constexpr int monday = 1;
 inline constexpr int sunday = 7;
 inline constexpr int weekday_count = 7;
+inline constexpr int months_per_year = 12;
 
 struct Date {
     int day = 1;

@@ -4,6 +4,22 @@
 #include <bit>
 
 namespace kadro {
+namespace {
+
+std::uint8_t bit_mask(int bit) {
+    return static_cast<std::uint8_t>(0x80 >> bit % day_bits_per_byte);
+}
+
+}  // namespace
+
+bool DaySet::has_day_bit(int bit) const {
+    return bit >= 0 && (bits[bit / day_bits_per_byte] & bit_mask(bit)) != 0;
+}
+
+void DaySet::day_bit_set(int bit, bool taught) {
+    std::uint8_t& byte = bits[bit / day_bits_per_byte];
+    byte = static_cast<std::uint8_t>(taught ? byte | bit_mask(bit) : byte & ~bit_mask(bit));
+}
 
 int DaySet::teaching_day_count() const {
     int count = 0;

@@ -21,6 +21,9 @@ constexpr WeekTypeMask week_type_bit(int week_type) {
 
 /// One bit per teaching day of the year, in day order, most significant bit first.
 using DayBits = std::array<std::uint8_t, 46>;
+inline constexpr int day_bits_per_byte = 8;
+/// The longest school year, in days, that a set can hold the teaching days of.
+inline constexpr int most_day_bits = int{sizeof(DayBits)} * day_bits_per_byte;
 
 /// Made by `SchoolCalendar::teaching_days_mark`, which knows which bit is which day.
 struct DaySet {
@@ -33,6 +36,10 @@ struct DaySet {
     int day_count() const { return last_day < first_day ? 0 : last_day - first_day + 1; }
     int teaching_day_count() const;
     bool empty() const { return bits == DayBits{}; }
+
+    /// Of the teaching day with that place in `DayBits`; no place, -1, is never in a set.
+    bool has_day_bit(int bit) const;
+    void day_bit_set(int bit, bool taught);
 
     friend bool operator==(const DaySet&, const DaySet&) = default;
 };

@@ -54,7 +54,9 @@ bool DaySetTable::day_set_contains(int day, int number) const {
 }
 
 std::size_t DaySetTable::nominal_size() const {
-    const auto bit_bytes = static_cast<std::size_t>(calendar_.teaching_day_count() + 7) / 8;
+    const auto bit_bytes =
+        static_cast<std::size_t>(calendar_.teaching_day_count() + day_bits_per_byte - 1) /
+        day_bits_per_byte;
     return std::min(nominal_bytes / (set_head_bytes + bit_bytes), max_sets);
 }
 

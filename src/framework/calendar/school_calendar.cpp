@@ -19,15 +19,19 @@ DataRecord header_find(std::span<const DataRecord> records, std::string_view cod
     return found == records.end() ? DataRecord(code) : *found;
 }
 
+constexpr int rough_month = 30;
+constexpr int rough_year = months_per_year * rough_month;
+
 /// The length of the year with every month taken as 30 days.
 int rough_length(Date first, Date last) {
-    return (last.year - first.year) * 360 + (last.month - first.month) * 30 + last.day - first.day +
-           1;
+    return (last.year - first.year) * rough_year + (last.month - first.month) * rough_month +
+           last.day - first.day + 1;
 }
 
+/// At most a rough year, and a day more when it ends on another day of the month than it began.
 bool is_school_year(Date first, Date last) {
     const int length = rough_length(first, last);
-    return length > 1 && length <= (first.day == last.day ? 360 : 361);
+    return length > 1 && length <= rough_year + (first.day == last.day ? 0 : 1);
 }
 
 /// The records of the entity that begins the span, without its head.
@@ -36,14 +40,6 @@ std::span<const DataRecord> continuation_records(std::span<const DataRecord> ent
         return entity;
     const auto rest = entity.subspan(1);
     return {rest.begin(), std::ranges::find_if(rest, &DataRecord::is_head)};
-}
-
-std::uint8_t bit_mask(int bit) {
-    return static_cast<std::uint8_t>(0x80 >> bit % 8);
-}
-
-bool has_bit(const DaySet& set, int bit) {
-    return bit >= 0 && (set.bits[bit / 8] & bit_mask(bit)) != 0;
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ int SchoolCalendar::calendar_setup(std::span<const DataRecord> records) {
     first_date_ = first;
     dates_wrong_ = !is_school_year(*first, *last);
     nearly_full_year_ = rough_length(*first, *last) > nearly_full_year;
-    return std::clamp(date_to_school_day(date_key(*last)), 1, int{sizeof(DayBits)} * 8);
+    return std::clamp(date_to_school_day(date_key(*last)), 1, most_day_bits);
 }
 
 void SchoolCalendar::holidays_load(std::span<const DataRecord> records) {
@@ -152,7 +148,7 @@ int SchoolCalendar::date_to_school_day(std::string_view mmdd) const {
     Date date{.day = decimal_parse(columns_of(mmdd, 3, 2)),
               .month = decimal_parse(columns_of(mmdd, 1, 2)),
               .year = first.year};
-    if (date.month < 1 || date.month > 12)
+    if (date.month < 1 || date.month > months_per_year)
         return no_school_day;
 
     if (date.month < first.month ||
@@ -197,7 +193,7 @@ DaySet SchoolCalendar::teaching_days_mark(int first_day, int last_day,
     DaySet set{.first_day = first_day, .last_day = last_day, .week_types = week_types};
     for (const Day& day : days_between(first_day, last_day))
         if (day.bit >= 0 && (day.week_type == 0 || (week_types & week_type_bit(day.week_type))))
-            set.bits[day.bit / 8] |= bit_mask(day.bit);
+            set.day_bit_set(day.bit, true);
     return set;
 }
 
@@ -240,20 +236,20 @@ DaySet SchoolCalendar::teaching_days_setup(std::span<const DataRecord> entity) c
             continue;
         for (const Day& day : days_between(from, to == no_school_day ? from : to))
             if (day.bit >= 0)
-                set.bits[day.bit / 8] &= static_cast<std::uint8_t>(~bit_mask(day.bit));
+                set.day_bit_set(day.bit, false);
     }
     return set;
 }
 
 bool SchoolCalendar::day_set_contains(const DaySet& set, int day) const {
-    return !dated() || (day >= 1 && day <= day_count() && has_bit(set, days_[day - 1].bit));
+    return !dated() || (day >= 1 && day <= day_count() && set.has_day_bit(days_[day - 1].bit));
 }
 
 bool SchoolCalendar::weekday_teaching_check(const DaySet& set, int weekday) const {
     if (!dated())
         return weekday <= days_per_week_ && !set.empty();
     return std::ranges::any_of(days_between(set.first_day, set.last_day), [&](const Day& day) {
-        return day.weekday == weekday && has_bit(set, day.bit);
+        return day.weekday == weekday && set.has_day_bit(day.bit);
     });
 }
 

@@ -81,7 +81,6 @@ std::optional<int> typed_day(const SchoolCalendar& calendar, std::string_view te
 
 struct DayPass {
     DayInput input;
-    bool typed = false;
     bool ends = false;
 };
 
@@ -94,11 +93,11 @@ DayPass date_pass(Console& console, const SchoolCalendar& calendar, int day, int
         const auto typed = typed_day(calendar, text);
         if (!typed)
             console.message_show(msg::date_wrong, BoxKind::notice);
-        return {{typed.value_or(day), result.key}, true, typed && days_moved_by(result.key) == 0};
+        return {{typed.value_or(day), result.key}, typed && days_moved_by(result.key) == 0};
     }
     if (const int step = days_moved_by(result.key); step != 0)
-        return {{std::clamp(day + step, 1, calendar.day_count()), result.key}, false, false};
-    return {{day, result.key}, false, true};
+        return {{std::clamp(day + step, 1, calendar.day_count()), result.key}, false};
+    return {{day, result.key}, true};
 }
 
 DayPass week_type_pass(Console& console, const SchoolCalendar& calendar, int day, int row,
@@ -107,7 +106,7 @@ DayPass week_type_pass(Console& console, const SchoolCalendar& calendar, int day
     const FieldResult result = console.field_input(letter, row, column);
     if (const int type = letter.front() - 'A' + 1; type >= 1 && type <= calendar.week_type_count())
         day = type;
-    return {{day, result.key}, result.changed(), true};
+    return {{day, result.key}, true};
 }
 
 }  // namespace
@@ -191,17 +190,12 @@ DayInput school_day_input(Console& console, const SchoolCalendar& calendar, int 
         school_day_show(console, calendar, day, row, column, options.form);
         const DayPass pass =
             (calendar.dated() ? date_pass : week_type_pass)(console, calendar, day, row, column);
-        if (options.unchanged_is_no_day && !pass.typed)
-            return {no_school_day, pass.input.key};
-
         const bool changed = std::exchange(day, pass.input.day) != pass.input.day;
         school_day_show(console, calendar, day, row, column, options.form);
         if (changed && options.exit_on_change)
             return {day, Key::confirm};
         if (pass.ends)
             return pass.input;
-        if (options.one_pass)
-            return {day, Key::right};
     }
 }
 

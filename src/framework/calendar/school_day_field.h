@@ -41,10 +41,6 @@ int days_moved_by(Key key);
 
 struct DayInputOptions {
     DayForm form = DayForm::long_text;
-    /// Returns after one key, also when that only moved the day.
-    bool one_pass = false;
-    /// A field that is left as it was gives `no_school_day`.
-    bool unchanged_is_no_day = false;
     /// The first change ends the input with `Key::confirm`.
     bool exit_on_change = false;
 };

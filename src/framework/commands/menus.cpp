@@ -76,13 +76,7 @@ void Menus::menu_item_text_set(int id, const std::string& label) {
 
 std::vector<MenuItem> Menus::popup(int popup_id) const {
     std::vector<MenuItem> menu = menu_load(identity_.popups, popup_id);
-    if (menu.empty())
-        return {};
-    std::vector<MenuItem> items = std::move(menu.front().items);
-    for (const int id : grey_list_)
-        if (MenuItem* const item = menu_item_find(items, id))
-            item->enabled = false;
-    return items;
+    return menu.empty() ? std::vector<MenuItem>{} : std::move(menu.front().items);
 }
 
 void Menus::present() {

@@ -3,8 +3,6 @@
 
 #include "framework/text/message_texts.h"
 
-#include <set>
-
 namespace kadro {
 
 class Menus {
@@ -17,17 +15,14 @@ public:
     int screen_id() const { return screen_id_; }
 
     void menu_item_enable(int id, bool enabled = true);
-    void menu_item_disable(int id) { menu_item_enable(id, false); }
     /// To mark the item's button as well, use `Console::menu_item_check`.
     void menu_item_check(int id, bool checked);
 
     /// Gives an item of the bar another label, in UTF-8.
     void menu_item_text_set(int id, const std::string& label);
 
-    /// The items of a pop-up of the menu table, with those of the grey list greyed.
+    /// The items of a pop-up of the menu table.
     std::vector<MenuItem> popup(int popup_id) const;
-    void popup_item_grey_add(int id) { grey_list_.insert(id); }
-    void popup_item_grey_remove(int id) { grey_list_.erase(id); }
 
     /// Hands the bar to the window, if it changed.
     void present();
@@ -42,7 +37,6 @@ private:
     int screen_id_ = -1;
     std::vector<MenuItem> bar_;
     bool changed_ = false;
-    std::set<int> grey_list_;
 };
 
 /// The item of that id, however deep; null when there is none.

@@ -11,14 +11,21 @@
 namespace kadro {
 namespace {
 
+/// The field for the number of columns stands in front of its label.
+constexpr int columns_row = 3;
+constexpr int columns_field_column = 3;
+constexpr int columns_label_column = 8;
+constexpr int columns_digits = 3;
+
 void screen_columns_set(Console& console) {
-    std::string digits = decimal_format_blanked(console.columns(), 3);
+    std::string digits = decimal_format_blanked(console.columns(), columns_digits);
     FieldResult result;
     {
         const OpenWindow window(console.windows(), {.slot = 23, .height = 3, .width = 60});
         do {
-            console.window_message_show(framework_msg::columns_per_line, 3, 8);
-            result = console.field_input(digits, 3, 3);
+            console.window_message_show(framework_msg::columns_per_line, columns_row,
+                                        columns_label_column);
+            result = console.field_input(digits, columns_row, columns_field_column);
             if (result.key == Key::f5)
                 console.texts().numbers_shown_toggle();
         } while (result.key == Key::f5);

@@ -11,11 +11,41 @@
 namespace kadro {
 namespace {
 
-constexpr std::size_t file_header_size = 14;
-constexpr std::size_t core_header_size = 12;
-constexpr std::size_t shortest_info_header = 16;
 constexpr std::size_t longest_side = 4096;
 constexpr std::size_t longest_name = 8;
+
+/// A little-endian number in a header: its offset and its size in bytes.
+struct HeaderField {
+    std::size_t at;
+    std::size_t size;
+};
+
+namespace file_header {
+constexpr std::size_t size = 14;
+constexpr HeaderField file_size{2, 4};
+}  // namespace file_header
+
+/// The old header of 12 bytes, whose palette has three bytes a colour.
+namespace core_header {
+constexpr std::size_t size = 12;
+constexpr std::size_t palette_entry = 3;
+constexpr HeaderField width{4, 2};
+constexpr HeaderField height{6, 2};
+constexpr HeaderField bits{10, 2};
+}  // namespace core_header
+
+/// The later headers, of 16 bytes or more, whose palette has four bytes a colour. A negative
+/// height stands for rows from the top down.
+namespace info_header {
+constexpr std::size_t shortest = 16;
+constexpr std::size_t palette_entry = 4;
+constexpr HeaderField size{0, 4};
+constexpr HeaderField width{4, 4};
+constexpr HeaderField height{8, 4};
+constexpr HeaderField bits{14, 2};
+constexpr HeaderField coding{16, 4};
+constexpr HeaderField colours_used{32, 4};
+}  // namespace info_header
 
 /// Little-endian; 0 beyond the end.
 std::size_t number_at(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -24,6 +54,20 @@ std::size_t number_at(std::string_view bytes, std::size_t at, std::size_t size) 
         value = value << 8 | static_cast<unsigned char>(bytes[at + index]);
     return value;
 }
+
+std::size_t number_at(std::string_view bytes, HeaderField field) {
+    return number_at(bytes, field.at, field.size);
+}
+
+/// The bytes that so many bits take up when they fill whole words of `word_size` bytes.
+constexpr std::size_t word_padded(std::size_t bits, std::size_t word_size) {
+    const std::size_t word_bits = 8 * word_size;
+    return (bits + word_bits - 1) / word_bits * word_size;
+}
+
+/// A row of pixels fills whole words of four bytes; an uncoded run inside a coded one, of two.
+constexpr std::size_t row_word = 4;
+constexpr std::size_t run_word = 2;
 
 Rgb colour_at(std::string_view bytes, std::size_t at) {
     const auto part = [&](std::size_t offset) {
@@ -37,21 +81,22 @@ class BitmapReader {
 public:
     /// False when the header describes no picture that can be read.
     bool header_read(std::string_view block) {
-        const std::size_t size = number_at(block, 0, 4);
-        const bool core = size == core_header_size;
-        if ((!core && size < shortest_info_header) || size > block.size())
+        const std::size_t size = number_at(block, info_header::size);
+        const bool core = size == core_header::size;
+        if ((!core && size < info_header::shortest) || size > block.size())
             return false;
         const std::string_view header = block.substr(0, size);
-        const std::int64_t height = core ? static_cast<std::int32_t>(number_at(header, 6, 2))
-                                         : static_cast<std::int32_t>(number_at(header, 8, 4));
-        width_ = number_at(header, 4, core ? 2 : 4);
+        const std::int64_t height =
+            core ? static_cast<std::int32_t>(number_at(header, core_header::height))
+                 : static_cast<std::int32_t>(number_at(header, info_header::height));
+        width_ = number_at(header, core ? core_header::width : info_header::width);
         height_ = static_cast<std::size_t>(std::abs(height));
         top_down_ = height < 0;
-        bits_ = number_at(header, core ? 10 : 14, 2);
-        coding_ = Coding(number_at(header, 16, 4));
-        entry_size_ = core ? 3 : 4;
+        bits_ = number_at(header, core ? core_header::bits : info_header::bits);
+        coding_ = Coding(number_at(header, info_header::coding));
+        entry_size_ = core ? core_header::palette_entry : info_header::palette_entry;
 
-        const std::size_t used = number_at(header, 32, 4);
+        const std::size_t used = number_at(header, info_header::colours_used);
         const std::size_t colours = used != 0 || bits_ > 8 ? used : std::size_t{1} << bits_;
         if (colours * entry_size_ > block.size() - size)
             return false;
@@ -91,7 +136,7 @@ private:
 
     bool rows_read() {
         const bool known = bits_ == 1 || bits_ == 4 || bits_ == 8 || bits_ == 24 || bits_ == 32;
-        const std::size_t row_size = (width_ * bits_ + 31) / 32 * 4;
+        const std::size_t row_size = word_padded(width_ * bits_, row_word);
         if (!known || coding_ != Coding::plain || row_size * height_ > data_.size())
             return false;
         for (std::size_t y = 0; y < height_; ++y) {
@@ -120,7 +165,7 @@ private:
             } else {
                 for (std::size_t n = 0; n < second; ++n)
                     put(x++, y, pixel_at(at + 2, n));
-                at += (second * bits_ + 15) / 16 * 2;
+                at += word_padded(second * bits_, run_word);
             }
         }
         return false;
@@ -153,11 +198,11 @@ Picture picture_file_choose(Console& console) {
 }  // namespace
 
 Picture bitmap_decode(std::string_view bytes) {
-    const std::size_t size = number_at(bytes, 2, 4);
-    if (!bytes.starts_with("BM") || size < file_header_size || size > bytes.size())
+    const std::size_t size = number_at(bytes, file_header::file_size);
+    if (!bytes.starts_with("BM") || size < file_header::size || size > bytes.size())
         return nullptr;
     BitmapReader reader;
-    return reader.header_read(bytes.substr(file_header_size, size - file_header_size))
+    return reader.header_read(bytes.substr(file_header::size, size - file_header::size))
                ? reader.pixels_read()
                : nullptr;
 }

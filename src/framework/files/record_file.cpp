@@ -30,7 +30,8 @@ std::string_view settings_line_take(std::string_view& text) {
     const std::string_view line =
         text.substr(0, line_feed == text.npos ? DataRecord::file_size : line_feed + 1);
     text.remove_prefix(line.size());
-    return line.substr(0, line.find_first_of("\r\n\x1A"));
+    constexpr char line_stops[] = {'\r', '\n', end_of_file_mark, '\0'};
+    return line.substr(0, line.find_first_of(line_stops));
 }
 
 }  // namespace

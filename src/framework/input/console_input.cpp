@@ -17,9 +17,10 @@ constexpr int confirm_button = 96;
 constexpr int cancel_button = 95;
 constexpr int prompt_button_width = 12;
 
+/// F1 of every row of the bar, and the one code beyond the three rows.
 bool opens_function_list(Key key) {
     return key == Key::f1 || key == Key::shift_f1 || key == Key::control_f1 ||
-           key == function_key(31);
+           key == function_key_in_row(FunctionKeyBar::row_count, 1);
 }
 
 }  // namespace
@@ -41,8 +42,9 @@ Key Console::help_keys_handle(Key key, const FieldOptions& options) {
         key = function_key_list_show(*this);
     if (key != Key::f2)
         return key;
+    // F2 of the Shift or Ctrl row that the bar shows.
     if (key_bar_.row_shown() > 0)
-        return function_key(key_bar_.row_shown() * FunctionKeyBar::keys_per_row + 2);
+        return function_key_in_row(key_bar_.row_shown(), 2);
     return field_help_show(options) ? Key::enter : Key::none;
 }
 
@@ -169,13 +171,14 @@ void Console::prompt_buttons_remove() {
 void Console::help_window_show(std::span<const int> numbers, const MessageArguments& arguments,
                                int row) {
     constexpr int lines_per_text = 4;
+    constexpr int help_width = 76;
     if (numbers.empty() || !texts_.exists(numbers.front()))
         return;
     const WindowScope scope(windows_);
     windows_.window_open_at({.slot = window_slot::help,
                              .row = row,
                              .height = lines_per_text * static_cast<int>(numbers.size()),
-                             .width = 76,
+                             .width = help_width,
                              .title = message_line(framework_msg::help_title)});
     int window_row = 2;
     for (const int number : numbers)

@@ -30,15 +30,18 @@ constexpr KeyRow key_table[] = {
     {PhysicalKey::delete_forward, Key::delete_forward, Key::none, Key::none},
 };
 
-Key column_of(const KeyRow& row, Modifier modifier) {
+Key key_with_modifier(const KeyRow& row, Modifier modifier) {
     if (modifier == Modifier::none)
         return row.plain;
     return modifier == Modifier::shift ? row.with_shift : row.with_control;
 }
 
-KeyRow function_key_row(PhysicalKey key) {
+/// The row that F1 to F10 would have in `key_table`.
+KeyRow function_key_table_row(PhysicalKey key) {
+    enum { plain, with_shift, with_control };
     const int number = static_cast<int>(key) - static_cast<int>(PhysicalKey::f1) + 1;
-    return {key, function_key(number), function_key(number + 10), function_key(number + 20)};
+    return {key, function_key_in_row(plain, number), function_key_in_row(with_shift, number),
+            function_key_in_row(with_control, number)};
 }
 
 Key control_character_key(char character) {
@@ -67,10 +70,10 @@ KeyPress key_translate(const KeyPressed& pressed) {
     if (pressed.key == PhysicalKey::character)
         return character_translate(pressed);
     if (pressed.key >= PhysicalKey::f1 && pressed.key <= PhysicalKey::f10)
-        return {column_of(function_key_row(pressed.key), pressed.modifier)};
+        return {key_with_modifier(function_key_table_row(pressed.key), pressed.modifier)};
     for (const KeyRow& row : key_table)
         if (row.physical == pressed.key)
-            return {column_of(row, pressed.modifier)};
+            return {key_with_modifier(row, pressed.modifier)};
     return {};
 }
 

@@ -49,9 +49,17 @@ enum class Key : std::int16_t {
     confirm = f8,  ///< Accepts a form; also the prompt button "Sim".
 };
 
+/// The function keys come in rows of ten: plain, with Shift and with Ctrl.
+inline constexpr int function_keys_per_row = 10;
+
 /// Function n: 1 to 10 are plain, 11 to 20 with Shift, 21 to 30 with Ctrl; menus reach up to 49.
 constexpr Key function_key(int number) {
     return static_cast<Key>(static_cast<int>(Key::f1) - 1 + number);
+}
+
+/// Key 1 to 10 of a row, 0 being the plain keys.
+constexpr Key function_key_in_row(int row, int number) {
+    return function_key(row * function_keys_per_row + number);
 }
 
 constexpr bool is_function_key(Key key) {
@@ -62,9 +70,21 @@ constexpr int function_number(Key key) {
     return static_cast<int>(key) - static_cast<int>(Key::f1) + 1;
 }
 
-/// Ctrl with a capital letter. C, V and X belong to the clipboard and give no code.
+/// 0 for the plain keys, 1 with Shift, 2 with Ctrl.
+constexpr int function_row(Key key) {
+    return (function_number(key) - 1) / function_keys_per_row;
+}
+
+/// 1 to 10.
+constexpr int function_number_in_row(Key key) {
+    return (function_number(key) - 1) % function_keys_per_row + 1;
+}
+
+/// Ctrl with a capital letter, from 21 for Ctrl+A to 46 for Ctrl+Z. C, V and X belong to the
+/// clipboard and give no code.
 constexpr Key control_key(char letter) {
-    return static_cast<Key>(letter - 44);
+    constexpr int control_a = 21;
+    return static_cast<Key>(letter - 'A' + control_a);
 }
 
 /// What a wait without a field answers.

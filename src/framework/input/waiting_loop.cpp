@@ -11,11 +11,18 @@ namespace {
 
 constexpr int first_menu_command = 100;
 
-/// The prompt window shows its two answers at the left of its rows 2 and 4.
+/// The prompt window shows its two answers at the left of two of its rows.
+constexpr int confirm_row = 2;
+constexpr int cancel_row = 4;
+constexpr int answer_first_column = 2;
+constexpr int answer_last_column = 4;
+
 Key prompt_window_key(const MouseRequest& click) {
-    if (click.column < 2 || click.column > 4)
+    if (click.column < answer_first_column || click.column > answer_last_column)
         return Key::none;
-    return click.row == 2 ? Key::confirm : click.row == 4 ? Key::escape : Key::none;
+    return click.row == confirm_row  ? Key::confirm
+           : click.row == cancel_row ? Key::escape
+                                     : Key::none;
 }
 
 int scroll_delta(const Scrolled& scrolled, const TextWindow& window) {

@@ -20,33 +20,28 @@ constexpr int bar_width = 80;
 constexpr int place_width = 15;
 constexpr int name_width = 2;
 constexpr int answer_column = 78;
+constexpr int left_arrow_last_column = 2;
 constexpr int right_arrow_column = 79;
-
-/// 0 for the plain keys, 1 with Shift, 2 with Ctrl.
-int row_of(Key key) {
-    return (function_number(key) - 1) / FunctionKeyBar::keys_per_row;
-}
-
-/// 1 to 10.
-int number_in_row(Key key) {
-    return (function_number(key) - 1) % FunctionKeyBar::keys_per_row + 1;
-}
+/// The columns of the last row in which a click turns the page.
+constexpr int page_zone_first_column = 11;
+constexpr int page_zone_last_column = 66;
 
 bool is_odd(Key key) {
-    return number_in_row(key) % 2 == 1;
+    return function_number_in_row(key) % 2 == 1;
 }
 
 int name_column(Key key) {
-    return place_width * ((number_in_row(key) - 1) / 2) + 1;
+    return place_width * ((function_number_in_row(key) - 1) / 2) + 1;
 }
 
 /// The last row scrolls: sideways at its two ends, and a page down in its middle.
 Key scroll_zone_key(int column) {
-    if (column <= 2)
+    if (column <= left_arrow_last_column)
         return Key::control_left;
     if (column >= right_arrow_column)
         return Key::control_right;
-    return column >= 11 && column <= 66 ? Key::page_down : Key::click;
+    return column >= page_zone_first_column && column <= page_zone_last_column ? Key::page_down
+                                                                               : Key::click;
 }
 
 }  // namespace
@@ -56,8 +51,8 @@ FunctionKeyBar::FunctionKeyBar(TextWindows& windows, const MessageTexts& texts,
     : windows_(windows), texts_(texts), shows_answer_labels_(shows_answer_labels) {}
 
 FunctionKeyBar::Slot* FunctionKeyBar::slot_of(Key key) {
-    return is_function_key(key) && row_of(key) < row_count ? &slots_[function_number(key) - 1]
-                                                           : nullptr;
+    return is_function_key(key) && function_row(key) < row_count ? &slots_[function_number(key) - 1]
+                                                                 : nullptr;
 }
 
 void FunctionKeyBar::function_key_bar_show(std::initializer_list<int> bar_texts,
@@ -80,10 +75,10 @@ void FunctionKeyBar::function_key_bar_show(std::span<const int> bar_texts,
 }
 
 std::string FunctionKeyBar::bar_label(Key key) const {
-    if (row_of(key) >= rows_present())
+    if (function_row(key) >= rows_present())
         return {};
     const std::string line =
-        texts_.message_text_get(bar_texts_[row_of(key)], is_odd(key) ? 2 : 3).value_or("");
+        texts_.message_text_get(bar_texts_[function_row(key)], is_odd(key) ? 2 : 3).value_or("");
     return std::string(columns_of(line, name_column(key) + name_width, place_width - name_width));
 }
 
@@ -120,15 +115,15 @@ void FunctionKeyBar::prompt_draw(int text) {
 
 void FunctionKeyBar::labels_draw() {
     for (int number = 1; number <= keys_per_row; ++number)
-        label_draw(function_key(row_shown_ * keys_per_row + number));
+        label_draw(function_key_in_row(row_shown_, number));
 }
 
 void FunctionKeyBar::label_draw(Key key) {
-    if (!visible_ || rows_present() == 0 || !slot_of(key) || row_of(key) != row_shown_)
+    if (!visible_ || rows_present() == 0 || !slot_of(key) || function_row(key) != row_shown_)
         return;
     const Slot& slot = *slot_of(key);
     const int row = is_odd(key) ? odd_keys_row : even_keys_row;
-    const std::string name = 'F' + decimal_format(number_in_row(key), 1);
+    const std::string name = 'F' + decimal_format(function_number_in_row(key), 1);
     const Colour colour = key == highlighted_ ? Colour::selected
                           : slot.marked       ? Colour::highlight
                                               : Colour::normal;
@@ -177,7 +172,7 @@ void FunctionKeyBar::function_key_marks_reset() {
 }
 
 bool FunctionKeyBar::is_marked(Key key) const {
-    return is_function_key(key) && row_of(key) < row_count &&
+    return is_function_key(key) && function_row(key) < row_count &&
            slots_[function_number(key) - 1].marked;
 }
 
@@ -211,8 +206,7 @@ Key FunctionKeyBar::mouse_click_to_key(CellPosition cell) {
         return row == odd_keys_row ? Key::enter : Key::escape;
 
     const int place = std::min((cell.column - 1) / place_width, keys_per_row / 2 - 1);
-    const Key key =
-        function_key(row_shown_ * keys_per_row + 2 * place + (row == odd_keys_row ? 1 : 2));
+    const Key key = function_key_in_row(row_shown_, 2 * place + (row == odd_keys_row ? 1 : 2));
     if (key == highlighted_)
         return key;
     function_key_highlight(key);

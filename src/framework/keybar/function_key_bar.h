@@ -27,7 +27,7 @@ struct KeyFunction {
 
 class FunctionKeyBar {
 public:
-    static constexpr int keys_per_row = 10;
+    static constexpr int keys_per_row = function_keys_per_row;
     static constexpr int row_count = 3;
 
     FunctionKeyBar(TextWindows& windows, const MessageTexts& texts, bool shows_answer_labels);

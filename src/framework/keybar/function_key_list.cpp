@@ -10,16 +10,24 @@
 namespace kadro {
 namespace {
 
-constexpr int keys_per_row = FunctionKeyBar::keys_per_row;
-
 /// A function, or without a key the rule between two rows of keys.
 using ListLine = KeyFunction;
 
+/// Beyond the screen's rows less these, the list scrolls.
+constexpr int rows_left_to_the_screen = 10;
+/// Its frame's bottom stands six rows above the screen's bottom edge.
+constexpr int window_row = -7;
+/// Of the label column: room for "Shift+F10" where the bar has more rows than the plain one.
+constexpr int label_width_of_plain_keys = 7;
+constexpr int label_width_of_all_keys = 11;
+/// The list's place in its window, inside the frame.
+constexpr int first_line_row = 2;
+constexpr int text_column = 2;
+
 std::vector<ListLine> lines_collect(const FunctionKeyBar& bar) {
-    const auto row_of = [](Key key) { return (function_number(key) - 1) / keys_per_row; };
     std::vector<ListLine> lines;
     for (const KeyFunction& function : bar.functions()) {
-        if (!lines.empty() && row_of(lines.back().key) != row_of(function.key))
+        if (!lines.empty() && function_row(lines.back().key) != function_row(function.key))
             lines.emplace_back();
         lines.push_back(function);
     }
@@ -28,8 +36,7 @@ std::vector<ListLine> lines_collect(const FunctionKeyBar& bar) {
 
 std::string key_label(Key key) {
     constexpr std::string_view prefixes[] = {"F", "Shift+F", "Ctrl+F"};
-    const int index = function_number(key) - 1;
-    return std::string(prefixes[index / keys_per_row]) + std::to_string(index % keys_per_row + 1);
+    return std::string(prefixes[function_row(key)]) + std::to_string(function_number_in_row(key));
 }
 
 /// Without the key's name, with which some function texts begin.
@@ -54,12 +61,13 @@ class FunctionKeyList {
 public:
     FunctionKeyList(Console& console, std::vector<ListLine> lines)
         : console_(console), lines_(std::move(lines)),
-          height_(std::min(count(), console.rows() - 10)),
-          label_width_(console.key_bar().rows_present() > 1 ? 11 : 7),
+          height_(std::min(count(), console.rows() - rows_left_to_the_screen)),
+          label_width_(console.key_bar().rows_present() > 1 ? label_width_of_all_keys
+                                                            : label_width_of_plain_keys),
           width_(std::min(label_width_ + text_width(console, lines_), console.columns() - 2)),
           window_(console.windows(),
                   {.slot = window_slot::help,
-                   .row = -7,
+                   .row = window_row,
                    .height = height_,
                    .width = width_,
                    .title = console.message_line(framework_msg::function_list)}) {}
@@ -69,8 +77,8 @@ public:
     Key run() {
         for (;;) {
             draw();
-            const Key key =
-                console_.key_read(cursor_ - top_ + 2, 2, {.passes_help_keys = true}).key;
+            const int row = cursor_ - top_ + first_line_row;
+            const Key key = console_.key_read(row, text_column, {.passes_help_keys = true}).key;
             switch (key) {
             case Key::enter: return lines_[cursor_].key;
             case Key::escape: return Key::none;
@@ -96,7 +104,7 @@ private:
                                          ? std::string(width_, U'─'_cp)
                                          : padded(' ' + key_label(line.key), label_width_) +
                                                function_text(console_, line.text);
-            console_.field_show(text, index - top_ + 2, 2, width_,
+            console_.field_show(text, index - top_ + first_line_row, text_column, width_,
                                 index == cursor_ ? Colour::selected : Colour::normal,
                                 TextFlow::prose);
         }
@@ -118,9 +126,9 @@ private:
 
     Key clicked_key() const {
         const MouseRequest& click = console_.click();
-        const bool on_line =
-            click.window == window_slot::help && click.row >= 2 && click.row < 2 + height_;
-        return on_line ? lines_[top_ + click.row - 2].key : Key::none;
+        const int line = click.row - first_line_row;
+        const bool on_line = click.window == window_slot::help && line >= 0 && line < height_;
+        return on_line ? lines_[top_ + line].key : Key::none;
     }
 
     Console& console_;

@@ -16,6 +16,9 @@ constexpr int note_divisors[] = {1200, 1133, 1069, 1009, 952, 899, 849,
 constexpr int milliseconds_per_unit = 50;
 constexpr int brief_beep_milliseconds = 30;
 constexpr int signal_duration = 3;
+/// The signal's note, and the lower one that follows it on an error.
+constexpr int signal_note = 0;
+constexpr int error_note = 5;
 
 }  // namespace
 
@@ -32,25 +35,17 @@ void speaker_beep(Console& console, int note, int duration) {
 }
 
 void tone_play(Console& console, Tone tone) {
-    speaker_beep(console, 0, signal_duration);
+    speaker_beep(console, signal_note, signal_duration);
     if (tone == Tone::error)
-        speaker_beep(console, 5, signal_duration);
-}
-
-void alarm_notice(Console& console, std::string_view text) {
-    const WindowScope scope(console.windows(), whole_screen);
-    console.window_text_show(text.substr(0, MessageTexts::longest_line), 22, 1, Colour::selected);
-    for (int beep = 0; beep < 4; ++beep)
-        speaker_beep(console, 4, signal_duration);
-    const CommandHold hold(console.commands());
-    console.key_wait();
+        speaker_beep(console, error_note, signal_duration);
 }
 
 void internal_error_show(Console& console, std::string_view text, int number) {
     constexpr int text_width = 30;
+    constexpr int number_width = 6;
     const OpenWindow window(console.windows(), {.slot = 9, .height = 1, .width = 50});
     console.field_show(text, 2, 2, text_width, Colour::selected);
-    console.window_text_show(number_left_format(number, 6), 2, text_width + 3);
+    console.window_text_show(number_left_format(number, number_width), 2, text_width + 3);
     const CommandHold hold(console.commands());
     console.key_wait();
 }

@@ -1,4 +1,4 @@
-// Tones, and the notices of internal errors.
+// Tones, and the notice of an internal error.
 #pragma once
 
 #include <string_view>
@@ -13,9 +13,6 @@ void speaker_beep(Console& console, int note, int duration);
 
 enum class Tone { brief, error };
 void tone_play(Console& console, Tone tone);
-
-/// One line on the screen and four beeps; waits for a key.
-void alarm_notice(Console& console, std::string_view text);
 
 /// A diagnostic with a number in a small window; waits for a key.
 void internal_error_show(Console& console, std::string_view text, int number);

@@ -17,6 +17,8 @@ constexpr int logo = 701;
 constexpr int logo_width = 80;
 constexpr int logo_wait_row = 21;
 constexpr CellPosition version_place{-7, 15};
+/// ZO.BMP in the data folder.
+constexpr std::string_view school_picture = "ZO";
 
 void logo_draw(Console& console) {
     console.key_bar().function_key_bar_show({});
@@ -27,7 +29,7 @@ void logo_draw(Console& console) {
 
 /// A school's own picture, if it has put one into the data folder.
 void start_picture_show(Console& console) {
-    const Picture picture = picture_load(console.platform().files(), "ZO");
+    const Picture picture = picture_load(console.platform().files(), school_picture);
     if (!picture)
         return;
     const BitmapShape shape{{0, 0, picture->width, picture->height}, picture};

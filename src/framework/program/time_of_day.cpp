@@ -1,14 +1,14 @@
 #include "framework/program/time_of_day.h"
 
 #include "data_format/text.h"
+#include "framework/calendar/date.h"
 
 #include <utility>
 
 namespace kadro {
 
 std::string date_today_text(const DateTime& now) {
-    return decimal_format_blanked(now.day, 2) + '.' + decimal_format_blanked(now.month, 2) + '.' +
-           decimal_format(now.year, 2);
+    return date_text({.day = now.day, .month = now.month, .year = now.year});
 }
 
 std::string time_now_text(const DateTime& now) {

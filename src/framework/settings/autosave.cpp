@@ -62,7 +62,8 @@ bool Autosave::autosave_check() {
         return false;
 
     const DateTime now = console_.platform().clock().now();
-    const int minute = now.hour * 60 + now.minute;
+    constexpr int minutes_per_hour = 60;
+    const int minute = now.hour * minutes_per_hour + now.minute;
     if (!reference_minute_ || *reference_minute_ > minute)
         reference_minute_ = minute;
     if (minute - *reference_minute_ < configuration.autosave_minutes)

@@ -35,6 +35,11 @@ constexpr Field capitalisation{.column = 6};
 constexpr Field autosave_minutes{.column = 8, .width = 2};
 constexpr Field save_copies{.column = 10};
 constexpr int most_save_copies = 9;
+/// Of the three switches.
+constexpr char switched_on = '1';
+/// The beeps letters; any other one keeps the normal beeps.
+constexpr char brief_beeps = '2';
+constexpr char no_beeps = '3';
 }  // namespace operation
 
 /// X0.
@@ -111,12 +116,12 @@ private:
     void operation_apply(const DataRecord& record) {
         using namespace operation;
         first_letter_keep(beep_letter_, record.character(beeps));
-        configuration_.beeps = beep_letter_ == '2'   ? Beeps::brief
-                               : beep_letter_ == '3' ? Beeps::silent
-                                                     : Beeps::normal;
-        configuration_.lower_case_input = record.character(lower_case) == '1';
-        configuration_.view_only = record.character(view_only) == '1';
-        configuration_.capitalises_words = record.character(capitalisation) == '1';
+        configuration_.beeps = beep_letter_ == brief_beeps ? Beeps::brief
+                               : beep_letter_ == no_beeps  ? Beeps::silent
+                                                           : Beeps::normal;
+        configuration_.lower_case_input = record.character(lower_case) == switched_on;
+        configuration_.view_only = record.character(view_only) == switched_on;
+        configuration_.capitalises_words = record.character(capitalisation) == switched_on;
         if (!record.is_blank(autosave_minutes))
             configuration_.autosave_minutes = record.number(autosave_minutes);
         if (const char copies = record.character(save_copies); copies >= '0')

@@ -5,10 +5,13 @@
 namespace kadro {
 
 DateTime local_time(std::time_t moment) {
+    // The system counts the years from 1900 and the months from 0.
+    constexpr int first_year = 1900;
+    constexpr int first_month = 1;
     std::tm parts{};
     localtime_r(&moment, &parts);
-    return {.year = parts.tm_year + 1900,
-            .month = parts.tm_mon + 1,
+    return {.year = parts.tm_year + first_year,
+            .month = parts.tm_mon + first_month,
             .day = parts.tm_mday,
             .hour = parts.tm_hour,
             .minute = parts.tm_min,

@@ -57,8 +57,9 @@ FileContent PosixFiles::read(const Path& file) {
     const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!input)
         return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : ReadStatus::failed};
+    constexpr std::size_t block_size = 65536;
     std::string bytes;
-    for (std::array<char, 65536> block;;) {
+    for (std::array<char, block_size> block;;) {
         const ssize_t count =
             uninterrupted([&] { return ::read(input.number(), block.data(), block.size()); });
         if (count < 0)
