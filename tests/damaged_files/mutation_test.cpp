@@ -164,7 +164,17 @@ TEST(DamagedDataFile, WithAnAccessKeyIsOpenedWithItOrRefused) {
     const std::string key_line = std::string(access_key) + '\n';
     mutation_round(4, [&](Mutator& mutator) {
         PatientUser user(mutator, protected_school());
-        user.damage("ZODAT.ZOK");
+        if (mutator.below(2) == 0) {
+            user.damage("ZODAT.ZOK");
+        } else {
+            // Damage behind the scrambling, which reaches the records' fields.
+            std::vector<DataRecord> records =
+                records_decode(mutator.lines_damaged(school_to_print().file_bytes())).records;
+            if (records.size() > file_access::position)
+                records[file_access::position].set(file_access::key_digits,
+                                                   records::access_key_encode(access_key));
+            user.files().put("ZODAT.ZOK", records_encode(records));
+        }
         optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
         user.main_menu_2().press({Key::f8}).print();
         user.main_menu_1().type(key_line).list("Aulas").press({Key::down});
