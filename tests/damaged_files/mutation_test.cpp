@@ -157,6 +157,7 @@ TEST(DamagedDataFile, OfALargerSchoolIsValidatedOptimisedAndPrinted) {
         user.main_menu_2().press({Key::f8}).print();
         user.main_menu_1().menu("Validação").menu("Gravar no ZODAT.ZOK");
         optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
+        user.allocation().menu("TURMA (Resumo das aulas)").print();
     });
 }
 
