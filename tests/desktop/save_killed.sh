@@ -10,21 +10,27 @@ head -c -1 "$project/examples/escola/ZODAT.ZOK" >old.zok
 # Two saves differ only in the times of A4: the last change and the last request.
 timeless() { LC_ALL=C sed -E 's/^(A4).{10}(.{8}).{10}/\1\2/' "$1"; }
 
-# save_killed_after DELAY: main menu I, asked to save, is killed DELAY seconds after the key set off.
+# save_killed_after DELAY: main menu I, asked to save, is killed DELAY seconds after the key set off,
+# or once the file has changed.
 save_killed_after() {
     start ZorK1P
     await_title 'Menu Principal I '
     keys alt+f
     await_popup
-    (sleep "$1" && kill -9 "$started") &
-    xdotool key g
+    if [[ $1 == saved ]]; then
+        xdotool key g
+        await 'the new file' bash -c '! cmp -s ZODAT.ZOK old.zok'
+        kill -9 "$started"
+    else
+        (sleep "$1" && kill -9 "$started") &
+        xdotool key g
+    fi
     ends_with 137 "$started"
 }
 
 cp old.zok ZODAT.ZOK
-save_killed_after 2
+save_killed_after saved
 timeless ZODAT.ZOK >new.timeless
-cmp -s ZODAT.ZOK old.zok && fail 'main menu I did not save'
 
 # The key reaches the module a few milliseconds after it set off.
 for delay in 0.002 0.004 0.006 0.01 0.02 0.04; do
