@@ -7,6 +7,7 @@
 #include "framework/files/picture_file.h"
 #include "framework/files/record_file.h"
 #include "main_menu_1/main_menu_1.h"
+#include "records/files/access_key.h"
 #include "support/headless_optimiser.h"
 #include "support/mutator.h"
 #include "support/screen_matchers.h"
@@ -110,6 +111,13 @@ SchoolBuilder school_to_print() {
     return sound_school().start_letter(StartLetter::print);
 }
 
+constexpr std::string_view access_key = "Lua7";
+
+SchoolBuilder protected_school() {
+    return school_to_print().header("B8", file_access::key_digits,
+                                    records::access_key_encode(access_key));
+}
+
 TEST(DamagedDataFile, IsLoadedAndOptimised) {
     const std::string sound = sound_school().file_bytes();
     mutation_round(20,
@@ -138,6 +146,41 @@ TEST(DamagedDataFile, IsShownAndPrinted) {
         user.damage("ZODAT.ZOK");
         user.main_menu_2().press({Key::f8}).print();
         user.allocation().menu("PROFESSOR (Resumo das aulas)").print();
+    });
+}
+
+TEST(DamagedDataFile, OfALargerSchoolIsValidatedOptimisedAndPrinted) {
+    mutation_round(2, [](Mutator& mutator) {
+        PatientUser user(mutator);
+        example_files_put(user.files(), StartLetter::print);
+        user.damage("ZODAT.ZOK");
+        user.main_menu_2().press({Key::f8}).print();
+        user.main_menu_1().menu("Validação").menu("Gravar no ZODAT.ZOK");
+        optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
+        user.allocation().menu("TURMA (Resumo das aulas)").print();
+    });
+}
+
+TEST(DamagedDataFile, WithAnAccessKeyIsOpenedWithItOrRefused) {
+    const std::string key_line = std::string(access_key) + '\n';
+    mutation_round(4, [&](Mutator& mutator) {
+        PatientUser user(mutator, protected_school());
+        if (mutator.below(2) == 0) {
+            user.damage("ZODAT.ZOK");
+        } else {
+            // Damage behind the scrambling, which reaches the records' fields.
+            std::vector<DataRecord> records =
+                records_decode(mutator.lines_damaged(school_to_print().file_bytes())).records;
+            if (records.size() > file_access::position)
+                records[file_access::position].set(file_access::key_digits,
+                                                   records::access_key_encode(access_key));
+            user.files().put("ZODAT.ZOK", records_encode(records));
+        }
+        optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
+        user.main_menu_2().press({Key::f8}).print();
+        user.main_menu_1().type(key_line).list("Aulas").press({Key::down});
+        user.main_menu_1().type(key_line).menu("Validação").menu("Gravar no ZODAT.ZOK");
+        user.allocation().type(key_line).menu("PROFESSOR (Resumo das aulas)").print();
     });
 }
 
@@ -181,8 +224,17 @@ TEST(DamagedExtraFields, AreShownOrLeftOut) {
     mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator);
         user.damage("ZODAT.SDD");
-        user.main_menu_1().list("Professores");
+        user.allocation().list("Professores");
         user.press({Key::shift_f10}).type("\t912\t2").press({Key::down, Key::f10});
+    });
+}
+
+TEST(DamagedExtraFields, ValuesAreShownOrLeftOut) {
+    mutation_round(4, [](Mutator& mutator) {
+        PatientUser user(mutator);
+        user.damage("ZODAT.SDF");
+        user.allocation().list("Professores");
+        user.press({Key::shift_f10, Key::down}).type("\t77\t3").press({Key::up, Key::f10});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "data_format/print_formats.h"
 #include "data_format/summary_formats.h"
 #include "framework/files/record_file.h"
+#include "support/example_school.h"
 #include "support/record_text.h"
 
 namespace kadro {
@@ -78,6 +79,9 @@ void sound_files_put(MemoryFiles& files, const SchoolBuilder& school) {
                                    "M1K  #1   #999 1", "M2F", "M3L", "MZSSSSS"})));
     files.put("ZODAT.SDD", records_encode(records_of({"A0", "L0Telefone    09 103", "L1Contacto",
                                                       "L0Gabinete    04 010", "L1Sala"})));
+    files.put("ZODAT.SDF",
+              records_encode(records_of({"A0ZODAT.SDF", "L0ANA    G12", "L1912345678",
+                                         "L0EVA    G3", "L0ZE     G4", "L1217654321"})));
     files.put("CONFIG.ZO", "D01A LISTA.TXT\r\nS07007A1B2C3D4E5F6\r\nS1700770\r\nS2S1\r\n"
                            "T0211  102\r\nX0  123456\r\nP0NORM1A05\r\nPX27 64 'x'\r\n");
     files.put("lingua.zo", "LOGO=NO\r\nT  0\r\nN 101 Texto *KKKK\r\nN 200 F1 Teclas\r\nT  1U\r\n"
@@ -85,6 +89,14 @@ void sound_files_put(MemoryFiles& files, const SchoolBuilder& school) {
     for (const char* name : {"STATUSU.ZO", "STATUSM.ZO", "STATUSV.ZO"})
         files.put(name, "D0080 400 70013\r\nD1Arial\r\nD2Courier New\r\nF0   1  5  10\r\n"
                         "F0   2  3-  4\r\nK0 1203  1204\r\n");
+}
+
+void example_files_put(MemoryFiles& files, StartLetter letter) {
+    example_school_put(files);
+    std::vector<DataRecord> records = records_decode(files.content("ZODAT.ZOK")).records;
+    records.at(module_request::position)
+        .set(module_request::start_letter, static_cast<char>(letter));
+    files.put("ZODAT.ZOK", records_encode(records));
 }
 
 }  // namespace kadro

@@ -1,9 +1,14 @@
+#include "framework/files/whole_file.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_launcher_link.h"
 #include "platform/posix/socket_channel.h"
 
 #include <gmock/gmock.h>
+#include <random>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kadro {
 namespace {
@@ -48,6 +53,34 @@ TEST_F(OnTheDisk, FailuresAreReportedAndToldFromAMissingFile) {
     EXPECT_FALSE(write(folder / "nada" / "dados", "x"));
     EXPECT_FALSE(write("/dev/full", "x"));
     EXPECT_FALSE(files.modified(folder / "nada"));
+}
+
+TEST_F(OnTheDisk, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    // Large enough that a kill often comes in the middle of a write.
+    const std::array versions{std::string(3'000'000, 'a') + "\x1A", std::string(2'000'000, 'b')};
+    const Path school = folder / "Escola Secundária D. João V, 2026.27" / "horários finais";
+    const Path file = school / "ZODAT.ZOK";
+    fs::create_directories(school);
+    ASSERT_TRUE(file_save(files, file, versions[0]));
+
+    std::minstd_rand random(13);
+    for (int trial = 0; trial < 20; ++trial) {
+        const pid_t saver = fork();
+        ASSERT_NE(saver, -1);
+        if (saver == 0)
+            for (int save = 1;; ++save)
+                static_cast<void>(file_save(files, file, versions[save % 2]));
+        usleep(1000 + random() % 20'000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string bytes = files.read(file).bytes;
+        EXPECT_TRUE(bytes == versions[0] || bytes == versions[1])
+            << "after kill " << trial << " the file has " << bytes.size() << " bytes";
+    }
+    // What a killed save left behind is no obstacle to the next one.
+    ASSERT_TRUE(file_save(files, file, versions[1]));
+    EXPECT_EQ(files.read(file).bytes, versions[1]);
+    EXPECT_THAT(files.list(school), testing::ElementsAre("ZODAT.ZOK"));
 }
 
 TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATime) {
