@@ -39,6 +39,9 @@ constexpr KeyFunction head_functions[] = {
 
 constexpr KeyFunction show_all_function{Key::shift_f6, 3568, 4565};
 constexpr Colour qualified_colour = Colour::highlight.coded('2');
+/// A cell has room for two digits of periods.
+constexpr int periods_width = 2;
+constexpr int most_periods_shown = 99;
 
 /// A line of the frame: what stands beside the row heads, under each cell, and between two cells.
 std::string frame_line(const LessonMatrix& matrix, char edge, char fill, char crossing) {
@@ -95,8 +98,8 @@ void lesson_matrix_cell_draw(Console& console, const RecordTable& data, const Le
     const LessonTableLayout& layout = matrix.layout();
     const MatrixCell& cell = matrix.cell(place);
     const std::string_view own = data[data.entity_head(cell.line)].text(lesson_head::periods);
-    std::string text = number_left_format(std::min(cell.periods, 99), 2);
-    if (layout.cell_width > 3)
+    std::string text = cell_periods_text(cell);
+    if (layout.cell_width > periods_width + 1)  // room for the slash and the own periods
         text += '/' + std::string(is_blank(own) ? "**" : trimmed(own));
 
     const CellPosition at = layout.screen_position(place);
@@ -107,6 +110,10 @@ void lesson_matrix_cell_draw(Console& console, const RecordTable& data, const Le
 }
 
 }  // namespace
+
+std::string cell_periods_text(const MatrixCell& cell) {
+    return number_left_format(std::min(cell.periods, most_periods_shown), periods_width);
+}
 
 std::string corner_label(Console& console, const LessonTableLayout& layout) {
     const auto shown = [&](ElementKind kind) {
