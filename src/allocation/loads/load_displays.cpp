@@ -125,8 +125,12 @@ private:
 }  // namespace
 
 std::string amount_text(std::int64_t hundredths, int width, bool annual) {
-    return records::long_fixed_point_format(annual ? hundredths / 10 : hundredths, width,
-                                            annual ? 1 : 2);
+    // A year's amounts are shown in tenths, a week's in hundredths.
+    constexpr int weekly_decimals = 2;
+    constexpr int annual_decimals = 1;
+    constexpr std::int64_t hundredths_per_tenth = 10;
+    return records::long_fixed_point_format(annual ? hundredths / hundredths_per_tenth : hundredths,
+                                            width, annual ? annual_decimals : weekly_decimals);
 }
 
 std::string load_text(Load load, int width, bool annual) {
