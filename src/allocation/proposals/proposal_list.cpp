@@ -57,7 +57,9 @@ constexpr Panel panels[] = {
 
 /// In the list, Shift and Ctrl make no difference to a function key.
 Key unshifted(Key key) {
-    return is_function_key(key) ? function_key((function_number(key) - 1) % 10 + 1) : key;
+    return is_function_key(key)
+               ? function_key((function_number(key) - 1) % FunctionKeyBar::keys_per_row + 1)
+               : key;
 }
 
 /// The entries of a list are the numbers below a count.

@@ -42,10 +42,13 @@ constexpr int detail_slot = 7;
 constexpr int detail_width = 12;
 constexpr WindowPlace timetable_place{.layout = 3065, .row = 3, .column = 34, .slot = 5};
 
-/// "2.345".
+/// "2.345": the thousands are set off by a dot.
 std::string total_text(int total) {
-    return total < 1000 ? std::to_string(total)
-                        : std::to_string(total / 1000) + '.' + decimal_format(total % 1000, 3);
+    constexpr int thousand = 1000;
+    constexpr int digits_below_thousands = 3;
+    return total < thousand ? std::to_string(total)
+                            : std::to_string(total / thousand) + '.' +
+                                  decimal_format(total % thousand, digits_below_thousands);
 }
 
 class GlobalDiagnosisScreen {
