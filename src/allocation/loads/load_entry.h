@@ -21,6 +21,10 @@ constexpr std::int64_t thousandths_to_hundredths(Load value) {
     return (value + (value < 0 ? -5 : 5)) / 10;
 }
 
+constexpr Load hundredths_to_thousandths(std::int64_t hundredths) {
+    return 10 * hundredths;
+}
+
 struct LoadEntry {
     /// A period in these units divides evenly by every cycle of up to eight weeks.
     static constexpr int units_per_period = 840;
