@@ -20,6 +20,8 @@ struct TimetableWindowOptions {
     static constexpr int fewest_rows = 4;
     static constexpr int fewest_detail_lines = 3;
     static constexpr int most_detail_lines = 6;
+    /// A digit of the options, stored or typed, counts with its lowest three bits.
+    static constexpr int digit_bits = 0b111;
 
     int window_count = 1;
     int rows = fewest_rows;  ///< periods of the day that are shown at a time

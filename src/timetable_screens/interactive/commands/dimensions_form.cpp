@@ -14,8 +14,6 @@ constexpr int form_width = 50;
 constexpr int form_height = 16;
 constexpr int buttons_row = form_row + 11;
 constexpr int buttons_column = form_column + form_width - 10;
-/// The digit of the zoom lines keeps its lowest three bits; the window options then bound it.
-constexpr int zoom_digit_bits = 0b111;
 
 bool options_edit(Console& console, LineOptions& lines, TimetableWindowOptions& windows) {
     namespace text = interactive_msg;
@@ -60,7 +58,7 @@ void dimensions_form_run(InteractiveState& state) {
     if (!options_edit(state.console, lines, windows))
         return;
     lines.cell_width_set(lines.cell_width);
-    windows.detail_lines &= zoom_digit_bits;
+    windows.detail_lines &= TimetableWindowOptions::digit_bits;
     state.options = lines;
     state.windows.options_set(windows);
     state.cursor.period_set(state.cursor.first_visible());
