@@ -39,6 +39,11 @@ constexpr int week_slot = 12;
 constexpr int list_width = 34;
 constexpr int key_column = 5;
 constexpr int amount_width = 7;
+/// The first columns of a candidate stand out when he already shares a lesson with the lesson's
+/// other teachers, or has many couplings with other colleagues.
+constexpr int partner_mark_width = 2;
+constexpr Colour same_partners_colour = Colour::normal.coded('2');
+constexpr Colour many_others_colour = Colour::normal.coded('1');
 
 /// A breakdown of the hours of the teacher under the cursor, which a key switches on and off.
 struct Panel {
@@ -127,10 +132,10 @@ private:
             amount(candidate.load - candidate.obligation);
         console_.field_show(text, row, 2, list_width, colour, TextFlow::cells);
         if (candidate.partners != TeacherCandidate::Partners::unremarkable)
-            console_.field_show(
-                text, row, 2, 2,
-                Colour::normal.coded(candidate.partners == TeacherCandidate::Partners::same ? '2'
-                                                                                            : '1'));
+            console_.field_show(text, row, 2, partner_mark_width,
+                                candidate.partners == TeacherCandidate::Partners::same
+                                    ? same_partners_colour
+                                    : many_others_colour);
     }
 
     Key line_edit(int index, int row) {
