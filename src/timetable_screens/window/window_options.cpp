@@ -23,8 +23,8 @@ DataRecord& record_of(engine::RecordStore& store, OptionsRecord record) {
 }
 
 bool holds_options(const DataRecord& record) {
-    const char count = record.character(column::window_count);
-    return !record.is_blank(column::rows) && count >= '1' && count <= '0' + most_timetable_windows;
+    return !record.is_blank(column::rows) &&
+           is_window_count(record.character(column::window_count));
 }
 
 void defaults_write(engine::RecordStore& store, OptionsRecord record) {

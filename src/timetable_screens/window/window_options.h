@@ -13,6 +13,11 @@ namespace kadro::timetable_screens {
 
 inline constexpr int most_timetable_windows = 3;
 
+/// The stored count of windows tells whether a record holds options at all.
+constexpr bool is_window_count(char digit) {
+    return digit >= '1' && digit <= '0' + most_timetable_windows;
+}
+
 /// The view has options of its own; all other screens share those of the interactive timetable.
 enum class OptionsRecord { interactive, view };
 
