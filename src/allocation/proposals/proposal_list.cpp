@@ -3,6 +3,7 @@
 #include "allocation/lessons/lesson_functions.h"
 #include "allocation/lessons/lesson_lines.h"
 #include "allocation/loads/load_displays.h"
+#include "allocation/program/screen_functions.h"
 #include "allocation/proposals/teacher_candidates.h"
 #include "allocation/proposals/teacher_panels.h"
 #include "allocation/timetables/element_view.h"
@@ -30,8 +31,8 @@ constexpr int proposal_title = 3553;
 }  // namespace msg
 
 constexpr KeyFunction proposal_functions[] = {
-    {Key::f1, 500, 530},   {Key::f2, 3579, 4579},   {Key::f4, 3563, 4563},
-    {Key::f5, 3574, 4574}, {Key::f9, 10562, 11419},
+    function_list_function, {Key::f2, 3579, 4579}, {Key::f4, 3563, 4563},
+    {Key::f5, 3574, 4574},  timetable_function,
 };
 
 constexpr int list_slot = 3;

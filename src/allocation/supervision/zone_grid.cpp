@@ -1,5 +1,6 @@
 #include "allocation/supervision/zone_grid.h"
 
+#include "allocation/program/screen_functions.h"
 #include "allocation/supervision/candidate_list.h"
 #include "allocation/supervision/messages.h"
 #include "allocation/timetables/element_timetable.h"
@@ -33,8 +34,8 @@ constexpr int help = 8512;
 }  // namespace msg
 
 constexpr KeyFunction functions[] = {
-    {Key::f1, 500, 530},   {Key::f2, 501, 531},   {Key::f4, 7551, 8551},
-    {Key::f5, 7552, 8552}, {Key::f6, 7553, 8553}, {Key::f9, 10562, 11419},
+    function_list_function, field_help_function,   {Key::f4, 7551, 8551},
+    {Key::f5, 7552, 8552},  {Key::f6, 7553, 8553}, timetable_function,
 };
 
 constexpr int grid_slot = 1;

@@ -3,6 +3,7 @@
 #include "allocation/commands.h"
 #include "allocation/entry/list_keys.h"
 #include "allocation/lessons/lesson_lines.h"
+#include "allocation/program/screen_functions.h"
 #include "allocation/qualifications/qualification.h"
 #include "data_format/code_page.h"
 #include "data_format/text.h"
@@ -24,14 +25,14 @@ constexpr int search_in_row_label = 3583;
 }  // namespace msg
 
 constexpr KeyFunction cell_functions[] = {
-    {Key::f1, 500, 530},         {Key::f2, 501, 531},   {Key::f3, 3577, 4577},
+    function_list_function,      field_help_function,   {Key::f3, 3577, 4577},
     {Key::f4, 3553, 4422},       {Key::f5, 3564, 4437}, {Key::f6, 3578, 4578},
     {Key::f7, 3566, 4566},       {Key::f9, 3567, 4431}, {Key::f10, 3576, 4576},
     {Key::shift_f2, 3552, 4412},
 };
 
 constexpr KeyFunction head_functions[] = {
-    {Key::f1, 500, 530},         {Key::f2, 501, 531},           {Key::f3, 3575, 4575},
+    function_list_function,      field_help_function,           {Key::f3, 3575, 4575},
     {Key::f4, 3571, 4571},       {Key::f5, 3555, 4415},         {Key::f6, 3556, 4416},
     {Key::f7, 3566, 4566},       {Key::f9, 3572, 4432},         {Key::f10, 3576, 4576},
     {Key::shift_f6, 3565, 4565}, {Key::control_f5, 3557, 4425}, {Key::control_f6, 3558, 4419},
