@@ -6,9 +6,9 @@
 #include "engine/diagnosis/global_diagnosis.h"
 #include "framework/console.h"
 #include "framework/lists/pick_list.h"
-#include "framework/messages.h"
 #include "timetable_screens/diagnosis/messages.h"
 #include "timetable_screens/diagnosis/week_choice.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/window/timetable_window.h"
@@ -27,7 +27,7 @@ constexpr int detail_title = 9378;
 }  // namespace global_msg
 
 constexpr KeyFunction functions[] = {
-    {Key::f1, framework_msg::function_list, diagnosis_msg::function_list_help},
+    function_list_function,
     {Key::f9, diagnosis_msg::week_choice, diagnosis_msg::week_choice_help},
 };
 
