@@ -67,6 +67,11 @@ TEST_F(Supervision, CandidatesStandInTheOrderOfTheirScores) {
     EXPECT_THAT(plan(), ElementsAre("PATIO 3 RUI"));
 }
 
+TEST_F(Supervision, AClickChoosesTheBreakUnderIt) {
+    start().menu("Planificar").click("+1").type("eva\n");
+    EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
+}
+
 TEST_F(Supervision, OptimisingFillsEveryBreakOfEveryZone) {
     start().menu("Optimizar (todas as aulas)").ok();
     EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA", "PATIO 10 EVA", "ATRIO 3 EVA"));

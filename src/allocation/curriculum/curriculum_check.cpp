@@ -14,6 +14,11 @@ namespace {
 
 using records::keys_equal;
 
+/// A load counts thousandths of a period; the grid sums tenths, cut off, and compares whole
+/// periods.
+constexpr Load thousandths_per_tenth = 100;
+constexpr Load tenths_per_period = 10;
+
 /// Periods that follow each other under one mark run side by side, and count as the longest.
 struct ParallelMark {
     char subdivision = ' ';
@@ -69,14 +74,14 @@ void line_count(std::vector<GridLine>& grid, const RecordTable& data, const Teac
         return;
     if (entry->is_group && mark.subdivision == ' ')
         mark.lesson = data.entity_head(line);
-    curriculum_periods_add(*entry, loads.line_load(line).hours / 100, mark);
+    curriculum_periods_add(*entry, loads.line_load(line).hours / thousandths_per_tenth, mark);
 }
 
 std::vector<CurriculumFinding> curriculum_report(const std::vector<GridLine>& grid) {
     std::vector<CurriculumFinding> findings;
     for (const GridLine& line : grid) {
         const CurriculumFinding finding{std::string(trimmed(line.key())),
-                                        static_cast<int>(line.tenths / 10),
+                                        static_cast<int>(line.tenths / tenths_per_period),
                                         line.record->number(curriculum_line::min_periods),
                                         line.record->number(curriculum_line::max_periods)};
         if (finding.periods < finding.minimum || finding.periods > finding.maximum)

@@ -1,6 +1,7 @@
 #include "allocation/entry/list_keys.h"
 
 #include "allocation/commands.h"
+#include "allocation/program/screen_functions.h"
 #include "framework/console.h"
 #include "records/entry/key_bars.h"
 #include "records/entry/messages.h"
@@ -31,7 +32,7 @@ constexpr Offer offers[] = {
     {"KLRFHSGM", records::rename_function},
     {"KLF", {list_key::sums, 3562, 4562}},
     {"U", {list_key::sums, 3569, 4562}},
-    {"UKLRH", {list_key::timetable, 10562, 11419}},
+    {"UKLRH", {list_key::timetable, timetable_function.text, timetable_function.help}},
     {"U", {list_key::propose, 3553, 4422}},
     {"U", {list_key::next_open, 3554, 4424}},
     {"U", {list_key::last_year, 3557, 4425}},

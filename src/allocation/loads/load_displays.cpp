@@ -69,7 +69,7 @@ public:
             load_text(totals.hours, width));
         add(msg::value, yearly(totals.weighted));
         if (element.kind == ElementKind::teacher) {
-            const Load owed = 10 * loads_.teacher_obligation_get(head).owed;
+            const Load owed = hundredths_to_thousandths(loads_.teacher_obligation_get(head).owed);
             add(msg::obligation, yearly(owed));
             add(msg::balance, yearly(totals.weighted - owed));
             add(msg::open_for_teacher, yearly(loads_.teacher_open_value_get(element.key)));
@@ -90,7 +90,8 @@ public:
             if (key.starts_with(open_teacher) || records::is_separator(data_[teacher]))
                 continue;
             const LoadTotals totals = loads_.load_sum_compute(ElementKind::teacher, key);
-            const Load obligation = 10 * loads_.teacher_obligation_get(teacher).owed;
+            const Load obligation =
+                hundredths_to_thousandths(loads_.teacher_obligation_get(teacher).owed);
             value += totals.weighted;
             annual += totals.annual;
             owed += obligation;
@@ -125,8 +126,12 @@ private:
 }  // namespace
 
 std::string amount_text(std::int64_t hundredths, int width, bool annual) {
-    return records::long_fixed_point_format(annual ? hundredths / 10 : hundredths, width,
-                                            annual ? 1 : 2);
+    // A year's amounts are shown in tenths, a week's in hundredths.
+    constexpr int weekly_decimals = 2;
+    constexpr int annual_decimals = 1;
+    constexpr std::int64_t hundredths_per_tenth = 10;
+    return records::long_fixed_point_format(annual ? hundredths / hundredths_per_tenth : hundredths,
+                                            width, annual ? annual_decimals : weekly_decimals);
 }
 
 std::string load_text(Load load, int width, bool annual) {

@@ -8,6 +8,8 @@ namespace kadro::allocation {
 namespace {
 
 constexpr Load thousand = 1000;
+/// In the yearly sums of `load_totals_aggregate`.
+constexpr Load units_per_hundredth = 100;
 
 std::int64_t quotient(std::int64_t dividend, std::int64_t divisor) {
     return divisor != 0 ? dividend / divisor : 0;
@@ -120,23 +122,25 @@ LoadTotals load_totals_aggregate(std::span<const LoadEntry> entries, const LoadR
         if (entry.is_open)
             totals.open += thousandths_of(value_of(entry));
 
-    // These three count tenths of a week.
+    // These three count a period's thousandths times tenths of a week, and so a hundredth of a
+    // period over the year is a hundred of their units.
     Load over_dates = 0, over_year = 0, annual = 0;
     for (const auto& [entry, value] : values_collect(entries, rules.adds_fractions)) {
         const Load weekly = thousandths_of(value);
         const bool is_dated = entry->days != 0 && entry->days != rules.year_days &&
                               entry->mark != LoadEntry::Mark::direct;
-        const Load total =
-            is_dated ? weekly * entry->days * 10 / 7 : weekly * rules.tenths_of_weeks;
+        const Load total = is_dated ? weekly * entry->days * tenths_per_week / days_of_a_week
+                                    : weekly * rules.tenths_of_weeks;
         over_dates += total;
-        annual += entry->annual_hundredths ? 100 * *entry->annual_hundredths : total;
+        annual +=
+            entry->annual_hundredths ? units_per_hundredth * *entry->annual_hundredths : total;
         if (entry->mark == LoadEntry::Mark::added)
             totals.added += weekly;
         else
             over_year += weekly * rules.tenths_of_weeks;
     }
 
-    totals.annual = annual / 10;
+    totals.annual = annual / tenths_per_week;
     totals.weighted = rules.annual ? totals.annual : quotient(over_dates, rules.tenths_of_weeks);
     if (!entries.empty())
         totals.line_factor = quotient(over_year, rules.tenths_of_weeks) /

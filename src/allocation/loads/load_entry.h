@@ -11,9 +11,18 @@ namespace kadro::allocation {
 /// Thousandths of a period.
 using Load = std::int64_t;
 
+/// Days as `LoadEntry::days` counts them, seven to a week.
+inline constexpr int days_of_a_week = 7;
+/// The measure of `LoadRules::tenths_of_weeks`.
+inline constexpr int tenths_per_week = 10;
+
 /// Half away from zero.
 constexpr std::int64_t thousandths_to_hundredths(Load value) {
     return (value + (value < 0 ? -5 : 5)) / 10;
+}
+
+constexpr Load hundredths_to_thousandths(std::int64_t hundredths) {
+    return 10 * hundredths;
 }
 
 struct LoadEntry {

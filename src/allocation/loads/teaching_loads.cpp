@@ -18,8 +18,6 @@ using records::no_record;
 
 namespace {
 
-constexpr int days_of_a_week = 7;
-
 /// The days of a period as the school counts them: all, or its school days as whole weeks.
 int days_of(const DaySet& set, const SchoolCalendar& calendar, bool school_days_only) {
     if (!school_days_only)
@@ -174,10 +172,10 @@ TeachingLoads::TeachingLoads(const records::RecordTable& data, const DaySetTable
     const SchoolCalendar& calendar = day_sets.calendar();
     rules_.annual = settings_.annual_periods;
     rules_.year_days = days_of(day_sets.day_set_load(0), calendar, settings_.school_days_only);
-    rules_.tenths_of_weeks =
-        settings_.school_days_only
-            ? 10 * calendar.teaching_day_count() / std::max(calendar.days_per_week(), 1)
-            : 10 * calendar.day_count() / days_of_a_week;
+    rules_.tenths_of_weeks = settings_.school_days_only
+                                 ? tenths_per_week * calendar.teaching_day_count() /
+                                       std::max(calendar.days_per_week(), 1)
+                                 : tenths_per_week * calendar.day_count() / days_of_a_week;
 }
 
 TeachingLoads::TeachingLoads(records::Workspace& workspace)
@@ -231,7 +229,7 @@ Obligation TeachingLoads::teacher_obligation_get(int teacher) const {
                           .annual = amount(teacher_duties::code, teacher_duties::annual_periods)};
     if (annual()) {
         if (obligation.annual == 0)
-            obligation.annual = rules_.tenths_of_weeks * obligation.owed / 10;
+            obligation.annual = rules_.tenths_of_weeks * obligation.owed / tenths_per_week;
         obligation.owed = obligation.annual;
     }
     return obligation;

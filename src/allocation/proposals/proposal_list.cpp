@@ -3,6 +3,7 @@
 #include "allocation/lessons/lesson_functions.h"
 #include "allocation/lessons/lesson_lines.h"
 #include "allocation/loads/load_displays.h"
+#include "allocation/program/screen_functions.h"
 #include "allocation/proposals/teacher_candidates.h"
 #include "allocation/proposals/teacher_panels.h"
 #include "allocation/timetables/element_view.h"
@@ -30,8 +31,8 @@ constexpr int proposal_title = 3553;
 }  // namespace msg
 
 constexpr KeyFunction proposal_functions[] = {
-    {Key::f1, 500, 530},   {Key::f2, 3579, 4579},   {Key::f4, 3563, 4563},
-    {Key::f5, 3574, 4574}, {Key::f9, 10562, 11419},
+    function_list_function, {Key::f2, 3579, 4579}, {Key::f4, 3563, 4563},
+    {Key::f5, 3574, 4574},  timetable_function,
 };
 
 constexpr int list_slot = 3;
@@ -39,6 +40,11 @@ constexpr int week_slot = 12;
 constexpr int list_width = 34;
 constexpr int key_column = 5;
 constexpr int amount_width = 7;
+/// The first columns of a candidate stand out when he already shares a lesson with the lesson's
+/// other teachers, or has many couplings with other colleagues.
+constexpr int partner_mark_width = 2;
+constexpr Colour same_partners_colour = Colour::normal.coded('2');
+constexpr Colour many_others_colour = Colour::normal.coded('1');
 
 /// A breakdown of the hours of the teacher under the cursor, which a key switches on and off.
 struct Panel {
@@ -57,7 +63,9 @@ constexpr Panel panels[] = {
 
 /// In the list, Shift and Ctrl make no difference to a function key.
 Key unshifted(Key key) {
-    return is_function_key(key) ? function_key((function_number(key) - 1) % 10 + 1) : key;
+    return is_function_key(key)
+               ? function_key((function_number(key) - 1) % FunctionKeyBar::keys_per_row + 1)
+               : key;
 }
 
 /// The entries of a list are the numbers below a count.
@@ -125,10 +133,10 @@ private:
             amount(candidate.load - candidate.obligation);
         console_.field_show(text, row, 2, list_width, colour, TextFlow::cells);
         if (candidate.partners != TeacherCandidate::Partners::unremarkable)
-            console_.field_show(
-                text, row, 2, 2,
-                Colour::normal.coded(candidate.partners == TeacherCandidate::Partners::same ? '2'
-                                                                                            : '1'));
+            console_.field_show(text, row, 2, partner_mark_width,
+                                candidate.partners == TeacherCandidate::Partners::same
+                                    ? same_partners_colour
+                                    : many_others_colour);
     }
 
     Key line_edit(int index, int row) {

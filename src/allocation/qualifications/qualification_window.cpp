@@ -39,6 +39,17 @@ constexpr Column columns[] = {{&Qualification::subject, 2},
                               {&Qualification::lowest_grade, 9},
                               {&Qualification::highest_grade, 13}};
 constexpr int column_count = std::size(columns);
+constexpr int heading_lines = 2;
+
+/// Where the printed list puts each value.
+namespace print_column {
+constexpr int teacher_key = 1;
+constexpr int teacher_name = 8;
+constexpr int subject = 30;
+constexpr int lowest_grade = 37;
+constexpr int highest_grade = 41;
+constexpr int level = 46;
+}  // namespace print_column
 
 void window_draw(Console& console, std::string_view teacher,
                  const std::vector<Qualification>& slots) {
@@ -49,7 +60,7 @@ void window_draw(Console& console, std::string_view teacher,
                                                          .height = line_count + 2,
                                                          .width = width,
                                                          .title = std::string(teacher)});
-    for (int line = 1; line <= 2; ++line)
+    for (int line = 1; line <= heading_lines; ++line)
         console.field_show(console.message_line(msg::window_heading, {}, line), line + 1, 2, width,
                            Colour::accent);
     for (int line = 0; line < std::min<int>(line_count, std::ssize(slots)); ++line)
@@ -134,10 +145,10 @@ private:
 };
 
 void qualification_print_line(PrintLine& line, const Qualification& slot) {
-    line.put(30, slot.subject)
-        .put(37, slot.lowest_grade)
-        .put(41, slot.highest_grade)
-        .put(46, slot.level);
+    line.put(print_column::subject, slot.subject)
+        .put(print_column::lowest_grade, slot.lowest_grade)
+        .put(print_column::highest_grade, slot.highest_grade)
+        .put(print_column::level, slot.level);
 }
 
 }  // namespace
@@ -181,8 +192,8 @@ void qualifications_print(records::Workspace& workspace) {
         std::vector<Qualification> slots = qualifications_read(data, teacher);
         slots.resize(std::max<std::size_t>(slots.size(), 1));
         PrintLine line;
-        line.put(1, data[teacher].text(entity_head::key))
-            .put(8, data[teacher].text(entity_head::name));
+        line.put(print_column::teacher_key, data[teacher].text(entity_head::key))
+            .put(print_column::teacher_name, data[teacher].text(entity_head::name));
         for (const Qualification& slot : slots) {
             qualification_print_line(line, slot);
             printer.print_line_emit(std::exchange(line, {}));

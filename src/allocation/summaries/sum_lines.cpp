@@ -52,7 +52,8 @@ void SumLines::element_print(const SummarySum& sum, int element, int supervision
     if (head.letter() != letter_of(ElementKind::teacher) || key == open_teacher)
         return sum_print(sum, key, {});
 
-    const Load owed = 10 * summary_.loads().teacher_obligation_get(element).owed;
+    const Load owed =
+        hundredths_to_thousandths(summary_.loads().teacher_obligation_get(element).owed);
     sum_print(sum, key,
               summary_.workspace().console().message_line(
                   msg::obligation, {.text_a = value_text(summary_, owed),

@@ -1,5 +1,6 @@
 #include "allocation/supervision/candidate_list.h"
 
+#include "allocation/program/screen_functions.h"
 #include "allocation/supervision/messages.h"
 #include "allocation/timetables/element_timetable.h"
 #include "data_format/text.h"
@@ -18,8 +19,8 @@ constexpr int bar = 7513;
 constexpr int help = 8513;
 }  // namespace msg
 
-constexpr KeyFunction functions[] = {
-    {Key::f1, 500, 530}, {Key::f2, 501, 531}, {Key::f9, 10562, 11419}};
+constexpr KeyFunction functions[] = {function_list_function, field_help_function,
+                                     timetable_function};
 constexpr int list_layout = 1006;
 constexpr int line_width = 28;
 

@@ -1,5 +1,6 @@
 #include "allocation/supervision/zone_grid.h"
 
+#include "allocation/program/screen_functions.h"
 #include "allocation/supervision/candidate_list.h"
 #include "allocation/supervision/messages.h"
 #include "allocation/timetables/element_timetable.h"
@@ -33,16 +34,28 @@ constexpr int help = 8512;
 }  // namespace msg
 
 constexpr KeyFunction functions[] = {
-    {Key::f1, 500, 530},   {Key::f2, 501, 531},   {Key::f4, 7551, 8551},
-    {Key::f5, 7552, 8552}, {Key::f6, 7553, 8553}, {Key::f9, 10562, 11419},
+    function_list_function, field_help_function,   {Key::f4, 7551, 8551},
+    {Key::f5, 7552, 8552},  {Key::f6, 7553, 8553}, timetable_function,
 };
 
 constexpr int grid_slot = 1;
 constexpr int grid_layout = 1017;
 constexpr int cell_width = key_width + 1;
 
+/// Row 2 of the window heads the periods, and day 1 follows it. Period n begins one column before
+/// n cell widths.
+constexpr int rows_above_days = 2;
+constexpr int period_lead = 1;
+/// What a line of the screen holds besides the cells: the day labels and the window's frame.
+constexpr int columns_beside_periods = 7;
+
 CellPosition position_of(WeekTime time) {
-    return {time.day + 2, cell_width * time.period - 1};
+    return {time.day + rows_above_days, cell_width * time.period - period_lead};
+}
+
+/// The day and period of a window position; the inverse of `position_of`.
+WeekTime time_at(int row, int column) {
+    return {row - rows_above_days, (column + period_lead) / cell_width};
 }
 
 }  // namespace
@@ -87,7 +100,7 @@ int ZoneGrid::zone() const {
 
 int ZoneGrid::shown_periods() const {
     const int last = breaks_.empty() ? 0 : breaks_in_order().back().period;
-    return std::min(last, (console_.columns() - 7) / cell_width);
+    return std::min(last, (console_.columns() - columns_beside_periods) / cell_width);
 }
 
 int ZoneGrid::points_at(WeekTime time) const {
@@ -192,7 +205,7 @@ bool ZoneGrid::cursor_move(Key key) {
         (key == Key::click && click.window != grid_slot))
         return false;
     if (key == Key::click)
-        cursor_ = {click.row - 2, (click.column + 1) / cell_width};
+        cursor_ = time_at(click.row, click.column);
     else if (key == Key::home || key == Key::end)
         cursor_.period = key == Key::home ? 1 : shown_periods();
     cursor_.day = std::clamp(cursor_.day + (key == Key::down) - (key == Key::up), 1,

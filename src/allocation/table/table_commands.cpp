@@ -33,6 +33,16 @@ constexpr int layout_title = 3575;
 
 constexpr int coupling_slot = 4;
 
+/// The list of proposed teachers opens on the other half of the screen, so that the cell stays in
+/// sight.
+constexpr int screen_middle = 41;
+constexpr int right_half_column = 48;
+constexpr int left_half_column = 10;
+
+int proposals_column(int cell_column) {
+    return cell_column < screen_middle ? right_half_column : left_half_column;
+}
+
 records::FieldMap layout_field_map() {
     using namespace lesson_table_layout;
     using records::field;
@@ -123,10 +133,10 @@ void TableScreen::cell_command(Key key, int line) {
     switch (key) {
     case Key::f4:
     case Key::control_f2:
-        // On the other half of the screen, so that the cell stays in sight.
         if (teachers_in_cells)
-            lesson_teacher_choose(workspace_, line,
-                                  matrix_.layout().screen_position(cursor_).column < 41 ? 48 : 10);
+            lesson_teacher_choose(
+                workspace_, line,
+                proposals_column(matrix_.layout().screen_position(cursor_).column));
         return;
     case Key::f5: return next_lesson_show(line);
     case Key::f6:

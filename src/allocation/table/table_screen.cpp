@@ -90,7 +90,7 @@ Key TableScreen::place_input() {
     const std::string before = cursor_.is_corner()  ? corner_label(console_, layout)
                                : !cursor_.is_cell() ? matrix_.element_at(cursor_)->key
                                : cell.empty()       ? "  "
-                                              : number_left_format(std::min(cell.periods, 99), 2);
+                                                    : cell_periods_text(cell);
     std::string text = before;
     const CellPosition at = layout.screen_position(cursor_);
     console_.windows().select(whole_screen);

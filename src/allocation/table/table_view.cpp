@@ -3,6 +3,7 @@
 #include "allocation/commands.h"
 #include "allocation/entry/list_keys.h"
 #include "allocation/lessons/lesson_lines.h"
+#include "allocation/program/screen_functions.h"
 #include "allocation/qualifications/qualification.h"
 #include "data_format/code_page.h"
 #include "data_format/text.h"
@@ -24,14 +25,14 @@ constexpr int search_in_row_label = 3583;
 }  // namespace msg
 
 constexpr KeyFunction cell_functions[] = {
-    {Key::f1, 500, 530},         {Key::f2, 501, 531},   {Key::f3, 3577, 4577},
+    function_list_function,      field_help_function,   {Key::f3, 3577, 4577},
     {Key::f4, 3553, 4422},       {Key::f5, 3564, 4437}, {Key::f6, 3578, 4578},
     {Key::f7, 3566, 4566},       {Key::f9, 3567, 4431}, {Key::f10, 3576, 4576},
     {Key::shift_f2, 3552, 4412},
 };
 
 constexpr KeyFunction head_functions[] = {
-    {Key::f1, 500, 530},         {Key::f2, 501, 531},           {Key::f3, 3575, 4575},
+    function_list_function,      field_help_function,           {Key::f3, 3575, 4575},
     {Key::f4, 3571, 4571},       {Key::f5, 3555, 4415},         {Key::f6, 3556, 4416},
     {Key::f7, 3566, 4566},       {Key::f9, 3572, 4432},         {Key::f10, 3576, 4576},
     {Key::shift_f6, 3565, 4565}, {Key::control_f5, 3557, 4425}, {Key::control_f6, 3558, 4419},
@@ -39,6 +40,9 @@ constexpr KeyFunction head_functions[] = {
 
 constexpr KeyFunction show_all_function{Key::shift_f6, 3568, 4565};
 constexpr Colour qualified_colour = Colour::highlight.coded('2');
+/// A cell has room for two digits of periods.
+constexpr int periods_width = 2;
+constexpr int most_periods_shown = 99;
 
 /// A line of the frame: what stands beside the row heads, under each cell, and between two cells.
 std::string frame_line(const LessonMatrix& matrix, char edge, char fill, char crossing) {
@@ -95,8 +99,8 @@ void lesson_matrix_cell_draw(Console& console, const RecordTable& data, const Le
     const LessonTableLayout& layout = matrix.layout();
     const MatrixCell& cell = matrix.cell(place);
     const std::string_view own = data[data.entity_head(cell.line)].text(lesson_head::periods);
-    std::string text = number_left_format(std::min(cell.periods, 99), 2);
-    if (layout.cell_width > 3)
+    std::string text = cell_periods_text(cell);
+    if (layout.cell_width > periods_width + 1)  // room for the slash and the own periods
         text += '/' + std::string(is_blank(own) ? "**" : trimmed(own));
 
     const CellPosition at = layout.screen_position(place);
@@ -107,6 +111,10 @@ void lesson_matrix_cell_draw(Console& console, const RecordTable& data, const Le
 }
 
 }  // namespace
+
+std::string cell_periods_text(const MatrixCell& cell) {
+    return number_left_format(std::min(cell.periods, most_periods_shown), periods_width);
+}
 
 std::string corner_label(Console& console, const LessonTableLayout& layout) {
     const auto shown = [&](ElementKind kind) {

@@ -15,6 +15,9 @@ namespace kadro::allocation {
 void lesson_matrix_draw(Console& console, const records::RecordTable& data,
                         const LessonMatrix& matrix, TablePlace cursor);
 
+/// "5 ": the periods of all the cell's lessons, left-aligned in two columns and at most 99.
+std::string cell_periods_text(const MatrixCell& cell);
+
 /// "T\D": the user's letters for the kinds of the rows and of the columns.
 std::string corner_label(Console& console, const LessonTableLayout& layout);
 

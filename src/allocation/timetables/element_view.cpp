@@ -49,12 +49,14 @@ CellFormat cell_format_load(const records::Workspace& workspace, ElementKind kin
     const std::string_view digits =
         workspace.data()[load_settings::position].text(cell_format_field(kind));
     CellFormat format;
-    if (digits[0] >= '1' && digits[0] <= '6')
+    if (digits[0] >= static_cast<char>(CellContent::number) &&
+        digits[0] <= static_cast<char>(CellContent::symbol))
         format.content = CellContent{digits[0]};
-    if (digits[1] >= '1' && digits[1] <= '6')
-        format.width = digits[1] - '0';
+    if (const int width = digits[1] - '0';
+        width >= CellFormat::narrowest && width <= CellFormat::widest)
+        format.width = width;
     const int widest = format.content == CellContent::symbol
-                           ? 2
+                           ? CellFormat::widest_symbol
                            : widest_row / std::max(workspace.week_grid().periods, 1);
     format.width = std::min(format.width, widest);
     return format;

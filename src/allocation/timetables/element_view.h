@@ -11,6 +11,11 @@ namespace kadro::allocation {
 enum class CellContent : char { number = '1', school_class, teacher, room, subject, symbol };
 
 struct CellFormat {
+    static constexpr int narrowest = 1;
+    static constexpr int widest = 6;
+    /// A symbol is never drawn wider.
+    static constexpr int widest_symbol = 2;
+
     CellContent content = CellContent::symbol;
     int width = 1;  ///< With the blank that follows all but a width of 1.
 };

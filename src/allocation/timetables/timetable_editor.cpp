@@ -214,7 +214,9 @@ void TimetableEditor::display_settings_edit(ElementView& view) {
     constexpr auto kinds = records::LetterClass::element_kind;
     std::string fields[] = {
         {letter_localize(console_.texts(),
-                         content_letters[static_cast<char>(view.format.content) - '1'], kinds)},
+                         content_letters[static_cast<char>(view.format.content) -
+                                         static_cast<char>(CellContent::number)],
+                         kinds)},
         std::to_string(view.format.width)};
     {
         const OpenWindow window(console_.windows(),
@@ -235,8 +237,10 @@ void TimetableEditor::display_settings_edit(ElementView& view) {
     }
     const std::size_t content =
         content_letters.find(letter_internalize(console_.texts(), fields[0].front(), kinds));
-    const std::string digits = std::to_string(std::min(content, content_letters.size() - 1) + 1) +
-                               std::to_string(std::clamp(decimal_parse(fields[1]), 1, 6));
+    const std::string digits =
+        std::to_string(std::min(content, content_letters.size() - 1) + 1) +
+        std::to_string(
+            std::clamp(decimal_parse(fields[1]), CellFormat::narrowest, CellFormat::widest));
     records::header_stamp(workspace_.data(), load_settings::position,
                           cell_format_field(view.element.kind), digits);
     view.format = cell_format_load(workspace_, view.element.kind);

@@ -140,9 +140,11 @@ std::vector<std::string> menu1_request_print_lines(const Workspace& workspace, i
             if (text.is(day_part_request::kind)) {
                 place(part_texts++, column::day_parts, text.day_parts());
             } else if (text.is(period_request::kind)) {
-                const bool second = period_texts % 2 == 1;
-                place(period_texts++ / 2, second ? column::second_periods : column::first_periods,
-                      text.periods());
+                // Period requests stand two to a line.
+                constexpr std::size_t periods_per_line = 2;
+                const bool second = period_texts % periods_per_line == 1;
+                place(period_texts++ / periods_per_line,
+                      second ? column::second_periods : column::first_periods, text.periods());
             }
         }
     }

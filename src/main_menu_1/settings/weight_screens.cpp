@@ -16,10 +16,14 @@ constexpr int digit_column = 2;
 
 constexpr FieldDescriptor rule(std::string_view name, WeightField place, CheckCode check,
                                int label) {
+    constexpr std::size_t code_length = 2;
     const std::string_view record =
-        header_codes.substr(2 * static_cast<std::size_t>(place.position), 2);
+        header_codes.substr(code_length * static_cast<std::size_t>(place.position), code_length);
     return records::field(name, record, place.field, label).checked(check);
 }
+
+/// The weight of the teachers' time requests stands on two screens.
+constexpr FieldDescriptor teacher_requests_rule = rule("gl02", teacher_requests, weight_to_4, 3930);
 
 constexpr FieldDescriptor class_rules[] = {
     rule("gk01", class_gaps, weight_to_5, 3903),
@@ -30,7 +34,7 @@ constexpr FieldDescriptor class_rules[] = {
 
 constexpr FieldDescriptor teacher_rules[] = {
     rule("gl01", teacher_isolated_periods, weight_to_5, 3936),
-    rule("gl02", teacher_requests, weight_to_4, 3930),
+    teacher_requests_rule,
     rule("gl03", teacher_gaps, weight_to_5, 3931),
     rule("gl04", teacher_double_gaps, weight_to_4, 3937),
     rule("gl05", teacher_periods_per_day, weight_to_5, 3932),
@@ -72,7 +76,7 @@ constexpr FieldDescriptor distribution_rules[] = {
 };
 
 constexpr FieldDescriptor request_rules[] = {
-    rule("gl02", teacher_requests, weight_to_4, 3930),
+    teacher_requests_rule,
     rule("gz01", class_requests, weight_to_5, 3907),
     rule("gz02", subject_requests, weight_to_4, 3908),
     rule("gz03", room_requests, weight_to_4, 3909),

@@ -35,6 +35,14 @@ constexpr int available_mornings = 20;
 constexpr int lessons = 25;
 }  // namespace column
 
+/// The least digits of each sum; a larger one widens its field.
+namespace figure_width {
+constexpr int used = 3;
+constexpr int mornings_needed = 2;
+constexpr int available = 3;
+constexpr int available_mornings = 3;
+}  // namespace figure_width
+
 namespace row {
 constexpr int kind = 2;
 constexpr int element = 4;
@@ -72,10 +80,11 @@ std::vector<std::string> summary_lines(const RecordTable& data, int element,
         text_place(lines.front(), column, decimal_format_blanked(value, whole));
     };
     text_place(lines.front(), column::key, data[element].text(entity_head::key));
-    figure(column::used, summary.used.all, 3);
-    figure(column::mornings_needed, summary.used.mornings, 2);
-    figure(column::available, summary.available.all, 3);
-    figure(column::available_mornings, summary.available.mornings, 3);
+    figure(column::used, summary.used.all, figure_width::used);
+    figure(column::mornings_needed, summary.used.mornings, figure_width::mornings_needed);
+    figure(column::available, summary.available.all, figure_width::available);
+    figure(column::available_mornings, summary.available.mornings,
+           figure_width::available_mornings);
     return lines;
 }
 

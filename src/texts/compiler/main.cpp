@@ -19,6 +19,10 @@ namespace {
 using std::filesystem::path;
 
 constexpr int longest_text_line = 80;
+/// A menu line goes one level down for each two blanks before its label.
+constexpr std::size_t blanks_per_menu_level = 2;
+/// A menu line that begins so takes in the lines of another file.
+constexpr std::string_view menu_include = "@ ";
 
 /// A C++ expression for these bytes.
 std::string literal(std::string_view bytes) {
@@ -129,20 +133,21 @@ private:
             throw std::runtime_error("text " + std::to_string(number) + " is also in " +
                                      text.file.string());
         if (length_of(bytes) > longest_text_line)
-            throw std::runtime_error("the line is longer than 80 characters");
+            throw std::runtime_error("the line is longer than " +
+                                     std::to_string(longest_text_line) + " characters");
         text.rows += '{' + std::to_string(number) + ", " + literal(bytes) + "},\n";
     }
 
     void menu_line_add(const path& file, std::string_view line) {
         if (file.extension() == ".menu")
             menu_ = file.stem().string();
-        if (line.starts_with("@ ")) {
-            const path piece = file.parent_path() / line.substr(2);
+        if (line.starts_with(menu_include)) {
+            const path piece = file.parent_path() / line.substr(menu_include.size());
             if (!exists(piece))
                 throw std::runtime_error(piece.string() + " does not exist");
             return lines_read(piece, &SetCompiler::menu_line_add);
         }
-        const std::size_t depth = line.find_first_not_of(' ') / 2;
+        const std::size_t depth = line.find_first_not_of(' ') / blanks_per_menu_level;
         const std::string_view label = trimmed(take(line, '|'));
         const std::string_view id = trimmed(take(line, '|'));
         menus_[menu_] += '{' + std::to_string(depth) + ", " + literal(label == "-" ? "" : label) +

@@ -6,7 +6,6 @@
 #include "engine/optimiser/optimiser.h"
 #include "framework/console.h"
 #include "framework/lists/list_window.h"
-#include "framework/messages.h"
 #include "framework/print/print_driver.h"
 #include "timetable_screens/diagnosis/diagnosis_commands.h"
 #include "timetable_screens/diagnosis/item_layout.h"
@@ -14,6 +13,7 @@
 #include "timetable_screens/help/key_help_page.h"
 #include "timetable_screens/optimisation/valuation_window.h"
 #include "timetable_screens/program/messages.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/window/timetable_window.h"
 
@@ -29,7 +29,7 @@ constexpr int key_bar = 9695;
 }  // namespace list_msg
 
 constexpr KeyFunction list_functions[] = {
-    {Key::f1, framework_msg::function_list, diagnosis_msg::function_list_help},
+    function_list_function,
     {Key::f2, 9430, 9440},
     {Key::f3, 9431, 9441},
     {Key::f4, 9432, 9442},

@@ -5,13 +5,13 @@
 #include "data_format/text.h"
 #include "engine/weeks/week_selection.h"
 #include "framework/console.h"
-#include "framework/messages.h"
 #include "framework/print/print_start.h"
 #include "timetable_screens/diagnosis/diagnosis_commands.h"
 #include "timetable_screens/diagnosis/diagnosis_list.h"
 #include "timetable_screens/diagnosis/messages.h"
 #include "timetable_screens/diagnosis/week_choice.h"
 #include "timetable_screens/interactive/interactive_timetable.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/view/timetable_view.h"
 
@@ -28,7 +28,7 @@ constexpr int threshold_key_bar = 9419;
 }  // namespace run_msg
 
 constexpr KeyFunction threshold_functions[] = {
-    {Key::f1, framework_msg::function_list, diagnosis_msg::function_list_help},
+    function_list_function,
     {Key::f8, run_msg::print_all, run_msg::print_all_help},
 };
 

@@ -6,9 +6,9 @@
 #include "engine/diagnosis/global_diagnosis.h"
 #include "framework/console.h"
 #include "framework/lists/pick_list.h"
-#include "framework/messages.h"
 #include "timetable_screens/diagnosis/messages.h"
 #include "timetable_screens/diagnosis/week_choice.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/window/timetable_window.h"
@@ -27,7 +27,7 @@ constexpr int detail_title = 9378;
 }  // namespace global_msg
 
 constexpr KeyFunction functions[] = {
-    {Key::f1, framework_msg::function_list, diagnosis_msg::function_list_help},
+    function_list_function,
     {Key::f9, diagnosis_msg::week_choice, diagnosis_msg::week_choice_help},
 };
 
@@ -42,10 +42,13 @@ constexpr int detail_slot = 7;
 constexpr int detail_width = 12;
 constexpr WindowPlace timetable_place{.layout = 3065, .row = 3, .column = 34, .slot = 5};
 
-/// "2.345".
+/// "2.345": the thousands are set off by a dot.
 std::string total_text(int total) {
-    return total < 1000 ? std::to_string(total)
-                        : std::to_string(total / 1000) + '.' + decimal_format(total % 1000, 3);
+    constexpr int thousand = 1000;
+    constexpr int digits_below_thousands = 3;
+    return total < thousand ? std::to_string(total)
+                            : std::to_string(total / thousand) + '.' +
+                                  decimal_format(total % thousand, digits_below_thousands);
 }
 
 class GlobalDiagnosisScreen {

@@ -3,7 +3,6 @@
 
 namespace kadro::timetable_screens::diagnosis_msg {
 
-inline constexpr int function_list_help = 530;
 inline constexpr int lunch_title = 7322;
 inline constexpr int title = 7604;
 inline constexpr int global_classes = 9303;

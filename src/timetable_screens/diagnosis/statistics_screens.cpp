@@ -6,9 +6,9 @@
 #include "engine/diagnosis/free_day_statistics.h"
 #include "engine/grid/lunch.h"
 #include "framework/console.h"
-#include "framework/messages.h"
 #include "timetable_screens/diagnosis/messages.h"
 #include "timetable_screens/program/messages.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {
@@ -35,7 +35,7 @@ constexpr int lunch_key_bar = 10692;
 enum SumLine { other_day_line = 1, without_request_line, total_line };
 
 constexpr KeyFunction lunch_functions[] = {
-    {Key::f1, framework_msg::function_list, diagnosis_msg::function_list_help},
+    function_list_function,
     {Key::f3, 10653, 10663},
     {Key::f4, 10654, 10664},
 };

@@ -6,8 +6,6 @@ namespace kadro::timetable_screens::print_text {
 inline constexpr int from = 431;
 inline constexpr int until = 432;
 inline constexpr int week = 463;
-inline constexpr int function_list = 500;
-inline constexpr int function_list_help = 530;
 inline constexpr int formats_title = 633;
 inline constexpr int department_not_defined = 5101;
 inline constexpr int format_for_zones = 5103;

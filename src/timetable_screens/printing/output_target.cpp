@@ -6,6 +6,7 @@
 #include "framework/print/printer_menus.h"
 #include "timetable_screens/forms/timetable_fields.h"
 #include "timetable_screens/printing/messages.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {
@@ -17,7 +18,7 @@ constexpr char colour_for_any_printer = 'C';
 constexpr std::string_view usual_destination = "PRN:";
 
 constexpr KeyFunction form_functions[] = {
-    {Key::f1, print_text::function_list, print_text::function_list_help},
+    function_list_function,
     {Key::f8, print_text::start_function, print_text::destination_help},
 };
 

@@ -82,7 +82,7 @@ void StatusLine::message_box_warn(int message, const engine::MessageValues& valu
     if (message == 0 || message == msg::blank_line)
         return;
     Console& console = workbench_.console();
-    const bool urgent = message % 1000 < 300;
+    const bool urgent = is_urgent(message);
     const bool repeated = std::exchange(last_boxed_, message) == message;
     if (repeated && !urgent && console.windows().text_window_is_open(window_slot::message))
         return;

@@ -12,9 +12,22 @@ namespace kadro::timetable_screens {
 
 class Workbench;
 
+/// The last three digits of a message's number say how much it matters.
+constexpr int message_rank(int message) {
+    constexpr int ranks = 1000;
+    return message % ranks;
+}
+inline constexpr int first_warning_rank = 100;
+inline constexpr int first_plain_rank = 300;
+
 /// A message warns when the last three digits of its number lie between 100 and 299.
 constexpr bool is_warning(int message) {
-    return message % 1000 >= 100 && message % 1000 <= 299;
+    return message_rank(message) >= first_warning_rank && message_rank(message) < first_plain_rank;
+}
+
+/// Below 300 in the last three digits, a message beeps and is boxed again each time it comes.
+constexpr bool is_urgent(int message) {
+    return message_rank(message) < first_plain_rank;
 }
 
 class StatusLine {

@@ -15,6 +15,33 @@ constexpr int protocol_layout = 3080;
 constexpr int first_diagnosis_overview = 9323;
 constexpr int last_diagnosis_overview = 9326;
 
+constexpr int seconds_per_minute = 60;
+constexpr int minutes_per_hour = 60;
+constexpr int seconds_per_hour = seconds_per_minute * minutes_per_hour;
+/// The clock of the protocol turns over after a day.
+constexpr int hours_per_day = 24;
+
+namespace place {
+constexpr int header_row = 2;
+constexpr int counter_column = 43;
+constexpr int version_column = 47;
+constexpr int duration_row = 3;
+constexpr int duration_column = 10;
+constexpr int prompt_row = 22;
+constexpr int prompt_column = 26;
+constexpr int cursor_column = 25;
+}  // namespace place
+
+/// The window of entries, and the columns in it.
+namespace protocol_window {
+constexpr int row = 4;
+constexpr int column = 10;
+constexpr int width = 60;
+constexpr int first_entry_row = 2;
+constexpr int time_column = 2;
+constexpr int title_column = 12;
+}  // namespace protocol_window
+
 /// Menus and overviews are ways to a function, not functions.
 bool is_timed(int title) {
     return title != 0 && title != msg::main_menu_title && title != msg::work_protocol_title &&
@@ -24,14 +51,17 @@ bool is_timed(int title) {
 /// "01.05.09."; a field that is zero stays blank, and so does the zero that would then lead the
 /// minutes.
 std::string duration_text(std::chrono::milliseconds time) {
+    constexpr int digits = 2;
+    constexpr std::size_t minutes_lead = digits + 1;  ///< after the field of the hours and its dot
     const auto seconds =
         static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(time).count());
-    const int hours = seconds / 3600 % 24;
+    const int hours = seconds / seconds_per_hour % hours_per_day;
     std::string text;
-    for (const int field : {hours, seconds / 60 % 60, seconds % 60})
-        text += field == 0 ? "   " : decimal_format(field, 2) + '.';
-    if (hours == 0 && text[3] == '0')
-        text[3] = ' ';
+    for (const int field :
+         {hours, seconds / seconds_per_minute % minutes_per_hour, seconds % seconds_per_minute})
+        text += field == 0 ? std::string(minutes_lead, ' ') : decimal_format(field, digits) + '.';
+    if (hours == 0 && text[minutes_lead] == '0')
+        text[minutes_lead] = ' ';
     return text;
 }
 
@@ -56,25 +86,30 @@ void work_protocol_show(Workbench& workbench) {
     Console& console = workbench.console();
     workbench.menu2_header_show(msg::work_protocol_title);
     console.window_text_show(
-        workbench.model().store.header(module_request::code).text(module_request::counter), 2, 43);
-    console.window_message_show(msg::timetable_version, 2, 47);
-    console.window_message_show(msg::work_duration, 3, 10);
-    console.window_message_show(msg::press_enter, 22, 26);
+        workbench.model().store.header(module_request::code).text(module_request::counter),
+        place::header_row, place::counter_column);
+    console.window_message_show(msg::timetable_version, place::header_row, place::version_column);
+    console.window_message_show(msg::work_duration, place::duration_row, place::duration_column);
+    console.window_message_show(msg::press_enter, place::prompt_row, place::prompt_column);
 
     const WorkProtocol& protocol = workbench.memory().work_protocol;
     const int height = static_cast<int>(protocol.entries().size()) + 1;
     const OpenWindow window(console.windows(), protocol_layout,
-                            {.row = 4, .column = 10, .height = height, .width = 60});
-    int row = 2;
+                            {.row = protocol_window::row,
+                             .column = protocol_window::column,
+                             .height = height,
+                             .width = protocol_window::width});
+    int row = protocol_window::first_entry_row;
     for (const WorkProtocol::Entry& entry : protocol.entries()) {
-        console.window_text_show(duration_text(entry.time), row, 2);
-        console.window_text_show(workbench.status().text(entry.title), row++, 12, Colour::normal,
-                                 TextFlow::prose);
+        console.window_text_show(duration_text(entry.time), row, protocol_window::time_column);
+        console.window_text_show(workbench.status().text(entry.title), row++,
+                                 protocol_window::title_column, Colour::normal, TextFlow::prose);
     }
-    console.window_text_show(duration_text(protocol.total()), row, 2, Colour::highlight);
+    console.window_text_show(duration_text(protocol.total()), row, protocol_window::time_column,
+                             Colour::highlight);
 
     const WindowScope screen(console.windows(), whole_screen);
-    console.key_read(22, 25);
+    console.key_read(place::prompt_row, place::cursor_column);
 }
 
 }  // namespace kadro::timetable_screens

@@ -5,14 +5,13 @@
 #include "engine/rooms/room_use.h"
 #include "timetable_screens/forms/field_form.h"
 #include "timetable_screens/optimisation/progress_display.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {
 
 namespace msg {
 namespace {
-constexpr int function_list = 500;
-constexpr int function_list_help = 530;
 constexpr int fixed_lessons_may_change = 5306;
 constexpr int displaced_lessons_may_change = 5309;
 constexpr int start_or_cancel = 5329;
@@ -26,7 +25,7 @@ constexpr int room_use_help = 8682;
 namespace {
 
 constexpr KeyFunction form_functions[] = {
-    {Key::f1, msg::function_list, msg::function_list_help},
+    function_list_function,
     {Key::f8, msg::room_use_start, msg::room_use_help},
 };
 

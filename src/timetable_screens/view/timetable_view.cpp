@@ -3,6 +3,7 @@
 #include "data_format/text.h"
 #include "engine/weeks/week_selection.h"
 #include "timetable_screens/interactive/interactive_timetable.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
 #include "timetable_screens/window/element_search.h"
@@ -33,8 +34,8 @@ constexpr Key interactive = Key::shift_f10;
 }  // namespace view_key
 
 constexpr KeyFunction view_functions[] = {
-    {Key::f1, 500, 530},
-    {Key::f2, 501, 531},
+    function_list_function,
+    field_help_function,
     {Key::f3, 9471, 9571},
     {view_key::teacher, 9464, 9564},
     {view_key::room, 9465, 9565},

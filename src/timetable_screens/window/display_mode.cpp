@@ -32,7 +32,8 @@ const ModeFacts& facts_of(CellDisplayMode mode) {
 }  // namespace
 
 CellDisplayMode display_mode_of_digit(char digit, CellDisplayMode otherwise) {
-    const int value = digit & 0x0F;
+    constexpr int mode_bits = 0x0F;
+    const int value = digit & mode_bits;
     return value >= 1 && value <= mode_count ? static_cast<CellDisplayMode>(value) : otherwise;
 }
 

@@ -10,23 +10,31 @@ namespace {
 
 namespace column = window_options;
 
+/// Periods of the day that a window shows before the user has chosen.
+constexpr int view_default_rows = 11;
+constexpr int interactive_default_rows = 22;
+/// Windows are counted from 0.
+constexpr int second_window = 1;
+constexpr int third_window = 2;
+
 DataRecord& record_of(engine::RecordStore& store, OptionsRecord record) {
     return store.header(record == OptionsRecord::view ? view_window_options::position
                                                       : interactive_window_options::position);
 }
 
 bool holds_options(const DataRecord& record) {
-    const char count = record.character(column::window_count);
-    return !record.is_blank(column::rows) && count >= '1' && count <= '3';
+    return !record.is_blank(column::rows) &&
+           is_window_count(record.character(column::window_count));
 }
 
 void defaults_write(engine::RecordStore& store, OptionsRecord record) {
     if (record == OptionsRecord::view) {
-        window_options_write(
-            store, record,
-            {.window_count = most_timetable_windows, .rows = 11, .shows_week_range = true});
+        window_options_write(store, record,
+                             {.window_count = most_timetable_windows,
+                              .rows = view_default_rows,
+                              .shows_week_range = true});
     } else {
-        window_options_write(store, record, {.window_count = 1, .rows = 22});
+        window_options_write(store, record, {.window_count = 1, .rows = interactive_default_rows});
         store.header(school_details::position).clear(column::former_interactive_options);
     }
 }
@@ -44,7 +52,7 @@ CellDisplayMode TimetableWindowOptions::mode_of(ElementKind timetable_kind) cons
 }
 
 bool TimetableWindowOptions::follows(int window) const {
-    return (second_follows && window != 2) || (third_follows && window != 1);
+    return (second_follows && window != third_window) || (third_follows && window != second_window);
 }
 
 void TimetableWindowOptions::limit(int periods_per_day) {
@@ -60,7 +68,9 @@ TimetableWindowOptions window_options_read(engine::RecordStore& store, OptionsRe
     const DataRecord& stored = record_of(store, record);
     if (!holds_options(stored))
         defaults_write(store, record);
-    const auto digit = [&](Field field) { return stored.character(field) & 7; };
+    const auto digit = [&](Field field) {
+        return stored.character(field) & TimetableWindowOptions::digit_bits;
+    };
     const auto is_on = [&](Field field) { return digit(field) % 2 == 1; };
     const auto mode_read = [&](Field field, CellDisplayMode& mode) {
         mode = display_mode_of_digit(stored.character(field), mode);

@@ -13,6 +13,11 @@ namespace kadro::timetable_screens {
 
 inline constexpr int most_timetable_windows = 3;
 
+/// The stored count of windows tells whether a record holds options at all.
+constexpr bool is_window_count(char digit) {
+    return digit >= '1' && digit <= '0' + most_timetable_windows;
+}
+
 /// The view has options of its own; all other screens share those of the interactive timetable.
 enum class OptionsRecord { interactive, view };
 
@@ -20,6 +25,8 @@ struct TimetableWindowOptions {
     static constexpr int fewest_rows = 4;
     static constexpr int fewest_detail_lines = 3;
     static constexpr int most_detail_lines = 6;
+    /// A digit of the options, stored or typed, counts with its lowest three bits.
+    static constexpr int digit_bits = 0b111;
 
     int window_count = 1;
     int rows = fewest_rows;  ///< periods of the day that are shown at a time

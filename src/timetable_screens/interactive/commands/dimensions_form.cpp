@@ -11,6 +11,9 @@ constexpr int form_slot = 10;
 constexpr int form_row = 4;
 constexpr int form_column = 15;
 constexpr int form_width = 50;
+constexpr int form_height = 16;
+constexpr int buttons_row = form_row + 11;
+constexpr int buttons_column = form_column + form_width - 10;
 
 bool options_edit(Console& console, LineOptions& lines, TimetableWindowOptions& windows) {
     namespace text = interactive_msg;
@@ -38,10 +41,10 @@ bool options_edit(Console& console, LineOptions& lines, TimetableWindowOptions& 
     const OpenWindow window(console.windows(), {.slot = form_slot,
                                                 .row = form_row,
                                                 .column = form_column,
-                                                .height = 16,
+                                                .height = form_height,
                                                 .width = form_width,
                                                 .title = console.message_line(text::title)});
-    console.prompt_buttons_show(form_row + 11, form_column + form_width - 10);
+    console.prompt_buttons_show(buttons_row, buttons_column);
     const Key key = field_form_run(console, form);
     console.prompt_buttons_remove();
     return key != Key::escape;
@@ -55,7 +58,7 @@ void dimensions_form_run(InteractiveState& state) {
     if (!options_edit(state.console, lines, windows))
         return;
     lines.cell_width_set(lines.cell_width);
-    windows.detail_lines &= 7;
+    windows.detail_lines &= TimetableWindowOptions::digit_bits;
     state.options = lines;
     state.windows.options_set(windows);
     state.cursor.period_set(state.cursor.first_visible());

@@ -1,6 +1,7 @@
 #include "timetable_screens/interactive/commands/key_bars.h"
 
 #include "framework/console.h"
+#include "timetable_screens/program/screen_functions.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -9,8 +10,8 @@ constexpr int bar_texts[] = {11366, 11680, 11681};
 
 // clang-format off
 constexpr KeyFunction key_functions[] = {
-    {Key::f1,            500,   530},
-    {Key::f2,            501,   531},
+    function_list_function,
+    field_help_function,
     {Key::f3,          11408, 11502},
     {Key::f4,          11401, 11504},
     {Key::f5,          11402},

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int downwards = 1;
 constexpr int upwards = -1;
+/// A page step scrolls half of the rows that the frame of the screen leaves.
+constexpr int frame_rows = 7;
 
 /// The timetable window can show only the lines that have a timetable.
 void timetable_line_seek(InteractiveState& state, int direction) {
@@ -39,7 +41,7 @@ void planning_scroll_step(PlanningList& lines, int step) {
 void page_step(InteractiveState& state, int direction) {
     PlanningList& lines = state.lines;
     const int edge = direction == downwards ? lines.last_visible() : lines.first_visible();
-    const int half_screen = (state.console.rows() - 7) / 2;
+    const int half_screen = (state.console.rows() - frame_rows) / 2;
     if (lines.current() != edge)
         lines.cursor_move(edge);
     else

@@ -1,6 +1,7 @@
 #include "timetable_screens/interactive/state/line_options.h"
 
 #include "engine/storage/record_store.h"
+#include "timetable_screens/window/window_options.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace kadro::timetable_screens {
 namespace stored = interactive_window_options;
 
 void LineOptions::cell_width_set(int digit) {
-    cell_width = std::clamp(digit & 7, 1, widest_cell);
+    cell_width = std::clamp(digit & TimetableWindowOptions::digit_bits, 1, widest_cell);
 }
 
 CellDisplayMode LineOptions::mode_of(ElementKind line_kind) const {
@@ -21,9 +22,9 @@ CellDisplayMode LineOptions::mode_of(ElementKind line_kind) const {
 
 LineOptions line_options_read(const engine::RecordStore& store) {
     const DataRecord& record = store.header(stored::position);
-    const char window_count = record.character(window_options::window_count);
     LineOptions options;
-    if (record.is_blank(stored::line_cell_width) || window_count < '1' || window_count > '3')
+    if (record.is_blank(stored::line_cell_width) ||
+        !is_window_count(record.character(window_options::window_count)))
         return options;
 
     const auto mode = [&](Field field) {

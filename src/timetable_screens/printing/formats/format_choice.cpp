@@ -8,6 +8,7 @@
 #include "timetable_screens/printing/formats/format_run.h"
 #include "timetable_screens/printing/formats/format_settings.h"
 #include "timetable_screens/printing/messages.h"
+#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
@@ -38,7 +39,7 @@ constexpr int info_column = -2;
 constexpr char zone_letter = 'V';
 
 constexpr KeyFunction form_functions[] = {
-    {Key::f1, print_text::function_list, print_text::function_list_help},
+    function_list_function,
     {Key::f6, print_text::date_range_function, print_text::date_range_help},
     {Key::f7, print_text::format_list_function, print_text::format_list_help},
     {Key::f8, print_text::print_function, print_text::print_help},

@@ -47,9 +47,10 @@ PrintLine rule_of(const FormatJob& job, int length) {
     return PrintLine().put(1, std::string(length, job.settings.box.horizontal));
 }
 
-/// `indent_dropped` blanks of the first line are left out.
+/// The three lines of a heading message; `indent_dropped` blanks of the first are left out.
 void heading_print(const FormatJob& job, int heading, std::size_t indent_dropped = 0) {
-    for (int number = 1; number <= 3; ++number) {
+    constexpr int heading_lines = 3;
+    for (int number = 1; number <= heading_lines; ++number) {
         PrintLine line{job.workbench.console().message_line(heading, {}, number, Spacing::kept)};
         if (number == 1)
             line.text.erase(0, indent_dropped);
