@@ -4,10 +4,10 @@
 #include "allocation/allocation.h"
 #include "damaged_files/sound_files.h"
 #include "engine/load/timetable_load.h"
+#include "framework/files/access_key.h"
 #include "framework/files/picture_file.h"
 #include "framework/files/record_file.h"
 #include "main_menu_1/main_menu_1.h"
-#include "records/files/access_key.h"
 #include "support/headless_optimiser.h"
 #include "support/mutator.h"
 #include "support/screen_matchers.h"
@@ -114,8 +114,7 @@ SchoolBuilder school_to_print() {
 constexpr std::string_view access_key = "Lua7";
 
 SchoolBuilder protected_school() {
-    return school_to_print().header("B8", file_access::key_digits,
-                                    records::access_key_encode(access_key));
+    return school_to_print().header("B8", file_access::key_digits, access_key_encode(access_key));
 }
 
 TEST(DamagedDataFile, IsLoadedAndOptimised) {
@@ -173,7 +172,7 @@ TEST(DamagedDataFile, WithAnAccessKeyIsOpenedWithItOrRefused) {
                 records_decode(mutator.lines_damaged(school_to_print().file_bytes())).records;
             if (records.size() > file_access::position)
                 records[file_access::position].set(file_access::key_digits,
-                                                   records::access_key_encode(access_key));
+                                                   access_key_encode(access_key));
             user.files().put("ZODAT.ZOK", records_encode(records));
         }
         optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
