@@ -255,7 +255,7 @@ inline constexpr int supervision_weight_count = 8;
 constexpr Field supervision_weight(int number) {
     return {.column = 1 + 2 * number, .width = 2};
 }
-inline constexpr Field supervision_weights{.column = 3, .width = 16};
+inline constexpr Field supervision_weights{.column = 3, .width = 2 * supervision_weight_count};
 /// What the cells of the allocation module's timetables show, and how wide they are: two digits.
 inline constexpr Field class_cells{.column = 21, .width = 2};
 inline constexpr Field teacher_cells{.column = 23, .width = 2};

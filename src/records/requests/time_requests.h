@@ -14,8 +14,8 @@ namespace kadro::records {
 
 /// Which of an element's request lines are meant. The value is their type letter.
 enum class RequestLines : char {
-    lessons = 'Z',
-    breaks = 'Y',  ///< a teacher's requests for breaks with supervision
+    lessons = request_line::code.front(),
+    breaks = request_line::break_code.front(),  ///< a teacher's requests for supervised breaks
 };
 
 /// The weight of what must stay free, and of what should be occupied.
