@@ -32,7 +32,7 @@ BlockChoice blocks_choose(const Model& model, LessonRecord& lesson) {
     if (lesson.has(LessonFlag::many_doubles) && lesson.periods_to_place >= 2)
         lesson.min_doubles = lesson.max_doubles = (lesson.periods_to_place - 1) / 2;
     BlockChoice blocks = all_blocks(lesson, model.descriptor(lesson).block_size);
-    if (!trace_has(model, trace_settings::blocks, 'S'))
+    if (!trace_has(model, trace_settings::blocks_in_one_round))
         blocks.count = (blocks.count + 1) / 2;
     return blocks;
 }

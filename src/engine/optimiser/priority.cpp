@@ -96,7 +96,7 @@ int PriorityRanking::codes_priority(const LessonRecord& lesson) const {
 }
 
 int PriorityRanking::earlier_trouble_priority(const LessonRecord& lesson) const {
-    const bool flat = trace_has(model_, trace_settings::earlier_trouble, 'I');
+    const bool flat = trace_has(model_, trace_settings::flat_earlier_trouble);
     int priority = 0;
     if (const int place = place_in(lists_.unplaced, lesson); place >= 0)
         priority += flat ? unplaced_priority : unplaced_priority - unplaced_rank_step * place;
@@ -107,7 +107,7 @@ int PriorityRanking::earlier_trouble_priority(const LessonRecord& lesson) const 
 
 int PriorityRanking::spread_priority(const LessonRecord& lesson) const {
     if (lesson.has_any({LessonFlag::many_doubles, LessonFlag::twice_a_day}) ||
-        trace_has(model_, trace_settings::priority, 'A'))
+        trace_has(model_, trace_settings::priority_without_spread))
         return 0;
     int periods = 0;
     for (const ClassSubjectItemId id : lesson.items) {
