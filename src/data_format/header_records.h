@@ -39,6 +39,7 @@ inline constexpr char current_format_level = 'A';
 namespace school_name {
 inline constexpr std::string_view code = "A1";
 inline constexpr int position = 1;
+inline constexpr std::string_view second_code = "A2";
 inline constexpr int second_position = 2;
 inline constexpr Field text{.column = 3, .width = 28};
 }  // namespace school_name
@@ -86,6 +87,7 @@ inline constexpr Field text{.column = 3, .width = 28};
 namespace page_header {
 inline constexpr std::string_view code = "A8";
 inline constexpr int position = 8;
+inline constexpr std::string_view second_code = "A9";
 inline constexpr int second_position = 9;
 inline constexpr Field text{.column = 3, .width = 28};
 }  // namespace page_header
@@ -161,6 +163,7 @@ inline constexpr Field avoid_more_free_days{.column = 27, .width = 1};
 namespace page_footer {
 inline constexpr std::string_view code = "B6";
 inline constexpr int position = 15;
+inline constexpr std::string_view second_code = "B7";
 inline constexpr int second_position = 16;
 inline constexpr Field text{.column = 3, .width = 28};
 }  // namespace page_footer
