@@ -60,6 +60,8 @@ enum class DayPart : char {
 
 /// The weight that code 'X' stands for.
 inline constexpr int absolute_request_weight = 99;
+/// Code '1': the period, or the part of the day, must stay free.
+inline constexpr int lowest_request_weight = -3;
 
 /// '1'-'3' are -3 to -1, '4'-'9' and 'A'-'J' are +1 to +16; anything unknown is 0.
 constexpr int request_weight_decode(char code) {

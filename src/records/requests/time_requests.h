@@ -19,7 +19,7 @@ enum class RequestLines : char {
 };
 
 /// The weight of what must stay free, and of what should be occupied.
-inline constexpr int forbidden_weight = -3;
+inline constexpr int forbidden_weight = lowest_request_weight;
 inline constexpr int wanted_weight = 3;
 
 /// The day number that stands for every school day, and the one for no fixed day.
