@@ -1,6 +1,7 @@
 // A lesson as the engine holds it: who meets how often, and where it stands.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -171,11 +172,12 @@ struct LessonRecord : Flags<LessonFlag> {
     /// None for a lesson without classes.
     ClassId first_class() const { return classes.empty() ? ClassId{} : classes.front(); }
 
-    /// How hard the optimiser first found the lesson to place, 0 to 255.
+    /// How hard the optimiser first found the lesson to place, 0 to `max_stored_priority`.
     int stored_priority() const { return morning_days; }
     void priority_store(int priority) {
-        morning_days = static_cast<DayMask>(priority < 255 ? priority : 255);
+        morning_days = static_cast<DayMask>(std::min(priority, max_stored_priority));
     }
+    static constexpr int max_stored_priority = 255;
 
     int slot_count() const { return static_cast<int>(rooms.size()); }
     RoomSlot& slot(int slot_number) { return rooms[static_cast<std::size_t>(slot_number - 1)]; }
