@@ -40,8 +40,8 @@ enum class LessonFlag : std::uint64_t {
     main_subject = 1ULL << 19,       ///< a subject has option H
 
     // Found by the load.
-    sequence_start = 1ULL << 20,       ///< first lesson ('X') of a compulsory succession
-    sequence_member = 1ULL << 21,      ///< a following one ('Y')
+    sequence_start = 1ULL << 20,       ///< first lesson of a compulsory succession
+    sequence_member = 1ULL << 21,      ///< a following one
     immovable = 1ULL << 22,            ///< in a compulsory succession, or restored whole and fixed
     has_unnamed_element = 1ULL << 23,  ///< one of its keys begins with '?'
     in_lesson_group = 1ULL << 24,
