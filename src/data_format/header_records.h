@@ -206,6 +206,9 @@ inline constexpr Field earlier_trouble = compressed_summary;
 inline constexpr Field cost_cap = summary;
 inline constexpr Field number{.column = 19, .width = 5};  ///< of an evaluation
 inline constexpr Field window{.column = 28, .width = 3};  ///< evaluations around it
+/// The room optimisation ends after the step of this code, in its first cycle and in the later.
+inline constexpr Field first_room_stop = listing;
+inline constexpr Field later_room_stop = grid_rebuild;
 
 /// A letter in one column that turns a trace, or a variant of the optimiser, on.
 struct Switch {
@@ -219,6 +222,7 @@ inline constexpr Switch elements_at_first_step{level, '2'};
 inline constexpr Switch lesson_traced{lesson_switch, 'U'};
 inline constexpr Switch costs_traced{evaluation, 'B'};
 inline constexpr Switch exchange_matrix_traced{evaluation, 'G'};
+inline constexpr Switch room_summaries_traced{evaluation, 'S'};
 /// No opening sweeps of single periods.
 inline constexpr Switch no_single_sweeps{sweeps, 'T'};
 // At the trace number: the summary, the traced lesson's elements, or the run cancelled.
