@@ -4,13 +4,13 @@
 //     bench_diagnosis <data file>
 #include "engine/diagnosis/diagnosis.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include "engine/diagnosis/comparison.h"
 #include "engine/diagnosis/coupling_analysis.h"
 #include "engine/diagnosis/global_diagnosis.h"
 #include "engine/model/model.h"
+#include "stopwatch.h"
 #include "stored_school.h"
 
 namespace {
@@ -21,10 +21,9 @@ using namespace kadro::engine;
 /// `work` returns the figures that show it did the same as last time.
 template <class Work>
 void measure(const char* name, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::string figures = work();
-    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-    std::printf("%-16s %8.2f ms %s\n", name, time.count(), figures.c_str());
+    std::string figures;
+    const double time = milliseconds_of([&] { figures = work(); });
+    std::printf("%-16s %8.2f ms %s\n", name, time, figures.c_str());
     std::fflush(stdout);
 }
 

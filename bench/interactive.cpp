@@ -7,17 +7,16 @@
 #include "timetable_screens/program/commands.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "stopwatch.h"
+
 namespace {
 
 using namespace kadro;
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 class Session {
 public:
@@ -42,7 +41,7 @@ public:
         for (auto& [name, times] : times_) {
             std::ranges::sort(times);
             std::printf("%-18s median %6.2f ms, slowest %6.2f ms\n", name.c_str(),
-                        times[times.size() / 2].count(), times.back().count());
+                        times[times.size() / 2], times.back());
         }
     }
 
@@ -50,15 +49,15 @@ private:
     /// With the questions that follow, which are all answered with yes.
     template <class Step>
     void timed(const std::string& name, Step step) {
-        const Clock::time_point start = Clock::now();
-        step();
-        while (user_.awaited() == Awaited::message_box)
-            user_.yes();
-        times_[name].push_back(Clock::now() - start);
+        times_[name].push_back(milliseconds_of([&] {
+            step();
+            while (user_.awaited() == Awaited::message_box)
+                user_.yes();
+        }));
     }
 
     ScriptedUser user_;
-    std::map<std::string, std::vector<Milliseconds>> times_;
+    std::map<std::string, std::vector<double>> times_;  ///< in milliseconds
 };
 
 }  // namespace

@@ -8,24 +8,18 @@
 #include "framework/files/record_file.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
+
+#include "stopwatch.h"
 
 namespace {
 
 using namespace kadro;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int repetitions = 20;
-
-template <class Work>
-Milliseconds time_of(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::steady_clock::now() - start;
-}
 
 int placements_changed(const std::vector<DataRecord>& before,
                        const std::vector<DataRecord>& after) {
@@ -41,15 +35,15 @@ int placements_changed(const std::vector<DataRecord>& before,
 int main(int argc, char** argv) {
     std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    Milliseconds load = Milliseconds::max();
-    Milliseconds store = Milliseconds::max();
+    double load = std::numeric_limits<double>::max();
+    double store = std::numeric_limits<double>::max();
     int changed = 0;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         engine::EngineHost host;
         engine::EngineMemory memory;
         engine::Model model(host, memory);
         engine::LoadError error{};
-        load = std::min(load, time_of([&] {
+        load = std::min(load, milliseconds_of([&] {
                             error = engine::timetable_load(model, records_decode(bytes).records,
                                                            StartLetter::view);
                         }));
@@ -57,10 +51,10 @@ int main(int argc, char** argv) {
             std::fputs("usage: bench_load <a data file that loads without errors>\n", stderr);
             return 2;
         }
-        store = std::min(store, time_of([&] { engine::timetable_store(model); }));
+        store = std::min(store, milliseconds_of([&] { engine::timetable_store(model); }));
         changed = placements_changed(records_decode(bytes).records, model.store.records());
     }
-    std::printf("load %.2f ms, store %.2f ms (best of %d); %d placement records changed\n",
-                load.count(), store.count(), repetitions, changed);
+    std::printf("load %.2f ms, store %.2f ms (best of %d); %d placement records changed\n", load,
+                store, repetitions, changed);
     return changed == 0 ? 0 : 1;
 }

@@ -5,13 +5,13 @@
 // The series is the one that the file asks for; LEVEL overrides its intensity. It is run twice, and
 // the program fails unless both give the same timetable. A change that is meant to alter no result
 // must leave the signature as it is.
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "framework/files/file_name.h"
 #include "framework/files/record_file.h"
+#include "stopwatch.h"
 #include "support/headless_optimiser.h"
 
 namespace {
@@ -20,14 +20,6 @@ using namespace kadro;
 
 constexpr int program_fault_message = 7202;
 constexpr int messages_per_fault = 5;
-
-template <class Work>
-double milliseconds_of(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
 
 double peak_megabytes() {
     std::ifstream status("/proc/self/status");

@@ -5,38 +5,35 @@
 #include "engine/editing/placements.h"
 #include "engine/editing/swap_search.h"
 #include "engine/grid/recount.h"
+#include "stopwatch.h"
 #include "stored_school.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
 using namespace kadro;
 using namespace kadro::engine;
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
 struct Figures {
     int searches = 0;
     int accepted = 0;
-    Milliseconds total{};
-    Milliseconds slowest{};
+    double total = 0;  ///< milliseconds
+    double slowest = 0;
 };
 
 void period_search(Model& model, LessonRecord& lesson, PeriodIndex period, Figures& figures) {
     const bool doubles =
         model[lesson.first_class()].cell(period).has_mark(class_mark::double_first);
-    const Clock::time_point start = Clock::now();
-    SwapSearch search(model, lesson, period, doubles);
-    const std::vector<SwapProposal> pairs = search.proposals_find(SwapSize::pair);
-    const std::vector<SwapProposal> triples = search.proposals_find(SwapSize::triple);
-    if (const auto& found = figures.searches % 2 == 0 ? pairs : triples; !found.empty()) {
-        search.proposal_apply(found.front());
-        ++figures.accepted;
-    }
-    const Milliseconds taken = Clock::now() - start;
+    const double taken = milliseconds_of([&] {
+        SwapSearch search(model, lesson, period, doubles);
+        const std::vector<SwapProposal> pairs = search.proposals_find(SwapSize::pair);
+        const std::vector<SwapProposal> triples = search.proposals_find(SwapSize::triple);
+        if (const auto& found = figures.searches % 2 == 0 ? pairs : triples; !found.empty()) {
+            search.proposal_apply(found.front());
+            ++figures.accepted;
+        }
+    });
     ++figures.searches;
     figures.total += taken;
     figures.slowest = std::max(figures.slowest, taken);
@@ -58,8 +55,7 @@ int main(int argc, char** argv) {
     }
     const std::size_t faults = grids_recount(model).size();
     std::printf("%d searches, %d proposals accepted: mean %.2f ms, slowest %.2f ms; %zu faults\n",
-                figures.searches, figures.accepted,
-                figures.total.count() / std::max(figures.searches, 1), figures.slowest.count(),
-                faults);
+                figures.searches, figures.accepted, figures.total / std::max(figures.searches, 1),
+                figures.slowest, faults);
     return faults == 0 ? 0 : 1;
 }

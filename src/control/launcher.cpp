@@ -7,17 +7,24 @@
 #include <iostream>
 
 namespace kadro {
+namespace {
+
+// What the line that reports a failure says of the module.
+constexpr std::string_view not_started = "não pôde ser iniciado";
+constexpr std::string_view no_next_module = "terminou sem indicar o módulo seguinte";
+
+}  // namespace
 
 int Launcher::launcher_run() {
     ModuleCode code = product_.first_module;
     while (code != ModuleCode::end_unsaved && code != ModuleCode::end_saved) {
         const std::unique_ptr<ModuleProcess> module = module_start(code);
         if (!module)
-            return failure_report("não pôde ser iniciado");
+            return failure_report(not_started);
         const std::optional<ModuleCode> next = module_exit_code_take(module->channel());
         module->end_wait();
         if (!next)
-            return failure_report("terminou sem indicar o módulo seguinte");
+            return failure_report(no_next_module);
         code = *next;
         module_ran_before_ = true;
     }

@@ -1,5 +1,7 @@
 #include "control/module_names.h"
 
+#include <string_view>
+
 namespace kadro {
 namespace {
 
@@ -8,6 +10,9 @@ constexpr std::array module_names{"ZorJ2", "ZorN5", "ZorH1", "ZorN4", "ZorN2", "
                                   "ZorN1", "ZorG1", "ZorF1", "ZorB2", "ZorB1", "ZorR2",
                                   "ZorR1", "ZorV1", "ZorY1", "ZorK2", "ZorK1"};
 
+/// The languages whose modules carry no letter of their own.
+constexpr std::string_view unlettered_languages = " D";
+
 }  // namespace
 
 std::optional<std::string> module_name_of(ModuleCode code, char language_letter) {
@@ -15,7 +20,7 @@ std::optional<std::string> module_name_of(ModuleCode code, char language_letter)
     if (row < 0 || row >= std::ssize(module_names))
         return std::nullopt;
     std::string name = module_names[row];
-    if (language_letter != ' ' && language_letter != 'D')
+    if (unlettered_languages.find(language_letter) == std::string_view::npos)
         name += language_letter;
     return name;
 }

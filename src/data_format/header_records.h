@@ -39,6 +39,7 @@ inline constexpr char current_format_level = 'A';
 namespace school_name {
 inline constexpr std::string_view code = "A1";
 inline constexpr int position = 1;
+inline constexpr std::string_view second_code = "A2";
 inline constexpr int second_position = 2;
 inline constexpr Field text{.column = 3, .width = 28};
 }  // namespace school_name
@@ -86,6 +87,7 @@ inline constexpr Field text{.column = 3, .width = 28};
 namespace page_header {
 inline constexpr std::string_view code = "A8";
 inline constexpr int position = 8;
+inline constexpr std::string_view second_code = "A9";
 inline constexpr int second_position = 9;
 inline constexpr Field text{.column = 3, .width = 28};
 }  // namespace page_header
@@ -161,6 +163,7 @@ inline constexpr Field avoid_more_free_days{.column = 27, .width = 1};
 namespace page_footer {
 inline constexpr std::string_view code = "B6";
 inline constexpr int position = 15;
+inline constexpr std::string_view second_code = "B7";
 inline constexpr int second_position = 16;
 inline constexpr Field text{.column = 3, .width = 28};
 }  // namespace page_footer
@@ -181,29 +184,61 @@ inline constexpr Field base_name_area{.column = 18, .width = 12};
 namespace trace_settings {
 inline constexpr std::string_view code = "B9";
 inline constexpr int position = 18;
-inline constexpr Field repair{.column = 3, .width = 1};  ///< 'K' marks lessons in a repair too
+inline constexpr Field repair{.column = 3, .width = 1};
 inline constexpr Field level{.column = 4, .width = 1};
 inline constexpr Field stop_on_faults{.column = 4, .width = 2};  ///< unless blank
-inline constexpr Field lesson_switch{.column = 5, .width = 1};   ///< 'U': a lesson is traced
+inline constexpr Field lesson_switch{.column = 5, .width = 1};
 inline constexpr Field lesson_number{.column = 6, .width = 4};
-inline constexpr Field evaluation{.column = 11, .width = 1};  ///< 'B' costs, 'G' exchange matrix
-/// 'T' no opening sweeps of single periods; at the trace number 'S' summary, 'U' the lesson;
-/// 'Z' every progress step is shown.
+inline constexpr Field evaluation{.column = 11, .width = 1};
+/// Also 'Z': every progress step is shown.
 inline constexpr Field sweeps{.column = 12, .width = 1};
-inline constexpr Field phases{.column = 13, .width = 1};  ///< 'S' no sweeps, 'Q' rounds without cap
-inline constexpr Field grid_rebuild{.column = 14, .width = 1};  ///< 'U'
-inline constexpr Field blocks = grid_rebuild;                   ///< 'S' all in one round
-inline constexpr Field listing{.column = 15, .width = 1};       ///< 'G' the weights
-inline constexpr Field priority = listing;                      ///< 'A' without the spread
-inline constexpr Field cancel = listing;                        ///< 'V' at the trace number
+inline constexpr Field phases{.column = 13, .width = 1};
+inline constexpr Field grid_rebuild{.column = 14, .width = 1};
+inline constexpr Field blocks = grid_rebuild;
+inline constexpr Field listing{.column = 15, .width = 1};
+inline constexpr Field priority = listing;
+inline constexpr Field cancel = listing;
 inline constexpr Field placement_level{.column = 16, .width = 1};
 /// Both summaries: 'V' before the rounds, 'S' after them, 'T' after the sweeps.
 inline constexpr Field compressed_summary{.column = 17, .width = 1};
 inline constexpr Field summary{.column = 18, .width = 1};
-inline constexpr Field earlier_trouble = compressed_summary;  ///< 'I' the same priority for all
-inline constexpr Field cost_cap = summary;                    ///< 'M' the search keeps its own
-inline constexpr Field number{.column = 19, .width = 5};      ///< of an evaluation
-inline constexpr Field window{.column = 28, .width = 3};      ///< evaluations around it
+inline constexpr Field earlier_trouble = compressed_summary;
+inline constexpr Field cost_cap = summary;
+inline constexpr Field number{.column = 19, .width = 5};  ///< of an evaluation
+inline constexpr Field window{.column = 28, .width = 3};  ///< evaluations around it
+/// The room optimisation ends after the step of this code, in its first cycle and in the later.
+inline constexpr Field first_room_stop = listing;
+inline constexpr Field later_room_stop = grid_rebuild;
+
+/// A letter in one column that turns a trace, or a variant of the optimiser, on.
+struct Switch {
+    Field field;
+    char letter;
+
+    bool set_in(const DataRecord& settings) const { return settings.character(field) == letter; }
+};
+inline constexpr Switch repairs_mark_difficult{repair, 'K'};
+inline constexpr Switch elements_at_first_step{level, '2'};
+inline constexpr Switch lesson_traced{lesson_switch, 'U'};
+inline constexpr Switch costs_traced{evaluation, 'B'};
+inline constexpr Switch exchange_matrix_traced{evaluation, 'G'};
+inline constexpr Switch room_summaries_traced{evaluation, 'S'};
+/// No opening sweeps of single periods.
+inline constexpr Switch no_single_sweeps{sweeps, 'T'};
+// At the trace number: the summary, the traced lesson's elements, or the run cancelled.
+inline constexpr Switch summary_at_number{sweeps, 'S'};
+inline constexpr Switch lesson_at_number{sweeps, 'U'};
+inline constexpr Switch cancel_at_number{cancel, 'V'};
+inline constexpr Switch no_sweeps{phases, 'S'};
+inline constexpr Switch rounds_without_cap{phases, 'Q'};
+inline constexpr Switch grid_rebuild_traced{grid_rebuild, 'U'};
+inline constexpr Switch blocks_in_one_round{blocks, 'S'};
+inline constexpr Switch weights_listed{listing, 'G'};
+inline constexpr Switch priority_without_spread{priority, 'A'};
+/// Every lesson that gave trouble before rises by the same priority.
+inline constexpr Switch flat_earlier_trouble{earlier_trouble, 'I'};
+/// The exchange search keeps its own cost cap.
+inline constexpr Switch own_cost_cap{cost_cap, 'M'};
 }  // namespace trace_settings
 
 // C1 to C7, the days of the week, are in week_days.h.
@@ -255,7 +290,7 @@ inline constexpr int supervision_weight_count = 8;
 constexpr Field supervision_weight(int number) {
     return {.column = 1 + 2 * number, .width = 2};
 }
-inline constexpr Field supervision_weights{.column = 3, .width = 16};
+inline constexpr Field supervision_weights{.column = 3, .width = 2 * supervision_weight_count};
 /// What the cells of the allocation module's timetables show, and how wide they are: two digits.
 inline constexpr Field class_cells{.column = 21, .width = 2};
 inline constexpr Field teacher_cells{.column = 23, .width = 2};

@@ -17,8 +17,10 @@ inline constexpr Field block_periods{.column = 10, .width = 2};  ///< consecutiv
 inline constexpr Field periods_in_room{.column = 12, .width = 2};
 inline constexpr Field min_doubles{.column = 14, .width = 1};
 inline constexpr Field max_doubles{.column = 15, .width = 1};
-/// 1-9 wanted, A-E unwanted, X and Y compulsory.
+/// 1-9 wanted, A-E unwanted, or a compulsory succession: its first lesson, then those that follow.
 inline constexpr Field class_succession{.column = 16, .width = 1};
+inline constexpr char sequence_start = 'X';
+inline constexpr char sequence_member = 'Y';
 inline constexpr Field teacher_succession{.column = 17, .width = 1};
 inline constexpr Field priority{.column = 18, .width = 1};  ///< 1 high to 9 low
 inline constexpr Field options{.column = 19, .width = 5};

@@ -131,10 +131,6 @@ std::string text_to_ansi(std::string_view text) {
     return converted(text, char_to_ansi);
 }
 
-std::string text_to_oem(std::string_view text) {
-    return converted(text, char_to_oem);
-}
-
 std::string words_capitalise(std::string_view text) {
     constexpr std::string_view separators = " ,/│║─"_cp;
     std::string result(text);

@@ -17,7 +17,6 @@ char char_to_oem(char character, char language = language_letter);
 
 std::string text_upper(std::string_view text);
 std::string text_to_ansi(std::string_view text);
-std::string text_to_oem(std::string_view text);
 
 /// "ANA/RUI SÁ" becomes "Ana/Rui Sá". Screens call it only when the configuration asks for it.
 std::string words_capitalise(std::string_view text);

@@ -58,27 +58,33 @@ enum class DayPart : char {
     half_day = 'H',  ///< either half
 };
 
-/// The weight that code 'X' stands for.
+/// The weight of the absolute block.
 inline constexpr int absolute_request_weight = 99;
+/// Code '1': the period, or the part of the day, must stay free.
+inline constexpr int lowest_request_weight = -3;
+/// Code 'J'.
+inline constexpr int highest_request_weight = 16;
 
-/// '1'-'3' are -3 to -1, '4'-'9' and 'A'-'J' are +1 to +16; anything unknown is 0.
+/// The codes of the weights from the lowest to the highest: '1'-'3' are -3 to -1, blank is 0,
+/// '4'-'9' and 'A'-'J' are +1 to +16.
+inline constexpr std::string_view request_weight_codes = "123 456789ABCDEFGHIJ";
+static_assert(request_weight_codes.size() == highest_request_weight - lowest_request_weight + 1);
+inline constexpr char absolute_request_code = 'X';
+
+/// Anything unknown is 0.
 constexpr int request_weight_decode(char code) {
-    if (code == 'X')
+    if (code == absolute_request_code)
         return absolute_request_weight;
-    if (code >= '1' && code <= '3')
-        return code - '4';
-    if (code >= '4' && code <= '9')
-        return code - '3';
-    if (code >= 'A' && code <= 'J')
-        return code - 'A' + 7;
-    return 0;
+    const std::size_t at = request_weight_codes.find(code);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + lowest_request_weight;
 }
 
 /// Blank for 0 and for a weight that has no code.
 constexpr char request_weight_encode(int weight) {
-    constexpr std::string_view codes = "123 456789ABCDEFGHIJ";
     if (weight == absolute_request_weight)
-        return 'X';
-    return weight >= -3 && weight <= 16 ? codes[static_cast<std::size_t>(weight + 3)] : ' ';
+        return absolute_request_code;
+    return weight >= lowest_request_weight && weight <= highest_request_weight
+               ? request_weight_codes[static_cast<std::size_t>(weight - lowest_request_weight)]
+               : ' ';
 }
 }  // namespace kadro

@@ -8,6 +8,12 @@ namespace kadro::engine {
 namespace {
 
 constexpr int unreached = std::numeric_limits<int>::max();
+/// The thresholds come down a balance at a time until enough periods reach them, mornings among
+/// them; while few do, the very busiest come down with them.
+constexpr int enough_periods = 10;
+constexpr int enough_mornings = 5;
+constexpr int few_periods = 5;
+constexpr int few_mornings = 2;
 
 /// The teacher balances from which on a period is among the very busiest, and the busiest.
 struct LoadThresholds {
@@ -29,9 +35,9 @@ LoadThresholds load_thresholds(const TimeGrid& grid) {
                 ++periods;
                 mornings += period.morning;
             }
-        if (periods >= 10 && mornings >= 5)
+        if (periods >= enough_periods && mornings >= enough_mornings)
             return thresholds;
-        if (periods <= 5 && mornings <= 2)
+        if (periods <= few_periods && mornings <= few_mornings)
             thresholds.highest = load;
         thresholds.high = load;
         if (periods == grid.size())
@@ -70,7 +76,8 @@ int block_shape_cost(const Model& model, const LessonRecord& lesson, PeriodIndex
 /// How much the lessons still to be placed need the period; one that few can use is a bargain.
 int occupancy_cost(const GridElement& element, PeriodIndex period) {
     const Occupancy& occupancy = element.occupancy[static_cast<std::size_t>(period)];
-    return occupancy.pressure() - (occupancy.demand > 0 ? 15 / occupancy.demand : 0);
+    return occupancy.pressure() -
+           (occupancy.demand > 0 ? Occupancy::bargain / occupancy.demand : 0);
 }
 
 int occupancy_cost(const Model& model, const LessonRecord& lesson, PeriodIndex period) {

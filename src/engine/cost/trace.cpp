@@ -55,13 +55,17 @@ bool trace_has(const Model& model, Field field, char letter) {
     return model.settings.trace.character(field) == letter;
 }
 
+bool trace_has(const Model& model, trace_settings::Switch on) {
+    return on.set_in(model.settings.trace);
+}
+
 bool trace_within(const Model& model, Field field, char first, char last) {
     const char letter = model.settings.trace.character(field);
     return letter >= first && letter <= last;
 }
 
 LessonId trace_lesson(const Model& model) {
-    if (!trace_has(model, trace_settings::lesson_switch, 'U'))
+    if (!trace_has(model, trace_settings::lesson_traced))
         return {};
     return lesson_search(model, model.settings.trace.number(trace_settings::lesson_number));
 }
@@ -95,7 +99,7 @@ void trace_table_print(Model& model, const CostArray& costs, PeriodIndex referen
 
 void trace_write(Model& model, const Evaluation& evaluation, const CostArray& costs, int message,
                  MessageValues values) {
-    if (!trace_has(model, trace_settings::evaluation, 'B') || !trace_selected(model))
+    if (!trace_has(model, trace_settings::costs_traced) || !trace_selected(model))
         return;
     values.lesson = evaluation.lesson;
     trace_message_show(model, message, values);

@@ -3,12 +3,9 @@
 
 #include <string_view>
 
+#include "data_format/header_records.h"
 #include "engine/cost/evaluation.h"
 #include "engine/model/engine_host.h"
-
-namespace kadro {
-struct Field;
-}
 
 namespace kadro::engine {
 
@@ -23,6 +20,7 @@ inline constexpr int after_rooms = 8920;
 
 /// Whether a column of record B9 holds `letter`.
 bool trace_has(const Model& model, Field field, char letter);
+bool trace_has(const Model& model, trace_settings::Switch on);
 /// Whether it holds a character from `first` to `last`.
 bool trace_within(const Model& model, Field field, char first, char last = '~');
 

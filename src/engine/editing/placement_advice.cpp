@@ -7,6 +7,14 @@
 namespace kadro::engine {
 namespace {
 
+/// A period is good when it costs less than this; a lesson of more classes and teachers is
+/// allowed more.
+constexpr int few_attendees_limit = 300;
+constexpr int several_attendees_limit = 500;
+constexpr int many_attendees_limit = 700;
+constexpr std::size_t several_attendees = 5;
+constexpr std::size_t many_attendees = 7;
+
 int block_length_of(const Model& model, const LessonRecord& lesson) {
     const int beyond_block = lesson.periods - model.descriptor(lesson).block_size;
     if (beyond_block == 0 && lesson.periods > 0)
@@ -17,7 +25,9 @@ int block_length_of(const Model& model, const LessonRecord& lesson) {
 
 int good_cost_limit(const LessonRecord& lesson) {
     const std::size_t attendees = lesson.classes.size() + lesson.teachers.size();
-    return attendees > 6 ? 700 : attendees > 4 ? 500 : 300;
+    return attendees >= many_attendees      ? many_attendees_limit
+           : attendees >= several_attendees ? several_attendees_limit
+                                            : few_attendees_limit;
 }
 
 }  // namespace

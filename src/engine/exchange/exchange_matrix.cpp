@@ -146,7 +146,7 @@ void exchange_matrix_build(Model& model, const Evaluation& context, LessonRecord
             matrix.target_takers.push_back(period);
     }
 
-    if (trace_has(model, trace_settings::evaluation, 'G') && trace_selected(model))
+    if (trace_has(model, trace_settings::exchange_matrix_traced) && trace_selected(model))
         matrix_trace(model, lesson.id, matrix);
 }
 

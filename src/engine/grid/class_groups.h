@@ -21,9 +21,11 @@ public:
     void book(const ClassRecord& school_class);
 
 private:
+    static constexpr std::size_t max_touched_groups = 10;
+
     struct Touched {
         ClassGroupId group;
-        std::bitset<10> digits;  ///< those counted so far
+        std::bitset<group_digit_count> digits;  ///< those counted so far
     };
 
     void digit_book(ClassGroupItem& group, int digit);
@@ -34,7 +36,8 @@ private:
     LessonId lesson_;
     PeriodIndex period_;
     bool fixed_;
-    std::array<Touched, 10> touched_{};
+    /// The groups of the lesson's classes, as many as there is room for.
+    std::array<Touched, max_touched_groups> touched_{};
 };
 
 }  // namespace kadro::engine

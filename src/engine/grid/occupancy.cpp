@@ -99,7 +99,7 @@ void demand_enter(Occupancy& occupancy, int slack, Request value) {
 /// The period of the free room in the chain that is least in demand; null when none is free.
 Occupancy* easiest_room_find(Model& model, RoomId first, PeriodIndex period) {
     const auto cost = [](const Occupancy& occupancy) {
-        return occupancy.pressure() - 15 / (occupancy.demand + 1);
+        return occupancy.pressure() - Occupancy::bargain / (occupancy.demand + 1);
     };
     Occupancy* best = nullptr;
     for (RoomRecord& room : RoomChain(model, first)) {

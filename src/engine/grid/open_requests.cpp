@@ -10,6 +10,10 @@ constexpr int awkward_day_cost = 500;
 constexpr int used_cell_cost = 5;
 constexpr int emptied_cell_weight = 3;
 constexpr int hard_request_cell_cost = 600;
+/// What a wanted period costs while it stays empty, by how strongly it is wanted.
+constexpr int strongly_wanted_cost = 400;
+constexpr int wanted_cost = 200;
+constexpr int slightly_wanted_cost = 100;
 
 /// By `FreeWeight`.
 constexpr std::array<Request, 3> weight_marks{request::unwanted, request::strongly_unwanted,
@@ -42,10 +46,10 @@ int day_requests_cost(DayBlock day, FreePart part) {
 
 int wanted_period_cost(Request value) {
     if (value & request::strongly_wanted)
-        return 400;
+        return strongly_wanted_cost;
     if (value & request::wanted)
-        return 200;
-    return value & request::slightly_wanted ? 100 : 0;
+        return wanted_cost;
+    return value & request::slightly_wanted ? slightly_wanted_cost : 0;
 }
 
 /// Marks days for the requests of one element, in a copy of its day requests.

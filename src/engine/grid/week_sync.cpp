@@ -186,7 +186,7 @@ void grid_weeks_sync(Model& model) {
 }
 
 void grids_rebuild(Model& model) {
-    if (model.settings.trace.character(trace_settings::grid_rebuild) == 'U')
+    if (trace_settings::grid_rebuild_traced.set_in(model.settings.trace))
         model.progress_show(grid_msg::trace_step,
                             {.count = model.run.evaluation_number, .text = "Uzei"},
                             Severity::at_once);

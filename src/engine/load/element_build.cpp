@@ -16,15 +16,16 @@ constexpr int default_max_lunch_periods = 6;
 constexpr int default_max_gaps = 6;
 constexpr int default_max_main_subjects = 8;
 constexpr int default_max_consecutive_periods = 22;
+constexpr int any_number = 9;
 
 int number_or(const DataRecord& record, Field field, int when_blank) {
     return record.is_blank(field) ? when_blank : record.number(field);
 }
 
-/// A maximum, in which 9 stands for "any number".
+/// A maximum, in which `any_number` stands for no limit.
 int maximum(const DataRecord& record, Field field, int when_blank = no_limit) {
     const int value = number_or(record, field, when_blank);
-    return value == 9 ? no_limit : value;
+    return value == any_number ? no_limit : value;
 }
 
 int occupancy_weight(int level, int room_use_digit) {

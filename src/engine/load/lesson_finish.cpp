@@ -11,14 +11,19 @@ namespace {
 
 constexpr int max_sequence_length = 4;
 constexpr int min_periods_for_many_doubles = 5;
+constexpr char soft_requests_option = 'B';
+constexpr char ignores_wanted_option = 'Z';
 
-/// Option B holds for one optimisation. A lesson that stayed unplaced with it gets Z in its stead,
-/// so that its wishes do not bind the next one.
+/// The soft requests option holds for one optimisation. A lesson that stayed unplaced with it
+/// ignores its wanted periods in its stead, so that its wishes do not bind the next one.
 void soft_requests_use_up(DataRecord& head, const LessonRecord& lesson) {
     std::string letters(head.text(lesson_head::options));
-    for (std::size_t at = letters.find('B'); at != std::string::npos; at = letters.find('B', at)) {
-        const bool next_to_z = (at > 0 && letters[at - 1] == 'Z') || letters[at + 1] == 'Z';
-        letters[at] = lesson.has(LessonFlag::left_unplaced) && !next_to_z ? 'Z' : ' ';
+    for (std::size_t at = letters.find(soft_requests_option); at != std::string::npos;
+         at = letters.find(soft_requests_option, at)) {
+        const bool next_to_z = (at > 0 && letters[at - 1] == ignores_wanted_option) ||
+                               letters[at + 1] == ignores_wanted_option;
+        letters[at] =
+            lesson.has(LessonFlag::left_unplaced) && !next_to_z ? ignores_wanted_option : ' ';
     }
     head.set(lesson_head::options, letters);
 }
@@ -36,7 +41,7 @@ void options_settle(Model& model, LessonRecord& lesson) {
         lesson.clear(LessonFlag::many_doubles);
 }
 
-/// Follows the lessons marked X, Y, Y ... down the list.
+/// Follows a lesson marked as a sequence start, and its members, down the list.
 class SequenceJoiner {
 public:
     explicit SequenceJoiner(Model& model) : model_(model) {}
@@ -44,12 +49,12 @@ public:
     void take(LessonRecord& lesson) {
         const DataRecord& head = model_.store[lesson.record];
         const char symbol = head.character(lesson_head::class_succession);
-        if (symbol != 'Y')
+        if (symbol != lesson_head::sequence_member)
             close();
-        if (symbol == 'X') {
+        if (symbol == lesson_head::sequence_start) {
             start_ = &lesson;
             lesson.set(LessonFlag::sequence_start);
-        } else if (symbol != 'Y') {
+        } else if (symbol != lesson_head::sequence_member) {
             return;
         } else if (start_ == nullptr) {
             return fail(lesson, msg::sequence_without_start);

@@ -57,7 +57,7 @@ void codes_read(const Model& model, const LessonRecord& lesson, LessonDescriptor
         code = code ? code : candidate;
     };
     if (const char symbol = head.character(lesson_head::class_succession);
-        symbol != 'X' && symbol != 'Y')
+        symbol != lesson_head::sequence_start && symbol != lesson_head::sequence_member)
         descriptor.class_succession = SymbolCode::from(symbol);
     descriptor.teacher_succession =
         SymbolCode::from(head.character(lesson_head::teacher_succession));

@@ -1,6 +1,7 @@
 #include "engine/load/time_requests_read.h"
 
 #include "data_format/time_requests.h"
+#include "engine/grid/open_requests.h"
 #include "engine/model/model.h"
 
 #include <vector>
@@ -101,7 +102,7 @@ private:
         if (entry.weight_code == ' ')
             return;
         if (model_.settings.harden_day_requests && request_weight_decode(entry.weight_code) < 0)
-            entry.weight_code = request_weight_encode(-3);
+            entry.weight_code = request_weight_encode(lowest_request_weight);
         if (attendee_ != nullptr && entry.weight_code != keep_stored_day) {
             day_blocks_mark(entry);
             open_request_count(entry);
@@ -130,12 +131,17 @@ private:
     }
 
     void open_request_count(const DayRequest& entry) const {
+        // In the order of `FreePart`.
         constexpr DayPart counted_parts[] = {DayPart::whole_day, DayPart::morning,
                                              DayPart::afternoon, DayPart::half_day};
         const int weight = request_weight_decode(entry.weight_code);
+        if (weight >= 0)
+            return;
+        const auto free_weight = static_cast<FreeWeight>(-weight - 1);
         for (int part = 0; part < std::ssize(counted_parts); ++part)
-            if (weight < 0 && entry.part == counted_parts[part])
-                attendee_->open_requests[static_cast<std::size_t>(3 * part - weight - 1)] |=
+            if (entry.part == counted_parts[part])
+                attendee_
+                    ->open_requests[open_request_index(static_cast<FreePart>(part), free_weight)] |=
                     static_cast<std::uint8_t>(entry.count);
     }
 

@@ -37,7 +37,7 @@ void periods_load(Model& model) {
 
 void weights_load(Model& model) {
     model.weights = weights_init(model.store);
-    if (model.settings.trace.character(trace_settings::listing) == 'G')
+    if (trace_settings::weights_listed.set_in(model.settings.trace))
         for (const std::string& line : weights_trace_list(model.weights))
             model.host.print_line_send(model, line);
 }

@@ -16,6 +16,8 @@ using ClassGroupId = Id<struct ClassGroupTag>;
 constexpr bool is_digit_group(int group_code) {
     return group_code >= 1 && group_code <= 9;
 }
+/// Room for every digit, 0 included, so that a digit indexes it.
+inline constexpr std::size_t group_digit_count = 10;
 
 /// One period of a group. Removing a lesson takes nothing back.
 struct ClassGroupPeriod {
@@ -35,8 +37,8 @@ struct ClassGroupItem {
     int incomplete_periods = 0;  ///< at which only some of the classes have a lesson
 
     // Digit groups, indexed by the digit.
-    std::array<int, 10> counters{};  ///< periods that the digit has taken
-    std::array<int, 10> levels{};    ///< periods that it needs
+    std::array<int, group_digit_count> counters{};  ///< periods that the digit has taken
+    std::array<int, group_digit_count> levels{};    ///< periods that it needs
 
     ClassGroupPeriod& at(PeriodIndex period) { return periods[static_cast<std::size_t>(period)]; }
     const ClassGroupPeriod& at(PeriodIndex period) const {

@@ -1,6 +1,7 @@
 // A lesson as the engine holds it: who meets how often, and where it stands.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -39,8 +40,8 @@ enum class LessonFlag : std::uint64_t {
     main_subject = 1ULL << 19,       ///< a subject has option H
 
     // Found by the load.
-    sequence_start = 1ULL << 20,       ///< first lesson ('X') of a compulsory succession
-    sequence_member = 1ULL << 21,      ///< a following one ('Y')
+    sequence_start = 1ULL << 20,       ///< first lesson of a compulsory succession
+    sequence_member = 1ULL << 21,      ///< a following one
     immovable = 1ULL << 22,            ///< in a compulsory succession, or restored whole and fixed
     has_unnamed_element = 1ULL << 23,  ///< one of its keys begins with '?'
     in_lesson_group = 1ULL << 24,
@@ -171,11 +172,12 @@ struct LessonRecord : Flags<LessonFlag> {
     /// None for a lesson without classes.
     ClassId first_class() const { return classes.empty() ? ClassId{} : classes.front(); }
 
-    /// How hard the optimiser first found the lesson to place, 0 to 255.
+    /// How hard the optimiser first found the lesson to place, 0 to `max_stored_priority`.
     int stored_priority() const { return morning_days; }
     void priority_store(int priority) {
-        morning_days = static_cast<DayMask>(priority < 255 ? priority : 255);
+        morning_days = static_cast<DayMask>(std::min(priority, max_stored_priority));
     }
+    static constexpr int max_stored_priority = 255;
 
     int slot_count() const { return static_cast<int>(rooms.size()); }
     RoomSlot& slot(int slot_number) { return rooms[static_cast<std::size_t>(slot_number - 1)]; }

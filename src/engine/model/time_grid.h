@@ -60,7 +60,6 @@ struct PeriodEntry {
     std::string period_label;  ///< two digits, counted from the school's first period number
 
     bool afternoon() const { return !morning; }
-    int number_in_week() const { return index + 1; }
     PeriodMask adjacent_periods() const { return next_period_bit | previous_period_bit; }
     /// As messages show it: "Sg-03".
     std::string name() const { return day_label + '-' + period_label; }

@@ -94,7 +94,16 @@ struct Occupancy {
     bool tight = false;         ///< so could a lesson with fewer than two periods to spare
     bool second_tight = false;  ///< and a second one, or one with just two to spare
 
-    int pressure() const { return 20 * level + (second_tight ? 40 : 0) + (tight ? 60 : 0); }
+    static constexpr int level_pressure = 20;
+    static constexpr int second_tight_pressure = 40;
+    static constexpr int tight_pressure = 60;
+    /// A period that few lessons can use is a bargain: this, shared among them, comes off.
+    static constexpr int bargain = 15;
+
+    int pressure() const {
+        return level_pressure * level + (second_tight ? second_tight_pressure : 0) +
+               (tight ? tight_pressure : 0);
+    }
 };
 
 }  // namespace kadro::engine

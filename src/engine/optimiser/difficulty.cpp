@@ -15,6 +15,8 @@ constexpr int commuting_difficulty = 100;
 constexpr int class_group_difficulty = 50;
 constexpr int evening_out_passes = 3;
 constexpr int top_occupancy_level = 4;
+/// What the periods of a lesson add to the difficulty of each of its elements, in sixteenths.
+constexpr int lesson_load_divisor = 16;
 
 /// No lesson asks for the room itself; it only stands in for others.
 bool passes_load_on(const RoomRecord& room) {
@@ -78,7 +80,7 @@ void lesson_load_add(Model& model, const LessonRecord& lesson) {
     const auto elements = static_cast<int>(lesson.classes.size() + lesson.teachers.size() +
                                            lesson.rooms.size() + lesson.subjects.size());
     const int block = std::max(model.descriptor(lesson).block_size, 1);
-    const int load = lesson.periods_to_place * block * elements / 16 + 1;
+    const int load = lesson.periods_to_place * block * elements / lesson_load_divisor + 1;
     const auto add = [load](GridElement& element) {
         element.difficulty = std::min(element.difficulty + load, max_difficulty);
     };

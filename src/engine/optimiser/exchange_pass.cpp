@@ -56,7 +56,7 @@ void ExchangePass::thresholds_smooth() {
 }
 
 void ExchangePass::step_trace(const SweepStep& step, bool first) const {
-    if (first && trace_has(model_, trace_settings::level, '2')) {
+    if (first && trace_has(model_, trace_settings::elements_at_first_step)) {
         if (const LessonId traced = trace_lesson(model_))
             lesson_elements_print(model_, model_[traced]);
         else

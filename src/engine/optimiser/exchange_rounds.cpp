@@ -62,7 +62,7 @@ int ExchangeRounds::exchange_rounds_run(LessonRecord& lesson, const SweepStep& s
 }
 
 int ExchangeRounds::cost_cap(DoubleMode mode) const {
-    if (trace_has(model_, trace_settings::cost_cap, 'M'))
+    if (trace_has(model_, trace_settings::own_cost_cap))
         return max_cost_cap;
     return mode != DoubleMode::single && step_.budget < generous_budget ? 2 * step_.budget
                                                                         : step_.budget;
@@ -72,12 +72,12 @@ int ExchangeRounds::cost_cap(DoubleMode mode) const {
 bool ExchangeRounds::trace_actions_run() {
     if (!trace_number_reached(model_))
         return true;
-    if (trace_has(model_, trace_settings::sweeps, 'S')) {
+    if (trace_has(model_, trace_settings::summary_at_number)) {
         run_.host.timetable_summary_print(model_, SummaryPrint::normal);
-    } else if (trace_has(model_, trace_settings::sweeps, 'U')) {
+    } else if (trace_has(model_, trace_settings::lesson_at_number)) {
         if (const LessonId traced = trace_lesson(model_))
             lesson_elements_print(model_, model_[traced]);
-    } else if (trace_has(model_, trace_settings::cancel, 'V')) {
+    } else if (trace_has(model_, trace_settings::cancel_at_number)) {
         model_.stopped = true;
         return false;
     }
@@ -121,9 +121,9 @@ bool ExchangeRounds::displaced_move(Displacement displaced, int cost_limit) {
     if (mode == DoubleMode::with_twin &&
         !model_[lesson.first_class()].cell(displaced.period).has_mark(class_mark::in_double))
         mode = DoubleMode::coupled;
-    exchange_matrix_build(model_, {.double_mode = mode, .run_kind = RunKind::again}, lesson,
-                          repair_matrix_,
-                          {.marks_difficult = trace_has(model_, trace_settings::repair, 'K')});
+    exchange_matrix_build(
+        model_, {.double_mode = mode, .run_kind = RunKind::again}, lesson, repair_matrix_,
+        {.marks_difficult = trace_has(model_, trace_settings::repairs_mark_difficult)});
     const CandidateList found =
         search_.period_exchange_search(model_, repair_matrix_,
                                        {.first_period = displaced.period,

@@ -10,6 +10,9 @@ constexpr int last_growing_size = 500;
 /// A careful run grows at the full rate only in every so many rounds.
 constexpr int careful_period = 5;
 constexpr int last_growing_budget = 2000;
+/// Each sweep may spend 27/16 of what the one before might.
+constexpr int budget_growth = 27;
+constexpr int budget_growth_divisor = 16;
 constexpr int open_budget = 10000;
 
 }  // namespace
@@ -37,7 +40,7 @@ void RoundQuotas::advance() {
 }
 
 int next_sweep_budget(int budget) {
-    const int grown = budget * 27 / 16;
+    const int grown = budget * budget_growth / budget_growth_divisor;
     return grown < last_growing_budget ? grown : open_budget;
 }
 

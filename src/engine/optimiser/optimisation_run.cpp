@@ -52,7 +52,7 @@ public:
         placement_rounds_run();
         if (!model_.stopped)
             summaries_print(Moment::after_rounds);
-        if (!model_.stopped && !trace_has(model_, trace_settings::phases, 'S')) {
+        if (!model_.stopped && !trace_has(model_, trace_settings::no_sweeps)) {
             sweep_phase_run();
             if (placement_.second_placement_asked()) {
                 const ScopedValue second(model_.run.second_placement, true);
@@ -81,7 +81,7 @@ private:
                  .total_hours = model_.total_hours,
                  .variation = run_.variation(),
                  .careful = totals.character(school_totals::careful_optimisation) == '1',
-                 .capped = !trace_has(model_, trace_settings::phases, 'Q')}};
+                 .capped = !trace_has(model_, trace_settings::rounds_without_cap)}};
     }
 
     void placement_rounds_run() {
@@ -141,7 +141,7 @@ private:
         }
         sweep_step_run(sweep::doubles);
         const bool brief = run_.memory.run_number > 2 && run_.memory.run_number % 2 == 0;
-        if (!trace_has(model_, trace_settings::sweeps, 'T'))
+        if (!trace_has(model_, trace_settings::no_single_sweeps))
             sweep_step_run(sweep::singles | sweep::couplings,
                            brief ? SweepSteps::first_only : SweepSteps::all);
     }

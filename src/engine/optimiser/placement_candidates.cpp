@@ -13,6 +13,9 @@ constexpr int member_priority = 200;
 constexpr int summable_priority = 15000;
 constexpr int top_sequence_priority = 25000;
 constexpr std::size_t regrouping_reach = 5;
+/// A candidate moves up beside one of the same weeks past one whose priority it comes within a
+/// 32nd of.
+constexpr int regrouping_tolerance = 32;
 
 BlockChoice all_blocks(const LessonRecord& lesson, int block_size) {
     const int open = lesson.periods_to_place;
@@ -32,7 +35,7 @@ BlockChoice blocks_choose(const Model& model, LessonRecord& lesson) {
     if (lesson.has(LessonFlag::many_doubles) && lesson.periods_to_place >= 2)
         lesson.min_doubles = lesson.max_doubles = (lesson.periods_to_place - 1) / 2;
     BlockChoice blocks = all_blocks(lesson, model.descriptor(lesson).block_size);
-    if (!trace_has(model, trace_settings::blocks, 'S'))
+    if (!trace_has(model, trace_settings::blocks_in_one_round))
         blocks.count = (blocks.count + 1) / 2;
     return blocks;
 }
@@ -64,7 +67,7 @@ void PlacementCandidates::group_by_weeks(const Model& model) {
         return model.descriptor(model[entries_[i].lesson]).weeks;
     };
     for (std::size_t i = 1; i < entries_.size(); ++i) {
-        const int lowest = entries_[i].priority - entries_[i].priority / 32;
+        const int lowest = entries_[i].priority - entries_[i].priority / regrouping_tolerance;
         const std::size_t end = std::min(i + 1 + regrouping_reach, entries_.size());
         for (std::size_t j = i + 1; j < end && weeks(i) != weeks(i - 1); ++j)
             if (entries_[j].priority >= lowest && weeks(j) == weeks(i - 1))

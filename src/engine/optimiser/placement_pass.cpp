@@ -13,7 +13,9 @@ namespace kadro::engine {
 namespace {
 
 constexpr int sequence_start_priority = 2000;
+/// A lesson's own priority, 1 high to 9 low, adds a step for each digit below this.
 constexpr int priority_digit_step = 200;
+constexpr int beyond_lowest_priority = 10;
 constexpr int ties_per_later_period = 10;
 constexpr int difficult_lesson_count = 20;
 constexpr int sequence_cost_limit = 17000;
@@ -92,9 +94,10 @@ void PlacementPass::candidate_rank(LessonRecord& lesson, PlacementCandidates& ca
     else
         block_costs_compute(lesson.id, blocks.length, PreviousTimetable::ignored, costs_);
 
-    const int priority = ranking_.lesson_priority_compute(lesson, costs_, blocks.length) +
-                         (10 - model_.descriptor(lesson).priority) * priority_digit_step +
-                         (starts_sequence ? sequence_start_priority : 0);
+    const int priority =
+        ranking_.lesson_priority_compute(lesson, costs_, blocks.length) +
+        (beyond_lowest_priority - model_.descriptor(lesson).priority) * priority_digit_step +
+        (starts_sequence ? sequence_start_priority : 0);
     if (lesson.has(LessonFlag::sequence_member))
         candidates.sequence_member_add(priority);
     else

@@ -11,6 +11,32 @@ constexpr int largest_priority = 32767;
 constexpr int overflowing_priority = 30000;
 constexpr int range_mark_priority = 800;
 constexpr int joinable_cost = 1500;
+/// The lesson record keeps an eighth of the first priority reckoned for it.
+constexpr int stored_priority_divisor = 8;
+
+// What the codes of the lesson add: rules of succession, buildings, a subject at the margins.
+constexpr int succession_priority = 20;
+constexpr int building_priority = 40;
+constexpr int margin_priority = 20;
+
+/// A lesson left unplaced in an earlier run rises, the more the nearer the top of that list; one
+/// of the recent troubles rises by `recent_priority` less its place in that list.
+constexpr int unplaced_priority = 400;
+constexpr int unplaced_rank_step = 10;
+constexpr int recent_priority = 50;
+
+/// A band with fewer periods than the lesson needs weighs five times.
+constexpr int short_band_factor = 5;
+
+/// A class of a digit group whose level still lacks classes: a base and a share for each of them.
+constexpr int digit_group_priority = 300;
+constexpr int missing_class_priority = 30;
+
+/// A class of a letter group; more when other classes of the group already hold periods that it
+/// could join.
+constexpr int letter_group_base = 400;
+constexpr int joinable_group_bonus = 600;
+constexpr int joinable_period_priority = 40;
 
 /// The periods that cost at most `limit` are scarce in proportion to `weight`.
 struct CostBand {
@@ -30,7 +56,7 @@ int scarcity_priority(const LessonRecord& lesson, const CostArray& costs, int bl
             return entry.cost <= band.limit;
         });
         const int spare = static_cast<int>(periods) - lesson.periods_to_place - 1 + block_length;
-        priority += spare < 0 ? 5 * band.weight : band.weight / std::max(spare, 1);
+        priority += spare < 0 ? short_band_factor * band.weight : band.weight / std::max(spare, 1);
     }
     return priority;
 }
@@ -55,7 +81,7 @@ int PriorityRanking::lesson_priority_compute(LessonRecord& lesson, const CostArr
         priority = overflowing_priority;
 
     if (lesson.stored_priority() == 0)
-        lesson.priority_store(priority / 8);
+        lesson.priority_store(priority / stored_priority_divisor);
     return priority + range_mark_priority * (lesson.has(LessonFlag::class_in_range) +
                                              lesson.has(LessonFlag::subject_in_range));
 }
@@ -64,23 +90,24 @@ int PriorityRanking::codes_priority(const LessonRecord& lesson) const {
     const LessonDescriptor& descriptor = model_.descriptor(lesson);
     const bool at_margin =
         lesson.has_any({LessonFlag::optional_subject, LessonFlag::marginal_subject});
-    return (descriptor.class_succession ? 20 : 0) + (descriptor.teacher_succession ? 20 : 0) +
-           (descriptor.building ? 40 : 0) + (at_margin ? 20 : 0);
+    return (descriptor.class_succession ? succession_priority : 0) +
+           (descriptor.teacher_succession ? succession_priority : 0) +
+           (descriptor.building ? building_priority : 0) + (at_margin ? margin_priority : 0);
 }
 
 int PriorityRanking::earlier_trouble_priority(const LessonRecord& lesson) const {
-    const bool flat = trace_has(model_, trace_settings::earlier_trouble, 'I');
+    const bool flat = trace_has(model_, trace_settings::flat_earlier_trouble);
     int priority = 0;
     if (const int place = place_in(lists_.unplaced, lesson); place >= 0)
-        priority += flat ? 400 : 400 - 10 * place;
+        priority += flat ? unplaced_priority : unplaced_priority - unplaced_rank_step * place;
     if (const int place = place_in(lists_.recent, lesson); place >= 0 && !flat)
-        priority += 50 - place;
+        priority += recent_priority - place;
     return priority;
 }
 
 int PriorityRanking::spread_priority(const LessonRecord& lesson) const {
     if (lesson.has_any({LessonFlag::many_doubles, LessonFlag::twice_a_day}) ||
-        trace_has(model_, trace_settings::priority, 'A'))
+        trace_has(model_, trace_settings::priority_without_spread))
         return 0;
     int periods = 0;
     for (const ClassSubjectItemId id : lesson.items) {
@@ -115,7 +142,7 @@ int PriorityRanking::class_groups_priority(LessonRecord& lesson, const CostArray
         }
         const auto digit = static_cast<std::size_t>(school_class.group_code);
         if (const int missing = group.levels[digit] - group.counters[digit]; missing > 0)
-            priority = std::max(priority, 300 + 30 * missing);
+            priority = std::max(priority, digit_group_priority + missing_class_priority * missing);
     }
     return priority;
 }
@@ -130,7 +157,9 @@ int PriorityRanking::letter_group_priority(LessonRecord& lesson, const ClassGrou
         int joinable = 0;
         for (PeriodIndex period = 0; period < costs.size(); ++period)
             joinable += group.at(period).used() && costs[period].cost <= joinable_cost;
-        const int value = 400 + (joinable > 0 ? 600 + 40 * joinable : 0);
+        const int value =
+            letter_group_base +
+            (joinable > 0 ? joinable_group_bonus + joinable_period_priority * joinable : 0);
         claim = {.lesson = lesson.id, .value = lesson.classes.size() <= 1 ? value / 2 : value};
         lesson.set(LessonFlag::in_class_group);
         change = claim.value;

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int largest_counted_cost = 1000;
 constexpr int points_limit = 30000;
+/// What a run's valuation adds for each unplaced period, gap and unmet request.
+constexpr int unplaced_points = 20;
+constexpr int gap_points = 2;
+constexpr int unmet_request_points = 2;
 constexpr int worst_valuation = 32766;
 constexpr std::size_t max_errors = 11;
 constexpr int lessons_per_message = 21;
@@ -40,11 +44,13 @@ public:
     }
 
 private:
+    /// The cost of one point at first; it doubles when the points reach one of the halvings.
+    static constexpr int first_step = 25;
     static constexpr std::array halvings{10000, 15000, 20000, 23000, 26000};
 
     int points_ = 0;
     int remainder_ = 0;
-    int step_ = 25;
+    int step_ = first_step;
 };
 
 class SummaryBuilder {
@@ -137,7 +143,8 @@ QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons) {
 Valuation run_valuation(const Valuation& summary) {
     Valuation run = summary;
     if (summary.points < points_limit)
-        run.points += 20 * summary.unplaced + 2 * summary.gaps + 2 * summary.unmet_requests;
+        run.points += unplaced_points * summary.unplaced + gap_points * summary.gaps +
+                      unmet_request_points * summary.unmet_requests;
     run.points = std::min(run.points, worst_valuation);
     return run;
 }

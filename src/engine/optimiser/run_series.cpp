@@ -15,6 +15,10 @@ constexpr int min_percentage = 5;
 constexpr int max_percentage = 90;
 constexpr int max_increment = 40;
 constexpr int whole_timetable = 100;
+/// The similarity weight of the runs after the first cycle, which grows with cycle and run.
+constexpr int raised_similarity_base = 96;
+constexpr int similarity_per_cycle = 4;
+constexpr int similarity_per_run = 2;
 
 std::string run_base_name(int run) {
     return std::string(standard_base_name) + static_cast<char>('0' + run);
@@ -31,7 +35,7 @@ void fix_previous_store(Model& model, bool fix) {
 
 /// A run of a later cycle keeps closer to the best timetable so far.
 int raised_similarity(int cycle, int run) {
-    return 96 + 4 * cycle + 2 * run;
+    return raised_similarity_base + similarity_per_cycle * cycle + similarity_per_run * run;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ constexpr int unknown_capacity_cost = 100;
 constexpr int away_from_day_room_cost = 20;
 constexpr int alternative_room_cost = 5;
 constexpr int bonus_per_missing_period = 20;
+/// A room too small costs this much for each pupil too many, counted from a few more.
+constexpr int overfull_cost_per_pupil = 4;
+constexpr int overfull_margin = 10;
 
 int capacity_cost(const Model& model, SlotRef use, const RoomRecord& room) {
     const int pupils = lesson_student_count(model, use.lesson, use.number);
@@ -23,7 +26,9 @@ int capacity_cost(const Model& model, SlotRef use, const RoomRecord& room) {
         return 0;
     if (room.capacity == 0)
         return unknown_capacity_cost;
-    return pupils > room.capacity ? (pupils - room.capacity + 10) * 4 : room.capacity - pupils;
+    return pupils > room.capacity
+               ? (pupils - room.capacity + overfull_margin) * overfull_cost_per_pupil
+               : room.capacity - pupils;
 }
 
 }  // namespace

@@ -14,11 +14,6 @@
 namespace kadro::engine {
 namespace {
 
-// The test settings of record B9.
-constexpr Field test_print{.column = 11, .width = 1};  ///< 'S'
-constexpr Field later_stop_code{.column = 14, .width = 1};
-constexpr Field first_stop_code{.column = 15, .width = 1};
-
 void whole_year_select(Model& model) {
     model.weeks.selected = WeekContext{model.calendar.whole_year()};
     grid_weeks_sync(model);
@@ -61,7 +56,7 @@ class RoomUseRun {
 public:
     RoomUseRun(Model& model, const RoomUseOptions& options)
         : model_(model), plan_(model, options),
-          stop_code_(model.settings.trace.character(first_stop_code)) {}
+          stop_code_(model.settings.trace.character(trace_settings::first_room_stop)) {}
 
     void run() {
         home_rooms_bind(plan_);
@@ -69,7 +64,7 @@ public:
 
         plan_.chain_limit = 1;
         assignment_cycle(Cycle::planned_rooms);
-        stop_code_ = model_.settings.trace.character(later_stop_code);
+        stop_code_ = model_.settings.trace.character(trace_settings::later_room_stop);
         plan_.chain_limit = max_chain_rooms;
         assignment_cycle(Cycle::with_alternatives);
 
@@ -143,7 +138,7 @@ private:
     }
 
     void test_summary_print(std::string_view moment) {
-        if (!running() || model_.settings.trace.character(test_print) != 'S')
+        if (!running() || !trace_settings::room_summaries_traced.set_in(model_.settings.trace))
             return;
         model_.host.print_line_send(model_,
                                     " *** SARU_TEST *** NR:" + decimal_format(++prints_, 3) + ' ' +

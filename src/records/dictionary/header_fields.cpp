@@ -14,7 +14,7 @@ constexpr FieldDescriptor header_fields[] = {
     field("alnd", country::code, country::symbol, 10442).helped_by(11443),
     field("asnr", school_details::code, school_details::school_code, 1360).helped_by(2851),
     field("atx1", school_name::code, school_name::text, 10440).helped_by(2852),
-    field("atx2", "A2", school_name::text, 10440).helped_by(2852),
+    field("atx2", school_name::second_code, school_name::text, 10440).helped_by(2852),
     field("amit", week_settings::code, week_settings::classes_at_lunch, 3291)
         .as(number)
         .helped_by(2853),
@@ -33,9 +33,9 @@ constexpr FieldDescriptor header_fields[] = {
         .helped_by(2857),
 
     field("aub1", page_header::code, page_header::text, 314).helped_by(2858),
-    field("aub2", "A9", page_header::text, 314).helped_by(2858),
+    field("aub2", page_header::second_code, page_header::text, 314).helped_by(2858),
     field("afu1", page_footer::code, page_footer::text, 315).helped_by(2859),
-    field("afu2", "B7", page_footer::text, 315).helped_by(2859),
+    field("afu2", page_footer::second_code, page_footer::text, 315).helped_by(2859),
     field("afdr", run::code, run::print_errors, 1321).as(yes_no).helped_by(2860),
 
     field("ajws", load_settings::code, load_settings::annual_periods, 1332)

@@ -43,4 +43,11 @@ char letter_internalize(const MessageTexts& texts, char letter, LetterClass lett
     return letter;
 }
 
+int kind_letter_text(ElementKind kind) {
+    for (const LetterRow& row : letter_table)
+        if (row.letters == LetterClass::element_kind && row.internal == letter_of(kind))
+            return row.text;
+    return 0;
+}
+
 }  // namespace kadro::records

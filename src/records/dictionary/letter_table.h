@@ -14,4 +14,8 @@ namespace kadro::records {
 char letter_localize(const MessageTexts& texts, char letter, LetterClass letters);
 char letter_internalize(const MessageTexts& texts, char letter, LetterClass letters);
 
+/// The text that names a kind and begins with the letter the user types for it; 0 for a kind
+/// without one.
+int kind_letter_text(ElementKind kind);
+
 }  // namespace kadro::records

@@ -12,18 +12,15 @@ namespace kadro::records {
 
 namespace {
 
-constexpr int lesson_choice = 368;
-
 struct RelatedKind {
     ElementKind kind;
     int subject_text;  ///< says whose relations are marked
-    int choice_text;
 };
 
 constexpr RelatedKind related_kinds[] = {
-    {ElementKind::school_class, 10631, 369},
-    {ElementKind::teacher, 10632, 370},
-    {ElementKind::subject, 10633, 372},
+    {ElementKind::school_class, 10631},
+    {ElementKind::teacher, 10632},
+    {ElementKind::subject, 10633},
 };
 
 const RelatedKind* related_kind_find(ElementKind kind) {
@@ -34,10 +31,10 @@ const RelatedKind* related_kind_find(ElementKind kind) {
 std::optional<ElementKind> related_kind_ask(Console& console, const RelatedKind& own) {
     BoxRequest box;
     box.title = entry_msg::mark_title;
-    box.messages = {entry_msg::mark_title, own.subject_text, lesson_choice};
+    box.messages = {entry_msg::mark_title, own.subject_text, kind_letter_text(ElementKind::lesson)};
     for (const RelatedKind& other : related_kinds)
         if (other.kind != own.kind)
-            box.messages.push_back(other.choice_text);
+            box.messages.push_back(kind_letter_text(other.kind));
 
     std::string letter = " ";
     if (console.message_box_input(box, letter).key == Key::escape)

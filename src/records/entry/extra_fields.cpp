@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_format/extra_fields.h"
 #include "data_format/header_records.h"
 #include "data_format/text.h"
 #include "framework/files/file_name.h"
@@ -13,20 +14,13 @@ namespace kadro::records {
 
 namespace {
 
-constexpr std::string_view definition_extension = "SDD";
-constexpr std::string_view value_extension = "SDF";
 constexpr std::size_t max_definitions = 100;
 constexpr std::size_t max_fields_shown = 9;
 constexpr int shown_width = 64;
 constexpr int column_gap = 2;
 constexpr int extra_field_help = 2884;
 
-namespace definition {
-constexpr Field name{.column = 3, .width = 12};
-constexpr Field width{.column = 15, .width = 2};
-constexpr Field record_digit{.column = 18, .width = 1};
-constexpr Field column{.column = 19, .width = 2};
-}  // namespace definition
+namespace definition = extra_field_definition;
 
 /// Within the record's text, and clear of the key that the first record begins with.
 bool usable(const ExtraFieldDefinition& field) {
@@ -81,8 +75,8 @@ Path ExtraFields::file_with(std::string_view extension) const {
 
 int ExtraFields::extra_fields_load() {
     RecordTable table = workspace_.table_create(FileLetter::extra_values);
-    const bool loaded =
-        zosles(workspace_, table, file_with(definition_extension)) == LoadResult::loaded;
+    const bool loaded = zosles(workspace_, table, file_with(extra_field_definition_extension)) ==
+                        LoadResult::loaded;
     definitions_ =
         extra_field_definitions(loaded ? table.records() : std::span<const DataRecord>{});
     return static_cast<int>(definitions_.size());
@@ -116,7 +110,7 @@ std::optional<FieldMap> ExtraFields::extra_fields_screen_build(const FieldMap& k
 }
 
 bool ExtraFields::values_load() {
-    const Path file = file_with(value_extension);
+    const Path file = file_with(extra_field_value_extension);
     const LoadResult result = zosles(workspace_, values_, file);
     if (result == LoadResult::missing) {
         values_.assign(
@@ -129,7 +123,8 @@ bool ExtraFields::values_load() {
 void ExtraFields::extra_fields_toggle() {
     if (!shown_)
         shown_ = values_load();
-    else if (!values_.changed() || table_save(workspace_, values_, file_with(value_extension)))
+    else if (!values_.changed() ||
+             table_save(workspace_, values_, file_with(extra_field_value_extension)))
         shown_ = false;
 }
 
@@ -178,7 +173,7 @@ void ExtraFields::values_copy(const FieldMap& kind, std::string_view old_key,
     area.field_set(map->key_field(), new_key);
     extra_fields_work_store(area);
     if (values_.changed())
-        static_cast<void>(table_save(workspace_, values_, file_with(value_extension)));
+        static_cast<void>(table_save(workspace_, values_, file_with(extra_field_value_extension)));
     shown_ = false;
 }
 

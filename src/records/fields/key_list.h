@@ -21,7 +21,6 @@ public:
     /// the list is full.
     int key_list_add(std::string_view key);
     void key_list_remove(std::string_view key);
-    void key_list_clear() { keys_.clear(); }
 
     /// The index of the key, or `absent`.
     int key_list_find(std::string_view key) const;

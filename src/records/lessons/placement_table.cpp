@@ -181,11 +181,4 @@ void lesson_placements_recount(RecordTable& data) {
     }
 }
 
-KeyList placement_teachers_collect(const RecordTable& data, int lesson, int day, int period) {
-    const std::optional table = lesson_placements_unpack(data, lesson);
-    if (!table || !table->find(day, period))
-        return {};
-    return lesson_elements_collect(data, ElementKind::teacher, lesson);
-}
-
 }  // namespace kadro::records

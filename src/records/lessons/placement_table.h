@@ -54,7 +54,4 @@ bool placements_check(RecordTable& data, int head);
 /// Keeps in the count byte of every lesson that is not excluded how many periods are unplaced.
 void lesson_placements_recount(RecordTable& data);
 
-/// The teachers of the lesson, if it is placed at that time.
-KeyList placement_teachers_collect(const RecordTable& data, int lesson, int day, int period);
-
 }  // namespace kadro::records

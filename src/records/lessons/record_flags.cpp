@@ -115,11 +115,6 @@ void type_marks_set(RecordTable& data, ElementKind kind, RecordFlag flag, bool o
     type_flags_apply(data, std::string{letter_of(kind), '0'}, flag, on);
 }
 
-void type_counts_clear(RecordTable& data, ElementKind kind) {
-    for (const int head : data.heads(kind))
-        data.count_byte_set(head, 0);
-}
-
 void type_flags_apply(RecordTable& data, std::string_view code, RecordFlag flag, bool on) {
     for (int at = 0; at < data.count(); ++at) {
         if (data[at].is(code) && !(on && is_separator(data[at])))

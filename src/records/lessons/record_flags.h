@@ -27,8 +27,6 @@ void element_lessons_flag(RecordTable& data, DaySetTable& day_sets, ElementKind 
 
 /// Sets or clears a flag on every head of a kind. Separators never get one.
 void type_marks_set(RecordTable& data, ElementKind kind, RecordFlag flag, bool on);
-/// Clears the count byte of every head of a kind.
-void type_counts_clear(RecordTable& data, ElementKind kind);
 /// The same on every record of a code.
 void type_flags_apply(RecordTable& data, std::string_view code, RecordFlag flag, bool on);
 

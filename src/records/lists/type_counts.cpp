@@ -4,24 +4,15 @@
 #include <array>
 
 #include "framework/console.h"
+#include "records/entry/kind_chooser.h"
 #include "records/fields/number_text.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
 namespace {
 
-struct CountedKind {
-    ElementKind kind;
-    int name;
-};
-
-constexpr std::array<CountedKind, 5> counted_kinds{{
-    {ElementKind::school_class, 601},
-    {ElementKind::teacher, 602},
-    {ElementKind::room, 603},
-    {ElementKind::subject, 604},
-    {ElementKind::lesson, 605},
-}};
+constexpr std::array counted_kinds{ElementKind::school_class, ElementKind::teacher,
+                                   ElementKind::room, ElementKind::subject, ElementKind::lesson};
 
 constexpr int counts_layout = 1021;
 constexpr int count_width = 4;
@@ -33,9 +24,9 @@ void record_type_counts_show(Workspace& workspace) {
     Console& console = workspace.console();
     std::vector<std::string> lines;
     int width = 0;
-    for (const auto& [kind, name] : counted_kinds) {
+    for (const ElementKind kind : counted_kinds) {
         lines.push_back(number_right_format(workspace.data().record_type_count(kind), count_width) +
-                        ' ' + console.message_line(name));
+                        ' ' + console.message_line(kind_title(kind)));
         width = std::clamp(length_of(lines.back()), width, widest_window);
     }
 

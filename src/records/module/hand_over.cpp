@@ -18,6 +18,9 @@ namespace msg {
 constexpr int end_without_saving = 647;
 }
 
+/// The request counter has three digits; after 999 it starts again at 0.
+constexpr int counter_wrap = 1000;
+
 constexpr std::array start_letters{
     std::pair{command::view_timetable, StartLetter::view},
     std::pair{command::optimise, StartLetter::optimise},
@@ -72,7 +75,7 @@ void request_write(Workspace& workspace, StartLetter letter) {
     if (letter != StartLetter::optimise && letter != StartLetter::interactive)
         return;
     const int counter = workspace.data()[module_request::position].number(module_request::counter);
-    request_stamp(workspace, module_request::counter, std::to_string((counter + 1) % 1000));
+    request_stamp(workspace, module_request::counter, std::to_string((counter + 1) % counter_wrap));
     request_stamp(workspace, module_request::last_request_time, time_stamp(workspace));
 }
 

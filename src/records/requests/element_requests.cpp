@@ -62,12 +62,6 @@ bool time_requests_store(RecordTable& data, int element, const TimeRequests& req
     return data.entity_write(element, entity);
 }
 
-void time_requests_lines_delete(RecordTable& data, int element, RequestLines which) {
-    std::vector<DataRecord> entity = data.entity_read(element);
-    lines_erase(entity, which);
-    data.entity_write(element, entity);
-}
-
 bool deletion_confirmed(Workspace& workspace) {
     return !workspace.change_refused() &&
            workspace.console().message_show(request_msg::delete_requests, BoxKind::no_preset) ==

@@ -18,9 +18,6 @@ TimeRequests time_requests_load(const Workspace& workspace, int element,
 bool time_requests_store(RecordTable& data, int element, const TimeRequests& requests,
                          RequestLines which = RequestLines::lessons);
 
-void time_requests_lines_delete(RecordTable& data, int element,
-                                RequestLines which = RequestLines::lessons);
-
 /// Asks before requests are deleted; refuses in view-only mode.
 bool deletion_confirmed(Workspace& workspace);
 

@@ -78,7 +78,9 @@ void reopening_queue(Console& console, Key page_key, RequestLines which) {
         console.key_queue(Key::f9);
 }
 
-std::string element_description(const RecordTable& data, int element) {
+/// What the editor shows beside the key: the name, or for a lesson the class, teacher and subject
+/// of its first line.
+std::string editor_description(const RecordTable& data, int element) {
     if (!data[element].is(lesson_head::code))
         return std::string(data[element].text(entity_head::name));
     std::string text;
@@ -92,7 +94,7 @@ void element_show(Workspace& workspace, int element, ElementKind kind) {
     Console& console = workspace.console();
     console.field_show(data[element].text(data.key_field(kind)), element_row, key_column,
                        key_width);
-    console.field_show(element_description(data, element), element_row, description_column,
+    console.field_show(editor_description(data, element), element_row, description_column,
                        description_width, Colour::normal, TextFlow::prose);
 }
 

@@ -14,12 +14,12 @@ namespace kadro::records {
 
 /// Which of an element's request lines are meant. The value is their type letter.
 enum class RequestLines : char {
-    lessons = 'Z',
-    breaks = 'Y',  ///< a teacher's requests for breaks with supervision
+    lessons = request_line::code.front(),
+    breaks = request_line::break_code.front(),  ///< a teacher's requests for supervised breaks
 };
 
 /// The weight of what must stay free, and of what should be occupied.
-inline constexpr int forbidden_weight = -3;
+inline constexpr int forbidden_weight = lowest_request_weight;
 inline constexpr int wanted_weight = 3;
 
 /// The day number that stands for every school day, and the one for no fixed day.

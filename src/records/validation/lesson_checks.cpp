@@ -84,7 +84,8 @@ private:
     void blocks_check() {
         const int periods = head().number(lesson_head::periods);
         const char succession = head().character(lesson_head::class_succession);
-        if ((succession == 'X' || succession == 'Y') &&
+        if ((succession == lesson_head::sequence_start ||
+             succession == lesson_head::sequence_member) &&
             head().number(lesson_head::block_periods) != periods)
             head().set(lesson_head::block_periods, head().text(lesson_head::periods));
         if (head().number(lesson_head::block_periods) > periods)

@@ -7,9 +7,11 @@ namespace kadro::records {
 namespace {
 
 using enum ElementKind;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::string file_of(const std::vector<std::string>& lines) {
@@ -263,7 +265,10 @@ TEST_F(EntryList, MarksReachRelatedLessons) {
     list_open(school_class, school);
     user.press(Key::control_plus);
     EXPECT_THAT(list_line(0), StartsWith("+5A"));
-    user.press(Key::control_plus).no().type("a\n").press(Key::control_f9);
+    user.press(Key::control_plus).no();
+    EXPECT_THAT(user.screen(), AllOf(Shows("A=Aula"), Shows("P=Professor"), Shows("D=Disciplina"),
+                                     Not(Shows("T=Turma"))));
+    user.type("a\n").press(Key::control_f9);
     EXPECT_THAT(list_line(0), StartsWith("+1"));
     EXPECT_THAT(list_line(2), StartsWith(" 2"));
 }
