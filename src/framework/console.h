@@ -38,6 +38,8 @@ inline constexpr int prompt_cancel = 95;
 inline constexpr int prompt_confirm = 96;
 inline constexpr int stop = 97;
 inline constexpr int print_stop = 98;
+/// A button is this many cells wider than its label, for a blank on either side.
+inline constexpr int label_margins = 2;
 }  // namespace screen_button
 
 /// A push button on the character screen.

@@ -16,7 +16,7 @@ StopButton::StopButton(Console& console, int message, Key key)
     console.button_show({.id = screen_button::stop,
                          .label = label,
                          .position = lower_right,
-                         .width = length_of(label) + 2,
+                         .width = length_of(label) + screen_button::label_margins,
                          .key = key});
 }
 

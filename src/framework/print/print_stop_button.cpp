@@ -24,8 +24,11 @@ bool PrintStopButton::print_stop_button_check() {
     if (!ticker_.ticked())
         return false;
     const std::string label = console_.message_line(print_msg::stop_print);
-    console_.button_show(
-        {screen_button::print_stop, label, place, length_of(label) + 2, Key::escape});
+    console_.button_show({.id = screen_button::print_stop,
+                          .label = label,
+                          .position = place,
+                          .width = length_of(label) + screen_button::label_margins,
+                          .key = Key::escape});
     return console_.key_poll().key == Key::escape;
 }
 
