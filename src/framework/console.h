@@ -32,6 +32,16 @@ struct ConsoleHooks {
     std::function<void(const std::vector<std::string>& rows)> screen_print;
 };
 
+/// The ids of the framework's own push buttons. A module's buttons take others, all below 100.
+namespace screen_button {
+inline constexpr int prompt_cancel = 95;
+inline constexpr int prompt_confirm = 96;
+inline constexpr int stop = 97;
+inline constexpr int print_stop = 98;
+/// A button is this many cells wider than its label, for a blank on either side.
+inline constexpr int label_margins = 2;
+}  // namespace screen_button
+
 /// A push button on the character screen.
 struct ScreenButton {
     int id = 0;  ///< Below 100.

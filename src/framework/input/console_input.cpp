@@ -13,8 +13,6 @@
 namespace kadro {
 namespace {
 
-constexpr int confirm_button = 96;
-constexpr int cancel_button = 95;
 constexpr int prompt_button_width = 12;
 
 /// F1 of every row of the bar, and the one code beyond the three rows.
@@ -131,13 +129,13 @@ void Console::prompt_buttons_show(int row, int column, const PromptLabels& label
     prompt_buttons_remove();
     const int left = std::clamp(column - 2, 1, columns() - prompt_button_width + 1);
     const int top = std::clamp(row + 1, 2, rows() - (labels.cancel_text != 0 ? 3 : 1));
-    button_show({confirm_button,
+    button_show({screen_button::prompt_confirm,
                  message_line(labels.confirm_text, {}, labels.confirm_line),
                  {top, left},
                  prompt_button_width,
                  Key::confirm});
     if (labels.cancel_text != 0)
-        button_show({cancel_button,
+        button_show({screen_button::prompt_cancel,
                      message_line(labels.cancel_text, {}, labels.cancel_line),
                      {top + 2, left},
                      prompt_button_width,
@@ -164,8 +162,8 @@ void Console::prompt_buttons_beside(int layout, const PromptLabels& labels) {
 }
 
 void Console::prompt_buttons_remove() {
-    button_remove(confirm_button);
-    button_remove(cancel_button);
+    button_remove(screen_button::prompt_confirm);
+    button_remove(screen_button::prompt_cancel);
 }
 
 void Console::help_window_show(std::span<const int> numbers, const MessageArguments& arguments,

@@ -6,7 +6,6 @@
 namespace kadro {
 namespace {
 
-constexpr int stop_button_id = 97;
 constexpr CellPosition lower_right{.row = -6, .column = -1};
 
 }  // namespace
@@ -14,15 +13,15 @@ constexpr CellPosition lower_right{.row = -6, .column = -1};
 StopButton::StopButton(Console& console, int message, Key key)
     : console_(console), key_(key), ticker_(console.platform().clock()) {
     const std::string label(trimmed(console.message_line(message)));
-    console.button_show({.id = stop_button_id,
+    console.button_show({.id = screen_button::stop,
                          .label = label,
                          .position = lower_right,
-                         .width = length_of(label) + 2,
+                         .width = length_of(label) + screen_button::label_margins,
                          .key = key});
 }
 
 StopButton::~StopButton() {
-    console_.button_remove(stop_button_id);
+    console_.button_remove(screen_button::stop);
 }
 
 bool StopButton::stop_button_poll() {
@@ -31,7 +30,7 @@ bool StopButton::stop_button_poll() {
     for (Key key; !stop_requested_ && (key = console_.key_poll().key) != Key::none;)
         stop_requested_ = key == key_ || key == Key::escape;
     if (stop_requested_)
-        console_.button_remove(stop_button_id);
+        console_.button_remove(screen_button::stop);
     return stop_requested_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "data_format/code_page.h"
@@ -16,6 +17,16 @@ constexpr int regular_weight = 400;
 constexpr int bold_weight = 700;
 constexpr double millimetres_per_inch = 25.4;
 constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int code_page_size = 256;
+
+/// How a column's width weighs the average letter against the widest character.
+struct PitchBlend {
+    int average_share;
+    int widest_share;
+};
+/// Pitch 1 and below, pitch 2, pitch 3 and above.
+constexpr PitchBlend pitch_blends[] = {{12, 1}, {3, 1}, {3, 2}};
+constexpr int widest_pitch = std::size(pitch_blends);
 
 int dots_of(int millimetres) {
     return static_cast<int>(
@@ -46,7 +57,7 @@ int millimetres_of(int dots) {
 
 MeasuredFont::MeasuredFont(Printers& printers, Font font) : font_(std::move(font)) {
     std::u32string code_page;
-    for (int byte = 0; byte < 256; ++byte)
+    for (int byte = 0; byte < code_page_size; ++byte)
         code_page += to_unicode(static_cast<char>(byte));
     FontMeasures measures = printers.font_measure(font_, code_page);
     line_height_ = std::max(measures.line_height, 1);
@@ -64,9 +75,11 @@ double MeasuredFont::width_of(std::string_view text) const {
 int MeasuredFont::pitch_char_width(int pitch) const {
     const auto average = static_cast<int>(std::lround(width_of(letters) / length_of(letters)));
     const auto widest = static_cast<int>(std::lround(std::ranges::max(widths_)));
-    const int width = pitch <= 1   ? (12 * average + widest + 7) / 13
-                      : pitch == 2 ? (3 * average + widest + 2) / 4
-                                   : (3 * average + 2 * widest + 3) / 5;
+    const PitchBlend& blend = pitch_blends[std::clamp(pitch, 1, widest_pitch) - 1];
+    const int shares = blend.average_share + blend.widest_share;
+    // Rounded to the nearest dot; with an odd number of shares, from just below the half.
+    const int width =
+        (blend.average_share * average + blend.widest_share * widest + (shares + 1) / 2) / shares;
     return std::max(width, 1);
 }
 

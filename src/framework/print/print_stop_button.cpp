@@ -7,7 +7,6 @@
 namespace kadro {
 namespace {
 
-constexpr int button_id = 98;
 constexpr CellPosition place{.row = -4, .column = -3};
 
 }  // namespace
@@ -18,14 +17,18 @@ PrintStopButton::PrintStopButton(Console& console)
 }
 
 PrintStopButton::~PrintStopButton() {
-    console_.button_remove(button_id);
+    console_.button_remove(screen_button::print_stop);
 }
 
 bool PrintStopButton::print_stop_button_check() {
     if (!ticker_.ticked())
         return false;
     const std::string label = console_.message_line(print_msg::stop_print);
-    console_.button_show({button_id, label, place, length_of(label) + 2, Key::escape});
+    console_.button_show({.id = screen_button::print_stop,
+                          .label = label,
+                          .position = place,
+                          .width = length_of(label) + screen_button::label_margins,
+                          .key = Key::escape});
     return console_.key_poll().key == Key::escape;
 }
 

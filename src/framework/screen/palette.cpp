@@ -1,5 +1,7 @@
 #include "framework/screen/palette.h"
 
+#include "framework/screen/text_windows.h"
+
 namespace kadro {
 namespace {
 
@@ -40,7 +42,28 @@ constexpr Attribute coded_attributes[] = {0x07, 0x47, 0x20, 0x60, 0x17, 0x30, 0x
                                           0x70, 0x04, 0x24, 0x64, 0x14, 0x47, 0x54, 0x74,
                                           0x02, 0x42, 0x62, 0x12, 0x32, 0x52, 0x72};
 
-enum Ink { blue = 1, teal = 3, last_dark = 5, light_grey = 7, yellow = 14, white = 15 };
+enum Ink {
+    blue = 1,
+    teal = 3,
+    last_dark = 5,
+    light_grey = 7,
+    grey = 8,
+    bright_blue = 9,
+    bright_red = 12,
+    bright_magenta = 13,
+    yellow = 14,
+    white = 15
+};
+
+constexpr Rgb pale_grey = colour_table[grey];
+constexpr Rgb darker_grey{160, 160, 160};
+
+/// Windows 1 to 20 take the four window sets in turn.
+constexpr int cycling_windows = 20;
+constexpr int window_sets = 4;
+constexpr int screen_set = 0;
+constexpr int first_window_set = 1;
+constexpr int notice_set = 3;
 
 constexpr int ink_of(Attribute attribute) {
     return attribute & 0x0F;
@@ -55,11 +78,11 @@ constexpr Attribute attribute_of(int ink, int paper) {
 }
 
 int colour_set_of(int window) {
-    if (window == 0)
-        return 0;
-    if (window > 20)
-        return window == 24 ? 3 : 1;
-    return (window - 1) % 4 + 1;
+    if (window == whole_screen)
+        return screen_set;
+    if (window > cycling_windows)
+        return window == window_slot::notice ? notice_set : first_window_set;
+    return (window - 1) % window_sets + first_window_set;
 }
 
 int place_in_set(Colour::Role role) {
@@ -135,10 +158,10 @@ Rgb Palette::ink(Attribute attribute) {
 Rgb Palette::paper(Attribute attribute) {
     // Bright blue, red and magenta would be too loud behind text, and show as greys.
     const int paper = paper_of(attribute);
-    if (paper == 8 || paper == 9)
-        return {192, 192, 192};
-    if (paper == 12 || paper == 13)
-        return {160, 160, 160};
+    if (paper == grey || paper == bright_blue)
+        return pale_grey;
+    if (paper == bright_red || paper == bright_magenta)
+        return darker_grey;
     return colour_table[paper];
 }
 

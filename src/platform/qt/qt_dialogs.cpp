@@ -58,8 +58,10 @@ std::optional<Path> QtDialogs::file_choose(const FileDialog& request) {
 
 std::optional<Font> QtDialogs::font_choose(const Font& preset) {
     constexpr double tenths_per_point = 10;
+    constexpr double default_point_size = 12;
     QFont initial = qt_font(preset);
-    initial.setPointSizeF(preset.height > 0 ? preset.height / tenths_per_point : 12);
+    initial.setPointSizeF(preset.height > 0 ? preset.height / tenths_per_point
+                                            : default_point_size);
     // The dialog finds only an installed face, and not the one that stands in for a default.
     initial.setFamilies({QFontInfo(initial).family()});
     QFontDialog dialog(parent_);

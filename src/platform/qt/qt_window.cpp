@@ -19,6 +19,14 @@ namespace kadro {
 namespace {
 
 constexpr int icon_side = 32;
+constexpr int tool_bar_padding = 12;
+constexpr QSize smallest_window{640, 480};
+/// How long the window manager may take to show a new window, in milliseconds.
+constexpr int exposure_patience = 500;
+/// The part of an icon's side that its symbol keeps when a badge covers the lower right.
+constexpr double symbol_part_beside_badge = 0.84;
+constexpr double badge_start = 0.42;
+constexpr double badge_side = 0.58;
 
 QString qt_text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -97,7 +105,7 @@ QtWindow::QtWindow()
     : view_(new CellView(events_, &frame_)), tool_bar_(frame_.addToolBar(QString())) {
     frame_.setCentralWidget(view_);
     frame_.setContextMenuPolicy(Qt::NoContextMenu);
-    frame_.setMinimumSize(640, 480);
+    frame_.setMinimumSize(smallest_window);
 
     // Both bars keep their height whatever they hold, so that the grid is not fitted again and
     // again.
@@ -108,7 +116,7 @@ QtWindow::QtWindow()
     items_delete(*menu_bar);
     tool_bar_->setMovable(false);
     tool_bar_->setIconSize({icon_side, icon_side});
-    tool_bar_->setFixedHeight(icon_side + 12);
+    tool_bar_->setFixedHeight(icon_side + tool_bar_padding);
     tool_bar_->installEventFilter(&frame_);
 
     const auto id_of = [](const QAction* action) { return action->data().toInt(); };
@@ -134,9 +142,10 @@ const QIcon& QtWindow::icon_of(const Icon& icon) {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    const double symbol_side = icon.badge.empty() ? side : side * 0.84;
+    const double symbol_side = icon.badge.empty() ? side : side * symbol_part_beside_badge;
     svg_paint(painter, icon.symbol, {0, 0, symbol_side, symbol_side});
-    svg_paint(painter, icon.badge, {side * 0.42, side * 0.42, side * 0.58, side * 0.58});
+    svg_paint(painter, icon.badge,
+              {side * badge_start, side * badge_start, side * badge_side, side * badge_side});
     painter.end();
     return cached = QIcon(pixmap);
 }
@@ -149,7 +158,7 @@ void QtWindow::open(std::string_view title, Icon icon) {
     view_->setFocus();
 
     // The window manager settles the size a moment later, and the first screen should have it.
-    const QDeadlineTimer patience(500);
+    const QDeadlineTimer patience(exposure_patience);
     while (!frame_.windowHandle()->isExposed() && !patience.hasExpired()) {
         QApplication::processEvents();
         QThread::msleep(2);
