@@ -5,6 +5,7 @@
 #include "data_format/text.h"
 #include "engine/optimiser/optimiser.h"
 #include "framework/console.h"
+#include "framework/keybar/screen_functions.h"
 #include "framework/lists/list_window.h"
 #include "framework/print/print_driver.h"
 #include "timetable_screens/diagnosis/diagnosis_commands.h"
@@ -13,7 +14,6 @@
 #include "timetable_screens/help/key_help_page.h"
 #include "timetable_screens/optimisation/valuation_window.h"
 #include "timetable_screens/program/messages.h"
-#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/window/timetable_window.h"
 

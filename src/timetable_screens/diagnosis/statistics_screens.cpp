@@ -6,9 +6,9 @@
 #include "engine/diagnosis/free_day_statistics.h"
 #include "engine/grid/lunch.h"
 #include "framework/console.h"
+#include "framework/keybar/screen_functions.h"
 #include "timetable_screens/diagnosis/messages.h"
 #include "timetable_screens/program/messages.h"
-#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {

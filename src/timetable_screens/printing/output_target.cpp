@@ -1,12 +1,12 @@
 #include "timetable_screens/printing/output_target.h"
 
 #include "data_format/text.h"
+#include "framework/keybar/screen_functions.h"
 #include "framework/print/messages.h"
 #include "framework/print/print_start.h"
 #include "framework/print/printer_menus.h"
 #include "timetable_screens/forms/timetable_fields.h"
 #include "timetable_screens/printing/messages.h"
-#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {

@@ -3,6 +3,7 @@
 #include "framework/files/access_key.h"
 #include "framework/files/data_file_dialogs.h"
 #include "framework/files/file_name.h"
+#include "framework/keybar/screen_functions.h"
 #include "timetable_screens/forms/field_form.h"
 #include "timetable_screens/program/data_file.h"
 #include "timetable_screens/program/messages.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int texts_form_layout = 3029;
 constexpr int texts_form_slot = 20;
 constexpr KeyFunction texts_form_functions[] = {
-    {Key::f1, msg::function_list, msg::function_list_help},
+    function_list_function,
     {Key::f8, msg::save_with_texts, msg::save_with_texts_help},
 };
 constexpr Field printout_text = page_header::text;

@@ -4,8 +4,6 @@
 namespace kadro::timetable_screens::msg {
 
 inline constexpr int num_lock_hint = 123;
-inline constexpr int function_list = 500;
-inline constexpr int function_list_help = 530;
 inline constexpr int save_changed_data = 155;
 inline constexpr int save_also_in = 214;
 inline constexpr int page_header = 314;

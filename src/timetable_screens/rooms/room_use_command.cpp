@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/rooms/room_use.h"
+#include "framework/keybar/screen_functions.h"
 #include "timetable_screens/forms/field_form.h"
 #include "timetable_screens/optimisation/progress_display.h"
-#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {

@@ -2,8 +2,8 @@
 
 #include "data_format/text.h"
 #include "engine/weeks/week_selection.h"
+#include "framework/keybar/screen_functions.h"
 #include "timetable_screens/interactive/interactive_timetable.h"
-#include "timetable_screens/program/screen_functions.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
 #include "timetable_screens/window/element_search.h"

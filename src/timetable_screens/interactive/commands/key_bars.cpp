@@ -1,7 +1,7 @@
 #include "timetable_screens/interactive/commands/key_bars.h"
 
 #include "framework/console.h"
-#include "timetable_screens/program/screen_functions.h"
+#include "framework/keybar/screen_functions.h"
 
 namespace kadro::timetable_screens {
 namespace {
