@@ -38,6 +38,7 @@ keys alt+f f F8
 answer alt+n
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
-for record in 'U1   5A   ANA  MAT' PL101S1 PN102ANA; do
+# The timetable and the supervision are there, and the qualification, zone and room came back too.
+for record in 'U1   5A   ANA  MAT' PL101S1 PN102ANA L3MAT H0PATIO R2PATIO; do
     file_holds ZODAT.ZOK "$record" || fail "the file lacks $record"
 done

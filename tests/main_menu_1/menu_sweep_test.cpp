@@ -23,6 +23,8 @@ const std::vector<std::string> idle_with_data = {
     "Professores / Requisitos de tempo do elemento anterior",
     "Aulas / Copiar os Requisitos de Tempo do elemento mostrado anteriormen",
     "Funções > Req.Tempos / Copiar os Requisitos de Tempo do elemento mostrado anteriormen",
+    // A lesson's list starts on its number, which names no element to jump to.
+    "Aulas / Funções > Elemento<-->Aulas",
     // In an empty list, F5 copies its blank line and F7 selects that line.
     "Grupos Disciplinares dos Professores / Inserir uma linha ou várias linhas "
     "(acasalamento/encravamento)",

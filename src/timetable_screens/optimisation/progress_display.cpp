@@ -11,7 +11,10 @@ namespace kadro::timetable_screens {
 
 namespace msg {
 namespace {
+/// The page of help on the keys of a run; the helps of F3 to F10 follow it.
 constexpr int run_key_help = 6830;
+/// The line of F2 in the list of functions; those of F3, F4, F5 and F10 follow it.
+constexpr int run_key_label = 7694;
 constexpr int stop_optimisation = 7301;
 constexpr int run_key_bar = 7688;
 constexpr int run_cancelled = 8404;
@@ -31,9 +34,13 @@ constexpr auto display_interval = 2s;
 constexpr int level_row = 2;
 constexpr int status_row = -5;
 
+constexpr KeyFunction run_function(int place, Key key) {
+    return {key, msg::run_key_label + place, msg::run_key_help + place};
+}
+
 constexpr KeyFunction run_functions[] = {
-    {Key::f2, 7694, 6830}, {Key::f3, 7695, 6831},  {Key::f4, 7696, 6832},
-    {Key::f5, 7697, 6833}, {Key::f10, 7698, 6834},
+    run_function(0, Key::f2), run_function(1, Key::f3),  run_function(2, Key::f4),
+    run_function(3, Key::f5), run_function(4, Key::f10),
 };
 
 bool traces_every_step(const engine::Model& model) {
