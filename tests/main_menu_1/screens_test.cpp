@@ -4,6 +4,8 @@
 #include "data_format/entity.h"
 #include "data_format/text.h"
 #include "main_menu_1/formats/ruler.h"
+#include "main_menu_1/summary/element_summary.h"
+#include "records/table/record_table.h"
 #include "planner.h"
 
 #include <set>
@@ -191,6 +193,23 @@ TEST(LessonSummary, SumsWhatIsUsedAgainstWhatIsFree) {
                 Shows("5A    120 116  134 110  30:MAT  /ANA  /1   /     , 30:MAT  /ANA  /2"));
     EXPECT_THAT(user.screen(), DoesNotShow("EDF"));
     EXPECT_THAT(user.screen(), Shows("Não há Tempos Lectivos disponíveis"));
+}
+
+TEST(LessonSummary, CountsEveryLessonAndListsTheLastInThePlaceOfThoseBeyondTheList) {
+    SchoolBuilder school;
+    const int lessons = static_cast<int>(max_listed_lessons) + 2;
+    for (int number = 1; number <= lessons; ++number)
+        school.lesson(number, 1, {"5A", "ANA", "MAT"});
+    const records::RecordTable data(school.records());
+
+    const ElementSummary summary =
+        element_lessons_collect(data, data.element_find(ElementKind::teacher, "ANA"));
+
+    EXPECT_EQ(summary.used.all, lessons);
+    ASSERT_EQ(summary.lessons.size(), max_listed_lessons);
+    EXPECT_THAT(summary.lessons[max_listed_lessons - 2].number,
+                testing::StartsWith(std::to_string(lessons - 3) + ' '));
+    EXPECT_THAT(summary.lessons.back().number, testing::StartsWith(std::to_string(lessons) + ' '));
 }
 
 TEST(LessonSummary, FollowsTheFormatTypedInTheUsersLetters) {

@@ -100,6 +100,8 @@ ElementSummary element_lessons_collect(const RecordTable& data, int element) {
             summary.used.mornings += morning_periods_needed(data, at, lesson.periods);
             if (summary.lessons.size() < max_listed_lessons)
                 summary.lessons.push_back(std::move(lesson));
+            else
+                summary.lessons.back() = std::move(lesson);
         }
         at = data.entity_end(at);
     }

@@ -17,7 +17,7 @@ class WeekGrid;
 
 namespace kadro::main_menu_1 {
 
-/// More lessons than this count in the sums, but are not listed.
+/// More lessons than this count in the sums; each of them in turn takes the last place of the list.
 inline constexpr std::size_t max_listed_lessons = 98;
 
 struct PeriodCount {
