@@ -5,8 +5,8 @@
 #include "data_format/text.h"
 #include "main_menu_1/formats/ruler.h"
 #include "main_menu_1/summary/element_summary.h"
-#include "records/table/record_table.h"
 #include "planner.h"
+#include "records/table/record_table.h"
 
 #include <set>
 
