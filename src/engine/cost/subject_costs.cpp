@@ -12,6 +12,8 @@ constexpr int last_early_period = 4;
 constexpr int one_sided_cost = 5;
 constexpr int no_afternoons_cost = 1000;
 constexpr int payable_request_limit = 10000;
+/// A half-day term above this closes the period, as a saturated entry does.
+constexpr int closing_half_day_cost = 11000;
 constexpr int strict_doubles_cost = 200;
 constexpr int strict_doubles_cost_in_large_coupling = 30;
 constexpr int broken_double_price = 400;
@@ -44,8 +46,9 @@ public:
             if (period.first_of_half_day)
                 half_day_cost = adjacent_days_cost(period) + afternoon_cost(period);
             CostEntry& entry = costs_[period.index];
-            const int cost = entry.saturated() ? cost::forbidden
-                                               : period_cost(period, entry.cost + half_day_cost);
+            const bool closed = entry.saturated() || half_day_cost > closing_half_day_cost;
+            const int cost =
+                closed ? cost::forbidden : period_cost(period, entry.cost + half_day_cost);
             entry.set(cost >= cost::saturated ? cost::forbidden : cost);
         }
     }

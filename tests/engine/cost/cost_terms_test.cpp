@@ -1,6 +1,7 @@
 // Cost arrays worked out by hand. Every weight digit of the test schools is 2.
 #include <gmock/gmock.h>
 
+#include "data_format/elements.h"
 #include "engine/cost/terms.h"
 #include "support/school_model.h"
 
@@ -327,6 +328,21 @@ TEST(SubjectCosts, AMainSubjectBelongsBeforeTheBoundary) {
     };
     EXPECT_EQ(extra(3), std::pair(-100, 1000));
     EXPECT_EQ(extra(1), std::pair(0, 0));
+}
+
+TEST(SubjectCosts, AnAfternoonThatCostsTooMuchIsClosed) {
+    const auto afternoon_row = [](int weight) {
+        SchoolBuilder builder({.days = 1, .morning_periods = 2, .afternoon_periods = 2});
+        builder.subject("MAT").with("F1", subject_data::max_afternoon_periods, "0");
+        builder.lesson(1, 1, {"5A", "", "MAT"});
+        SchoolModel school(builder);
+        weights_clear(school).gwfvn = weight;
+        return row_of(school, Phase::placing, anew(school, 1),
+                      of(class_subject_costs, school.model[school.lesson(1).items.front()]));
+    };
+    // The subject has no afternoons, which adds 1000 to the weight.
+    EXPECT_EQ(afternoon_row(9'000), (Row{0, 0, 10'000, 10'000}));
+    EXPECT_EQ(afternoon_row(10'001), (Row{0, 0, no, no}));
 }
 
 TEST(BlockCosts, BlocksKeepToTheirHalfDayAndItsMargins) {
