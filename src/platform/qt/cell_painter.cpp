@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace kadro {
 namespace {
@@ -115,6 +116,25 @@ void CellPainter::row_paint(QPainter& painter, int row, std::span<const Cell> ce
     }
 }
 
+const CellPainter::SetText& CellPainter::text_set(const QFont& font, const QString& text) const {
+    // Enough for several screens full of different texts.
+    constexpr std::size_t most_texts = 20'000;
+    std::unordered_map<QString, SetText>& texts =
+        &font == &fixed_font_ ? fixed_texts_ : variable_texts_;
+    if (const auto known = texts.find(text); known != texts.end())
+        return known->second;
+    if (texts.size() >= most_texts)
+        texts.clear();
+
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    line.setPosition({0, -line.ascent()});
+    return texts[text] = {.width = QFontMetricsF(font).horizontalAdvance(text),
+                          .glyphs = layout.glyphRuns()};
+}
+
 bool CellPainter::graphic_draw(QPainter& painter, const QRect& box, const Cell& cell) const {
     if (cell.glyph < U'─')
         return false;
@@ -147,19 +167,20 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column, std::spa
         return;
 
     const QFont& font = run.front().fixed_pitch ? fixed_font_ : variable_font_;
-    const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(qt_colour(run.front().ink));
     // What is wider than its cells is narrowed: a cut word would be worse to read.
     const auto draw = [&](const QString& piece, int first, int cells, double share_of_room_before) {
         const QRect box = rect_of({row, first, 1, cells});
-        const double width = metrics.horizontalAdvance(piece);
+        const SetText& set = text_set(font, piece);
+        const double width = set.width;
         const double scale = std::min(box.width() / std::max(width, 1.0), 1.0);
         const double room = box.width() - width * scale;
         const double x = box.x() + (share_of_room_before == 0 ? std::min<double>(indent, room)
                                                               : room * share_of_room_before);
         painter.setTransform(QTransform(scale, 0, 0, 1, qRound(x), box.y() + baseline_));
-        painter.drawText(0, 0, piece);
+        for (const QGlyphRun& glyphs : set.glyphs)
+            painter.drawGlyphRun({0, 0}, glyphs);
         painter.resetTransform();
     };
 

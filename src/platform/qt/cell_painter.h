@@ -4,7 +4,12 @@
 #include "platform/cell_geometry.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRect>
+#include <QString>
+
+#include <unordered_map>
 
 class QPainter;
 
@@ -27,12 +32,23 @@ private:
                        int indent) const;
     /// False for a character that the fonts must draw.
     bool graphic_draw(QPainter& painter, const QRect& box, const Cell& cell) const;
+    /// A text shaped into glyphs and measured in one of the fonts.
+    struct SetText {
+        double width = 0;
+        /// Its glyphs stand on the baseline of y 0.
+        QList<QGlyphRun> glyphs;
+    };
+    /// Shaping a text costs more than drawing it, and a screen shows the same texts again and
+    /// again, so each font keeps the texts it has set.
+    const SetText& text_set(const QFont& font, const QString& text) const;
 
     CellGeometry geometry_;
     QFont variable_font_;
     QFont fixed_font_;
     /// From the top of a cell; both fonts stand on it.
     int baseline_;
+    mutable std::unordered_map<QString, SetText> variable_texts_;
+    mutable std::unordered_map<QString, SetText> fixed_texts_;
 };
 
 }  // namespace kadro

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 
 namespace kadro {
@@ -141,10 +142,16 @@ void CellView::controls_place() {
 
 void CellView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), qt_colour(blank_paper));
-    for (int row = 2; row < static_cast<int>(rows_.size()); ++row)
-        if (event->region().intersects(painter_.rect_of({row, 1, 1, painter_.geometry().columns})))
-            painter_.row_paint(painter, row, rows_[row]);
+    // Each pixel is filled once: the rows lay their own paper, and blank paper goes around them.
+    QRegion blank = event->region();
+    for (int row = 2; row < static_cast<int>(rows_.size()); ++row) {
+        if (!event->region().intersects(painter_.rect_of({row, 1, 1, painter_.geometry().columns})))
+            continue;
+        painter_.row_paint(painter, row, rows_[row]);
+        blank -= painter_.rect_of({row, 1, 1, static_cast<int>(rows_[row].size())});
+    }
+    for (const QRect& part : blank)
+        painter.fillRect(part, qt_colour(blank_paper));
     caret_paint(painter);
     for (const Overlay& overlay : overlays_)
         overlay_paint(painter, overlay);
