@@ -244,10 +244,12 @@ Chain chain_build(const Model& model, const LessonRecord& start, Analysis& analy
                 !lesson.has(LessonFlag::not_valid) && conflict(start, lesson)) {
                 chain.push_back(&lesson);
                 analysis.tick();
+                if (chain.size() > longest_conflict_chain) {
+                    analysis.watch.chain_show(start.id, given_up_chain_length);
+                    return {};
+                }
             }
         analysis.watch.chain_show(start.id, static_cast<int>(chain.size()));
-        if (chain.size() > longest_conflict_chain)
-            return {};
     }
     return chain;
 }

@@ -19,6 +19,8 @@ struct ConflictGroup {
 inline constexpr std::size_t most_conflict_groups = 15;
 /// A coupling that conflicts with more lessons than this, itself included, is not searched.
 inline constexpr int longest_conflict_chain = 75;
+/// The length shown for a chain that grew too long.
+inline constexpr int given_up_chain_length = 99;
 
 /// Follows an analysis. The defaults let it run unwatched to its end.
 class CouplingWatch {

@@ -1,6 +1,8 @@
 // The comparison, the global diagnosis, the free-day statistics and the analysis of couplings.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/diagnosis/comparison.h"
 #include "engine/diagnosis/coupling_analysis.h"
 #include "engine/diagnosis/free_day_statistics.h"
@@ -163,6 +165,16 @@ TEST(CouplingAnalysis, SkipsTrivialGroupsAndOverlongChainsButCutsNoResult) {
     EXPECT_THAT(groups_of(SchoolModel(coupling_with(1))), IsEmpty());
     EXPECT_EQ(groups_of(SchoolModel(coupling_with(74))).at(0).members.size(), 75);
     EXPECT_THAT(groups_of(SchoolModel(coupling_with(75))), IsEmpty());
+}
+
+TEST(CouplingAnalysis, ShowsAChainThatGrewTooLongWithTheLengthOfOneGivenUp) {
+    struct Lengths : CouplingWatch {
+        void chain_show(LessonId start, int length) override { shown[start] = length; }
+        std::map<LessonId, int> shown;
+    } watch;
+    SchoolModel school(coupling_with(75));
+    conflict_groups_find(school.model, watch);
+    EXPECT_EQ(watch.shown.at(school.lesson(1).id), given_up_chain_length);
 }
 
 TEST(CouplingAnalysis, KeepsTheFifteenLargestGroupsOnceEach) {
