@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QScrollBar>
 
+#include <vector>
+
 namespace kadro {
 namespace {
 
@@ -143,15 +145,18 @@ void CellView::controls_place() {
 void CellView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Each pixel is filled once: the rows lay their own paper, and blank paper goes around them.
+    std::vector<int> rows_due;
     QRegion blank = event->region();
     for (int row = 2; row < static_cast<int>(rows_.size()); ++row) {
         if (!event->region().intersects(painter_.rect_of({row, 1, 1, painter_.geometry().columns})))
             continue;
-        painter_.row_paint(painter, row, rows_[row]);
+        rows_due.push_back(row);
         blank -= painter_.rect_of({row, 1, 1, static_cast<int>(rows_[row].size())});
     }
     for (const QRect& part : blank)
         painter.fillRect(part, qt_colour(blank_paper));
+    for (const int row : rows_due)
+        painter_.row_paint(painter, row, rows_[row]);
     caret_paint(painter);
     for (const Overlay& overlay : overlays_)
         overlay_paint(painter, overlay);
