@@ -2,15 +2,12 @@
 // any data, and does what it is there for.
 #include "support/menu_sweep.h"
 #include "support/screen_matchers.h"
+#include "support/sweep_expectations.h"
 #include "support/tangled_school.h"
 #include "timetable_screens/main_menu_2.h"
 
 namespace kadro::timetable_screens {
 namespace {
-
-using testing::AnyOf;
-using testing::AnyOfArray;
-using testing::Each;
 
 /// The steps that may change nothing, since nothing is there for them to do.
 const std::vector<std::string> idle_with_data = {
@@ -50,24 +47,19 @@ const std::vector<std::string> idle_without_data = {
 
 TEST(MenuSweep, RunsEverythingOnAPlacedSchool) {
     const SweepResult result = menus_sweep(menu2_window_main, tangled_school(true));
-    EXPECT_THAT(result.failures, testing::IsEmpty());
+    sweep_expect_clean(result, idle_with_data);
     EXPECT_THAT(result.ways, testing::Contains("Ficheiro > Fim - Sem gravar dados"));
-    EXPECT_THAT(result.idle_steps, Each(AnyOfArray(idle_with_data)));
     // The sweep sees a step that changes nothing.
     EXPECT_THAT(result.idle_steps, testing::Contains("Écran > Mostrar barra das teclas de função"));
 }
 
 TEST(MenuSweep, RunsEverythingOnAnEmptySchool) {
-    const SweepResult result = menus_sweep(menu2_window_main, SchoolBuilder());
-    EXPECT_THAT(result.failures, testing::IsEmpty());
-    EXPECT_THAT(result.idle_steps,
-                Each(AnyOf(AnyOfArray(idle_with_data), AnyOfArray(idle_without_data))));
+    sweep_expect_clean(menus_sweep(menu2_window_main, SchoolBuilder()), idle_with_data,
+                       idle_without_data);
 }
 
 TEST(MenuSweep, RunsEverythingOnTheExample) {
-    const SweepResult result = example_menus_sweep(menu2_window_main);
-    EXPECT_THAT(result.failures, testing::IsEmpty());
-    EXPECT_THAT(result.idle_steps, Each(AnyOfArray(idle_with_data)));
+    sweep_expect_clean(example_menus_sweep(menu2_window_main), idle_with_data);
 }
 
 }  // namespace
