@@ -94,6 +94,18 @@ TEST_F(Moves, TwoMarksExchangeTwoLessonsUnlessTheUserBacksOut) {
     }
 }
 
+TEST_F(Moves, AnExchangeAsksOnceAndKeepsBothLessonsWhateverTheAnswer) {
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    school.lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 2).request(-3, 1, 1);
+    for (const bool goes_on : {false, true}) {
+        open().type("+\n").press(Key::right).type("+\n");
+        EXPECT_THAT(user.screen(), Shows("impossível colocar (-3)"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved().positions(1), goes_on ? "1/2" : "1/1");
+        EXPECT_EQ(saved().positions(2), goes_on ? "1/1" : "1/2");
+    }
+}
+
 TEST_F(Moves, TwoMarksExchangeRoomsOnlyWithinOnePeriod) {
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).coupled({"", "", "", "S2"}).placed(1, 1);
     school.lesson(2, 1, {"5B", "RUI", "POR", "S1"}).placed(1, 2);

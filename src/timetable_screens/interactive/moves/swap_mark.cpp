@@ -40,14 +40,17 @@ void lessons_exchange(InteractiveState& state, const SwapMark& mark) {
     if (stands_at(state, first, period) || stands_at(state, second, mark.period))
         return;
 
-    LessonMove move(state);
-    if ((second && !move.lesson_move_check(second, mark.period, first)) ||
-        (first && !move.lesson_move_check(first, period, second)))
+    // Each move keeps its own answers, so that the placings ask nothing again: a No can only come
+    // while both lessons still stand where they were.
+    LessonMove second_move(state);
+    LessonMove first_move(state);
+    if ((second && !second_move.lesson_move_check(second, mark.period, first)) ||
+        (first && !first_move.lesson_move_check(first, period, second)))
         return;
     lesson_remove_at_period(state, first, mark.period);
     lesson_remove_at_period(state, second, period);
-    move.lesson_place_interactive(second, mark.period);
-    move.lesson_place_interactive(first, period);
+    second_move.lesson_place_interactive(second, mark.period);
+    first_move.lesson_place_interactive(first, period);
 }
 
 void rooms_exchange(InteractiveState& state, const SwapMark& mark) {
