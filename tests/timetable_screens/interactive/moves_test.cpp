@@ -117,6 +117,24 @@ TEST_F(Moves, TwoMarksExchangeRoomsOnlyWithinOnePeriod) {
     EXPECT_EQ(saved_monday("S2"), "12...");
 }
 
+TEST_F(Moves, AnExchangeAsksBeforeAClosedRoomOrAFixedLessonAndKeepsItFixed) {
+    school.room("S1").room("S2").request(-3, 1, 2);
+    school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).coupled({"", "", "", "S2"}).placed(1, 1, 'X');
+    school.lesson(2, 1, {"5A", "RUI", "POR", "S1"}).placed(1, 2);
+    for (const bool goes_on : {false, true}) {
+        open().press(Key::down, 2).press(Key::right).type("+\n").press(Key::down).type("+\n");
+        EXPECT_THAT(user.screen(), Shows("Sala S2 SG-02 não disponível"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved_monday("S2"), goes_on ? "12..." : "1#...");
+
+        open().type("+\n").press(Key::right).type("+\n");
+        EXPECT_THAT(user.screen(), Shows("foi fixada"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved().positions(1), goes_on ? "1/2!" : "1/1!");
+        EXPECT_EQ(saved().positions(2), goes_on ? "1/1" : "1/2");
+    }
+}
+
 TEST_F(Moves, ShiftF7FixesAPeriodOrAWholeClass) {
     school.lesson(1, 2, {"5A", "ANA", "MAT"}).placed(1, 1).placed(2, 1);
     open().press(Key::shift_f7);
