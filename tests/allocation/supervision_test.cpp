@@ -93,6 +93,42 @@ TEST_F(Supervision, CorrectionRemovesWhomTheRulesExclude) {
     EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
 }
 
+TEST_F(Supervision, ABreakIsGivenOnlyWhereTheZoneHasOne) {
+    school.zone("PATIO").record("PN101LIA");
+    start().menu("Planificar").press(Key::right).type("ana\n");
+    EXPECT_THAT(user.screen(), Shows("Não há intervalo com vigilância antes deste tempo."));
+    // Freeing a time that is no break leaves nothing of it behind.
+    user.press(Key::left, 2).type("?\n");
+    EXPECT_THAT(plan(), testing::IsEmpty());
+    const records::RecordTable data = stored();
+    EXPECT_TRUE(std::none_of(data.records().begin(), data.records().end(),
+                             [](const DataRecord& record) { return record.is("PN"); }));
+}
+
+TEST_F(Supervision, ADeletedTeachersBreaksAreOpenAgain) {
+    school.zone("PATIO").record("PN103EVA  110LIA");
+    start();
+    list_open("Professores").press(Key::f4).type("EVA\n").press(Key::f6).yes().yes().yes();
+    EXPECT_THAT(plan(), ElementsAre("PATIO 10 LIA"));
+}
+
+TEST_F(Supervision, ValidationTellsOfADutyWithoutItsTeacher) {
+    school.zone("ATRIO").record("PN103ZZZ");
+    start().menu("Validação").no().no();
+    EXPECT_THAT(user.screen(), Shows("Vigilância: Professor ZZZ não definido"));
+}
+
+TEST_F(Supervision, AZoneThatRoomsNameStaysUntilTheyNoLonger) {
+    school.zone("SALAO");
+    start();
+    list_open("Zonas com vigilância nos intervalos").press(Key::f6);
+    EXPECT_THAT(user.screen(), Shows("Apagar primeiro a zona nas Salas relacionadas (1 salas)"));
+    user.press(Key::down, 2).press(Key::f6).yes();
+    const records::RecordTable data = saved();
+    EXPECT_NE(data.element_find(ElementKind::zone, "PATIO"), records::no_record);
+    EXPECT_EQ(data.element_find(ElementKind::zone, "SALAO"), records::no_record);
+}
+
 TEST_F(Supervision, WhatIsMissingGetsItsHintAndItsList) {
     for (const char* teacher : {"LIA", "EVA", "RUI", "ANA"})
         school.teacher(teacher).with("L5", teacher_duties::max_supervisions, "");

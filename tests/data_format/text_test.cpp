@@ -49,6 +49,12 @@ TEST(Letters, EveryPortugueseLetterHasBothCasesAndAnAnsiForm) {
     EXPECT_EQ(words_capitalise("JOÃO SÁ/ÓSCAR"_cp), "João Sá/Óscar"_cp);
 }
 
+TEST(Letters, NorthernLettersKeepTheirOwnPartnerInBothCases) {
+    EXPECT_EQ(words_capitalise("BJØRN ÝR"_cp), "Bjørn Ýr"_cp);
+    EXPECT_EQ(text_upper("bjørn ýr"_cp), "BJØRN ÝR"_cp);
+    EXPECT_EQ(text_upper("BJØRN ÝR"_cp), "BJØRN ÝR"_cp);
+}
+
 TEST(CodePage, ConvertsBothWaysAndMarksWhatItLacks) {
     EXPECT_EQ(to_utf8(from_utf8("Física ─►")), "Física ─►");
     EXPECT_EQ(from_utf8("a€\xC3"), "a??");

@@ -8,6 +8,8 @@
 #include "records/requests/element_requests.h"
 #include "records/workspace.h"
 
+#include <algorithm>
+
 namespace kadro::allocation {
 namespace {
 
@@ -85,6 +87,21 @@ void break_teacher_set(RecordTable& data, int zone, WeekTime time, std::string_v
                            slot_filled(DataRecord(columns::code), 0, time, teacher));
 }
 
+void break_slot_remove(RecordTable& data, int zone, WeekTime time) {
+    constexpr Field all_slots{.column = columns::whole_slot(0).column,
+                              .width = columns::slot_count * columns::slot_width};
+    for (;;) {
+        const std::vector<Slot> slots = slots_of(data, zone);
+        const auto slot = std::find_if(slots.begin(), slots.end(),
+                                       [&](const Slot& one) { return one.time == time; });
+        if (slot == slots.end())
+            return;
+        data.field_write(slot->record, columns::whole_slot(slot->index), "");
+        if (data[slot->record].is_blank(all_slots))
+            data.records_delete(slot->record);
+    }
+}
+
 void zone_teachers_clear(RecordTable& data, int zone) {
     for (const Slot& slot : slots_of(data, zone))
         data.field_write(slot.record, columns::teacher(slot.index), "");
@@ -138,6 +155,16 @@ bool room_zone_match(const RecordTable& data, int room, std::string_view zone) {
              records::wildcard_compare(zones.text(field), padded(zone, key_width)) == 0))
             return true;
     return false;
+}
+
+int zone_rooms_count(const RecordTable& data, std::string_view zone) {
+    int count = 0;
+    for (const int room : data.heads(ElementKind::room)) {
+        const DataRecord& zones = data.entity_record(room, room_zones::code);
+        count += records::keys_equal(zones.text(room_zones::first_zone), zone) ||
+                 records::keys_equal(zones.text(room_zones::second_zone), zone);
+    }
+    return count;
 }
 
 ZoneRooms zone_rooms_find(const RecordTable& data, std::string_view zone) {

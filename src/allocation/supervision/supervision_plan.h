@@ -21,6 +21,8 @@ std::string break_teacher_get(const records::RecordTable& data, int zone, WeekTi
 /// An empty key frees the break. The records behind the zone may move.
 void break_teacher_set(records::RecordTable& data, int zone, WeekTime time,
                        std::string_view teacher);
+/// For a time that is no break: its slot is emptied, and a record left with nothing in it goes.
+void break_slot_remove(records::RecordTable& data, int zone, WeekTime time);
 /// The days and periods stay in their slots.
 void zone_teachers_clear(records::RecordTable& data, int zone);
 
@@ -63,5 +65,7 @@ struct ZoneRooms {
 /// With a blank key: of any zone.
 ZoneRooms zone_rooms_find(const records::RecordTable& data, std::string_view zone);
 bool room_zone_match(const records::RecordTable& data, int room, std::string_view zone);
+/// The rooms that name the zone by its own key, not through a pattern.
+int zone_rooms_count(const records::RecordTable& data, std::string_view zone);
 
 }  // namespace kadro::allocation

@@ -237,8 +237,12 @@ void ZoneGrid::function_run(Key key) {
 void ZoneGrid::zone_break_teacher_assign(std::string teacher) {
     if (workspace_.change_refused())
         return;
+    if (records::key_blank_test(teacher) && points_at(cursor_) <= 0)
+        return break_slot_remove(data_, zone(), cursor_);
     if (records::key_blank_test(teacher))
         return break_teacher_set(data_, zone(), cursor_, "");
+    if (points_at(cursor_) <= 0)
+        return records::field_message_show(console_, supervision_msg::no_break_here);
     if (element_key_find(data_, ElementKind::teacher, teacher) == no_record)
         return records::field_message_show(console_,
                                            records::undefined_key_message(ElementKind::teacher));

@@ -149,6 +149,8 @@ private:
         return !forbidden;
     }
 
+    /// A class cell lets a lesson in beside one that may overlap, whichever of the two comes
+    /// first: a load puts the fixed lessons back before the others.
     bool may_share(const Attendee& element, bool is_class) const {
         if (is_class && lesson_.has(LessonFlag::may_overlap))
             return true;
@@ -157,7 +159,8 @@ private:
             const LessonDescriptor& other = model_.descriptor(lesson);
             return lesson.id == lesson_.id ||
                    (is_class &&
-                    collision_symbols_allow(own.collision_symbol, other.collision_symbol)) ||
+                    (lesson.has(LessonFlag::may_overlap) ||
+                     collision_symbols_allow(own.collision_symbol, other.collision_symbol))) ||
                    day_sets_compare(own.weeks.bits, other.weeks.bits) == DaySetOverlap::none;
         });
     }

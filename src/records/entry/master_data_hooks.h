@@ -45,6 +45,7 @@ private:
     void extra_fields_toggle(EntryScreen& screen);
     void requests_open(EntryScreen& screen);
     void key_rename(EntryScreen& screen);
+    Key teacher_delete(EntryScreen& screen);
 
     Workspace& workspace_;
     ExtraFields extra_fields_;

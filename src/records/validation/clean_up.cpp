@@ -1,6 +1,7 @@
 #include "records/validation/clean_up.h"
 
 #include "data_format/placements.h"
+#include "records/table/keys.h"
 #include "records/table/record_table.h"
 
 namespace kadro::records {
@@ -30,12 +31,14 @@ void timetable_clear(RecordTable& data, Lessons which) {
     }
 }
 
-void supervision_assignments_clear(RecordTable& data) {
+void supervision_assignments_clear(RecordTable& data, std::string_view teacher) {
     for (int at = 0; at < data.count(); ++at) {
         if (!data[at].is(supervision_line::code))
             continue;
         for (int slot = 0; slot < supervision_line::slot_count; ++slot)
-            data.field_write(at, supervision_line::teacher(slot), "");
+            if (teacher.empty() ||
+                keys_equal(data[at].text(supervision_line::teacher(slot)), teacher))
+                data.field_write(at, supervision_line::teacher(slot), "");
     }
 }
 

@@ -1,6 +1,8 @@
 // Clearing a data set for a new start: its timetable, its supervision plan, its lessons.
 #pragma once
 
+#include <string_view>
+
 namespace kadro::records {
 
 class RecordTable;
@@ -10,8 +12,9 @@ enum class Lessons { all, excluded };
 /// Takes the lessons out of the timetable. The run-time flags must be up to date.
 void timetable_clear(RecordTable& data, Lessons which);
 
-/// Takes the teachers out of the supervision plan.
-void supervision_assignments_clear(RecordTable& data);
+/// Takes the teachers out of the supervision plan; with a key, only that teacher. The breaks
+/// stay, open for someone else.
+void supervision_assignments_clear(RecordTable& data, std::string_view teacher = {});
 
 /// Every lesson with its separators, and nothing else.
 void all_lessons_delete(RecordTable& data);

@@ -18,6 +18,7 @@ inline constexpr int no_teachers = 1136;
 inline constexpr int no_subjects = 1138;
 inline constexpr int no_lessons = 1139;
 inline constexpr int alternative_elsewhere = 1148;
+inline constexpr int supervision_of_unknown_teacher = 1149;
 inline constexpr int totals = 1206;
 inline constexpr int warn_of_missing_rooms = 1208;
 inline constexpr int print_report_question = 1209;

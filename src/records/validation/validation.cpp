@@ -1,6 +1,7 @@
 #include "records/validation/validation.h"
 
 #include "data_format/elements.h"
+#include "data_format/placements.h"
 #include "data_format/text.h"
 #include "framework/console.h"
 #include "framework/input/stop_button.h"
@@ -38,6 +39,24 @@ constexpr int kind_width = 20;
 
 bool is_set(const RecordTable& data, Field option) {
     return data[optimisation_settings::position].character(option) == '1';
+}
+
+/// A supervision of a teacher who no longer exists counts for nobody, and its break looks taken.
+Remarks supervision_teachers_check(const RecordTable& data, int zone) {
+    Remarks remarks;
+    for (int at = zone + 1, end = data.entity_end(zone); at < end; ++at) {
+        if (!data[at].is(supervision_line::code))
+            continue;
+        for (int slot = 0; slot < supervision_line::slot_count; ++slot) {
+            const std::string_view teacher = data[at].text(supervision_line::teacher(slot));
+            if (!key_blank_test(teacher) &&
+                data.element_find(ElementKind::teacher, teacher) == no_record)
+                remarks.push_back({.message = msg::supervision_of_unknown_teacher,
+                                   .is_error = false,
+                                   .arguments = {.teacher_key = std::string(trimmed(teacher))}});
+        }
+    }
+    return remarks;
 }
 
 bool asked(Workspace& workspace, std::initializer_list<int> question) {
@@ -135,6 +154,8 @@ private:
         };
         if (kind == ElementKind::room)
             append(alternative_room_check(data_, head));
+        if (kind == ElementKind::zone)
+            append(supervision_teachers_check(data_, head));
         if (kind == ElementKind::lesson) {
             if (!placements_check(data_, head))
                 append({{.message = msg::data_file_full}});

@@ -95,6 +95,22 @@ TEST(StoredTimetable, TakesBackACollisionAndSkipsWhatNamesNothing) {
     EXPECT_THAT(loaded.recount(), IsEmpty());
 }
 
+// Only the second of the two lessons is marked to share; fixed, it comes back first.
+TEST(StoredTimetable, ALessonFindsItsSharedCellHeldByTheOneMarkedToShare) {
+    for (const char mark : {'&', 'x'}) {
+        SchoolBuilder school;
+        school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+        school.lesson(2, 1, {"5A", "RUI", "EV"}).placed(1, 1, mark);
+        SchoolModel loaded(school);
+
+        EXPECT_EQ(loaded.positions(1), "1/1") << mark;
+        EXPECT_EQ(loaded.positions(2), mark == 'x' ? "1/1!" : "1/1") << mark;
+        EXPECT_THAT(loaded.host.warnings, IsEmpty()) << mark;
+        EXPECT_THAT(loaded.recount(), IsEmpty()) << mark;
+        EXPECT_EQ(stored(loaded), placement_lines(school.records())) << mark;
+    }
+}
+
 TEST(StoredTimetable, GivesARoomStoredTwiceToTheLaterLessonAndLeavesTheEarlierItsOthers) {
     SchoolBuilder school;
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"})

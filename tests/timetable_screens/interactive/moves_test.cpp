@@ -94,6 +94,18 @@ TEST_F(Moves, TwoMarksExchangeTwoLessonsUnlessTheUserBacksOut) {
     }
 }
 
+TEST_F(Moves, AnExchangeAsksOnceAndKeepsBothLessonsWhateverTheAnswer) {
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    school.lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 2).request(-3, 1, 1);
+    for (const bool goes_on : {false, true}) {
+        open().type("+\n").press(Key::right).type("+\n");
+        EXPECT_THAT(user.screen(), Shows("impossível colocar (-3)"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved().positions(1), goes_on ? "1/2" : "1/1");
+        EXPECT_EQ(saved().positions(2), goes_on ? "1/1" : "1/2");
+    }
+}
+
 TEST_F(Moves, TwoMarksExchangeRoomsOnlyWithinOnePeriod) {
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).coupled({"", "", "", "S2"}).placed(1, 1);
     school.lesson(2, 1, {"5B", "RUI", "POR", "S1"}).placed(1, 2);
@@ -103,6 +115,24 @@ TEST_F(Moves, TwoMarksExchangeRoomsOnlyWithinOnePeriod) {
     EXPECT_THAT(user.screen(), Shows("deve marcar 2 salas na mesma coluna"));
     user.type("+\n").press(Key::up).type("+\n");
     EXPECT_EQ(saved_monday("S2"), "12...");
+}
+
+TEST_F(Moves, AnExchangeAsksBeforeAClosedRoomOrAFixedLessonAndKeepsItFixed) {
+    school.room("S1").room("S2").request(-3, 1, 2);
+    school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).coupled({"", "", "", "S2"}).placed(1, 1, 'X');
+    school.lesson(2, 1, {"5A", "RUI", "POR", "S1"}).placed(1, 2);
+    for (const bool goes_on : {false, true}) {
+        open().press(Key::down, 2).press(Key::right).type("+\n").press(Key::down).type("+\n");
+        EXPECT_THAT(user.screen(), Shows("Sala S2 SG-02 não disponível"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved_monday("S2"), goes_on ? "12..." : "1#...");
+
+        open().type("+\n").press(Key::right).type("+\n");
+        EXPECT_THAT(user.screen(), Shows("foi fixada"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved().positions(1), goes_on ? "1/2!" : "1/1!");
+        EXPECT_EQ(saved().positions(2), goes_on ? "1/1" : "1/2");
+    }
 }
 
 TEST_F(Moves, ShiftF7FixesAPeriodOrAWholeClass) {

@@ -23,20 +23,13 @@ void room_empty(InteractiveState& state, RoomRecord& room) {
             state.workbench.change_mark();
 }
 
-bool closed_room_use_ask(InteractiveState& state, const RoomRecord& room) {
-    return (room.request_at(state.period()) & engine::request::forbidden) == 0 ||
-           state.confirmed(
-               {interactive_msg::room_not_available, interactive_msg::store_all_the_same},
-               BoxKind::yes_preset, state.values(state.lesson));
-}
-
 void current_lesson_room_give(InteractiveState& state, RoomRecord& room) {
     if (!current_lesson_check(state))
         return;
     engine::LessonRecord& lesson = state.model[state.lesson];
     if (lesson.position_at(state.period()) == nullptr)
         return state.message_show(interactive_msg::lesson_not_placed, state.values(lesson.id));
-    if (!closed_room_use_ask(state, room))
+    if (!closed_room_use_ask(state, room, lesson.id))
         return;
     const int slot = engine::roomless_slot_find(state.model, lesson, state.period());
     if (slot == 0)
@@ -70,6 +63,14 @@ bool cell_room_remove(InteractiveState& state) {
 }
 
 }  // namespace
+
+bool closed_room_use_ask(InteractiveState& state, const RoomRecord& room, engine::LessonId lesson) {
+    return (room.request_at(state.period()) & engine::request::forbidden) == 0 ||
+           state.confirmed(
+               {interactive_msg::room_not_available, interactive_msg::store_all_the_same},
+               BoxKind::yes_preset,
+               {.lesson = lesson, .element = room.id, .period = state.period()});
+}
 
 void cell_rooms_assign(InteractiveState& state) {
     engine::LessonRecord& lesson = state.model[state.cursor_cell().lesson];

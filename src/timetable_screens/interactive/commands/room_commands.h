@@ -1,9 +1,16 @@
 // The commands of the interactive timetable that give rooms and take them away.
 #pragma once
 
+#include "engine/model/model.h"
+
 namespace kadro::timetable_screens {
 
 struct InteractiveState;
+
+/// Whether the lesson may have the room at the cursor's period: a room closed then is given only
+/// after a question.
+bool closed_room_use_ask(InteractiveState& state, const engine::RoomRecord& room,
+                         engine::LessonId lesson);
 
 /// Gives the lesson in the cursor's cell the rooms that it lacks there, as far as they or their
 /// alternatives are free.

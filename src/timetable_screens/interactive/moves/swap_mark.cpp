@@ -1,8 +1,10 @@
 #include "timetable_screens/interactive/moves/swap_mark.h"
 
+#include "engine/editing/fixing.h"
 #include "engine/editing/room_edits.h"
 #include "timetable_screens/interactive/commands/line_checks.h"
 #include "timetable_screens/interactive/commands/removal.h"
+#include "timetable_screens/interactive/commands/room_commands.h"
 #include "timetable_screens/interactive/messages.h"
 #include "timetable_screens/interactive/moves/lesson_move.h"
 #include "timetable_screens/interactive/moves/messages.h"
@@ -31,6 +33,20 @@ bool stands_at(const InteractiveState& state, engine::LessonId lesson, engine::P
     return lesson && state.model[lesson].position_at(period) != nullptr;
 }
 
+bool fixed_at(const InteractiveState& state, engine::LessonId lesson, engine::PeriodIndex period) {
+    const engine::PositionEntry* position =
+        lesson ? state.model[lesson].position_at(period) : nullptr;
+    return position != nullptr && position->fixed;
+}
+
+/// A fixed lesson leaves its period only after the question that a drag asks, and is fixed again
+/// where it goes.
+void lesson_place_swapped(InteractiveState& state, LessonMove& move, engine::LessonId lesson,
+                          engine::PeriodIndex period, bool fixed) {
+    if (move.lesson_place_interactive(lesson, period) && fixed)
+        engine::lesson_period_fix(state.model, state.model[lesson], period, true);
+}
+
 void lessons_exchange(InteractiveState& state, const SwapMark& mark) {
     if (state.lines.current() != mark.line || state.line().element != mark.element)
         return state.message_show(moves_msg::marks_need_one_line);
@@ -40,25 +56,41 @@ void lessons_exchange(InteractiveState& state, const SwapMark& mark) {
     if (stands_at(state, first, period) || stands_at(state, second, mark.period))
         return;
 
-    LessonMove move(state);
-    if ((second && !move.lesson_move_check(second, mark.period, first)) ||
-        (first && !move.lesson_move_check(first, period, second)))
+    const bool first_fixed = fixed_at(state, first, mark.period);
+    const bool second_fixed = fixed_at(state, second, period);
+    if ((first && !fixed_lesson_release_ask(state, first, mark.period)) ||
+        (second && !fixed_lesson_release_ask(state, second, period)))
+        return;
+    // Each move keeps its own answers, so that the placings ask nothing again: a No can only come
+    // while both lessons still stand where they were.
+    LessonMove second_move(state);
+    LessonMove first_move(state);
+    if ((second && !second_move.lesson_move_check(second, mark.period, first)) ||
+        (first && !first_move.lesson_move_check(first, period, second)))
         return;
     lesson_remove_at_period(state, first, mark.period);
     lesson_remove_at_period(state, second, period);
-    move.lesson_place_interactive(second, mark.period);
-    move.lesson_place_interactive(first, period);
+    lesson_place_swapped(state, second_move, second, mark.period, second_fixed);
+    lesson_place_swapped(state, first_move, first, period, first_fixed);
 }
 
 void rooms_exchange(InteractiveState& state, const SwapMark& mark) {
     const auto second = state.line().element.as<engine::RoomId>();
     if (!second || state.period() != mark.period)
         return state.message_show(moves_msg::marks_need_one_period);
-    if (const engine::LessonId first = marked_lesson(state, mark);
-        first && !state.model[first].has(engine::LessonFlag::valid_in_all_weeks))
+    const engine::LessonId first = marked_lesson(state, mark);
+    if (first && !state.model[first].has(engine::LessonFlag::valid_in_all_weeks))
         return state.message_show(interactive_msg::lesson_of_other_weeks);
-    engine::rooms_exchange(state.model, state.model[mark.element.as<engine::RoomId>()],
-                           state.model[second], mark.period);
+    engine::RoomRecord& first_room = state.model[mark.element.as<engine::RoomId>()];
+    engine::RoomRecord& second_room = state.model[second];
+    if (first_room.id == second_room.id)
+        return;
+    // Each lesson goes into the other's room.
+    const engine::LessonId other = second_room.cell(mark.period).lesson;
+    if ((first && !closed_room_use_ask(state, second_room, first)) ||
+        (other && !closed_room_use_ask(state, first_room, other)))
+        return;
+    engine::rooms_exchange(state.model, first_room, second_room, mark.period);
     state.workbench.change_mark();
 }
 
