@@ -1,5 +1,7 @@
 #include "framework/print/page_keeper.h"
 
+#include "data_format/text.h"
+
 namespace kadro {
 namespace {
 
@@ -19,6 +21,7 @@ void PageKeeper::header_set(const PrintHeader& header) {
     heading_set(1, header.first);
     heading_set(2, header.second);
     header_ = header;
+    page_number_column = header.page_number_column();
 }
 
 void PageKeeper::heading_set(int number, const PrintLine& line) {
@@ -81,7 +84,10 @@ void PageKeeper::page_begin(PrintDevice& device, const LineStyle& style) {
     if (header_)
         device.text_put(header_->first_line(carriage::next_line, page_number_), style);
     else if (headings_.front())
-        device.text_put(*headings_.front(), style);
+        device.text_put(PrintLine(*headings_.front())
+                            .put(page_number_column, decimal_format_blanked(page_number_, 3))
+                            .carriage_set(carriage::next_line),
+                        style);
     for (int index = 1; index < heading_count_; ++index)
         if (headings_[index])
             feed_and_put(device, *headings_[index], style);

@@ -15,9 +15,15 @@ inline constexpr int usual_page_length = 66;
 /// A page longer than this never fills: the headings come once.
 inline constexpr int longest_page = 990;
 
+/// Where the page number of a first heading line stands, in the page's own columns.
+inline constexpr int usual_page_number_column = 78;
+inline constexpr int wide_page_number_column = 97;
+
 class PageKeeper {
 public:
     std::optional<PrintLine> footer;
+    /// For a first heading line that is not the header: its three digits begin here.
+    int page_number_column = 0;
 
     /// Makes the header heading lines 1 and 2, and the only ones.
     void header_set(const PrintHeader& header);
