@@ -314,6 +314,9 @@ TEST_F(Printing, SurvivesMarginsAndFontsThatLeaveNoRoom) {
 }
 
 TEST_F(Printing, KeepsThePageSetUpInTheHeaderRecords) {
+    const auto printer_settings_menu = [](PrintDriver& printer) {
+        kadro::printer_settings_menu(printer);
+    };
     printers().page_dialog = [](PageOptions& options) {
         EXPECT_EQ(options.margins.top, 5);
         options = {.margins = {20, 10, 0, 150}, .pitch = 2};

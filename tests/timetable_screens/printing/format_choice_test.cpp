@@ -3,6 +3,7 @@
 namespace kadro::timetable_screens {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::SizeIs;
 
@@ -15,14 +16,36 @@ protected:
 TEST_F(FormatChoice, AMissingFileOrAWrongNumberIsToldAndTheFormGoesOn) {
     MainMenu2Fixture::start(school);
     EXPECT_THAT(user.screen(), Shows("DRUCK.KZO não existe"));
-    EXPECT_THAT(user.ok().press(Key::f8).screen(), Shows("Número de lista errado"));
-    user.ok().stop();
+    // Without a file the number is blank, and a blank number prints nothing.
+    EXPECT_THAT(user.ok().press(Key::f8).screen(),
+                AllOf(DoesNotShow("Número de lista errado"), Shows("<F8> = Imprimir")));
+    user.stop();
 
     start(joined(classes_then_teachers, {"F00301K002", "F2050101"}));
     EXPECT_THAT(user.type("03\n").screen(), Shows("Número de lista errado")) << "it has no name";
     EXPECT_THAT(user.ok().type("2 \n").screen(), Shows("P=Professor"));
     user.press(Key::f8);
     EXPECT_EQ(titles_in(to_file(), "Professor"), "ANA RUI EVA ");
+}
+
+TEST_F(FormatChoice, EscapeEndsPrintingAndABlankNumberPrintsNothingWithoutAWord) {
+    start(classes_then_teachers).type(" \n").press(Key::f8);
+    EXPECT_THAT(user.screen(),
+                AllOf(DoesNotShow("Número de lista errado"), Shows("<F8> = Imprimir")));
+    EXPECT_THAT(user.press(Key::escape).screen(), DoesNotShow("<F8> = Imprimir"));
+    EXPECT_THAT(user.menu(3901).type("01\n").press(Key::escape).screen(),
+                DoesNotShow("<F8> = Imprimir"))
+        << "from any field";
+}
+
+TEST_F(FormatChoice, ThePrinterSetUpLeavesThePageSizeToTheFormats) {
+    start(classes_then_teachers).menu(2200).ok();
+    const DataRecord stored = header_in("B3");
+    user.menu(3801).menu("No. de colunas por linha");
+    EXPECT_THAT(user.screen(),
+                AllOf(Shows("<F8> = Imprimir"), DoesNotShow("Caracteres por linha")));
+    user.menu(3801).menu("Linhas por página").menu(2200).ok();
+    EXPECT_EQ(header_in("B3").line(), stored.line());
 }
 
 TEST_F(FormatChoice, CopiesRepeatTheRangeAndKeysCountOnlyForTheirOwnKind) {
