@@ -48,6 +48,22 @@ TEST_F(FormatChoice, ThePrinterSetUpLeavesThePageSizeToTheFormats) {
     EXPECT_EQ(header_in("B3").line(), stored.line());
 }
 
+TEST_F(FormatChoice, ATableWiderThanTheLineIsPrintedCutOnlyWhenTheUserSaysSo) {
+    // Nine periods of twelve columns and the key: 115 columns on lines of 80.
+    const FormatLines wide = plain_format("F00120K009", {"F2110101-01|01", "P1F15101"});
+    start(joined(wide, plain_format("F00201K009"))).type("\n02\n\n\n2").press(Key::f8);
+    user.type("PLAN.TXT\n");
+    EXPECT_THAT(user.screen(),
+                Shows("O formato 01 tem linhas de 115 caracteres, e na página só cabem 80"));
+    user.no();
+    const std::string text = file_text("PLAN.TXT");
+    EXPECT_EQ(titles_in(text), "5A 5B 5A 5B ") << "asked once, and only the narrow format";
+    EXPECT_THAT(text, DoesNotShow("S e g u n d a"));
+
+    user.type("01\n01\n\n\n1").press(Key::f8).type("PLAN.TXT\n").yes();
+    EXPECT_THAT(file_text("PLAN.TXT"), Shows("S e g u n d a"));
+}
+
 TEST_F(FormatChoice, CopiesRepeatTheRangeAndKeysCountOnlyForTheirOwnKind) {
     start(classes_then_teachers).type("\n02\n5b\n\n2\n").press(Key::f8);
     const std::string text = to_file();
