@@ -22,7 +22,8 @@ inline constexpr int wide_page_number_column = 97;
 class PageKeeper {
 public:
     std::optional<PrintLine> footer;
-    /// For a first heading line that is not the header: its three digits begin here.
+    /// For a first heading line that is not the header: its three digits begin here; 0 until a
+    /// line width has been set.
     int page_number_column = 0;
 
     /// Makes the header heading lines 1 and 2, and the only ones.
@@ -48,6 +49,8 @@ public:
 private:
     bool page_is_full(const PrintDevice& device, int feeds, int page_length) const;
     void page_begin(PrintDevice& device, const LineStyle& style);
+    /// A first heading line of the caller's own, with the page number, as it is printed.
+    PrintLine numbered(PrintLine heading) const;
     void feed_and_put(PrintDevice& device, const PrintLine& line, const LineStyle& style);
     void feed(PrintDevice& device, int lines);
 
