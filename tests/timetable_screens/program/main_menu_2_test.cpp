@@ -73,7 +73,8 @@ TEST_F(MainMenu2, ClosingTheWindowAsksWhereToGo) {
     EXPECT_FALSE(user.has_ended());
 
     user.close().press(Key::f5);
-    EXPECT_THAT(user.screen(), Shows("lingua.zo"));
+    EXPECT_THAT(user.screen(),
+                AllOf(Shows("MENU DE LÍNGUAS: Existe uma versão"), Shows("lingua.zo")));
     user.press(Key::enter).menu("Fim - Gravar dados (no ZODAT.ZOK)");
     EXPECT_EQ(user.exit_code(), 19);
 }

@@ -9,6 +9,7 @@
 #include "timetable_screens/printing/formats/format_run.h"
 #include "timetable_screens/printing/formats/format_settings.h"
 #include "timetable_screens/printing/messages.h"
+#include "timetable_screens/program/commands.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
@@ -247,6 +248,8 @@ private:
 
     void print() {
         const FormatRecords format = first_format();
+        if (is_blank(request_.first_list))
+            return;
         if (format.empty() || format_kind(format) == ElementKind::zone) {
             console_.message_show(format.empty() ? print_text::wrong_list_number
                                                  : print_text::format_for_zones,
@@ -287,6 +290,10 @@ void formats_print_run(Workbench& workbench) {
     FormatChoice(workbench).run();
     workbench.console().windows().text_window_close(element_info_slot);
     workbench.printer().print_close();
+    // Escape ends printing, as the key bar says, and the timetables are shown again; a command
+    // chosen from the menu goes first.
+    if (CommandQueue& commands = workbench.console().commands(); !commands.waiting)
+        commands.post(command::timetable_view);
 }
 
 }  // namespace kadro::timetable_screens
