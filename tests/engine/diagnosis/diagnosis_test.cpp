@@ -229,6 +229,18 @@ TEST(Diagnoses, AfterAnOptimisationEveryFreePeriodInsideAClassDayIsAGap) {
         << items_of(model, 1158);
 }
 
+TEST(Diagnoses, AnItemThatNamesADayPointsAtItsFirstPeriod) {
+    School builder;
+    builder.teach({11, 15, 21, 23});
+    SchoolModel school(builder, StartLetter::view);
+    for (const int id : {1308, 1158}) {
+        const std::vector<DiagnosisItem> items =
+            diagnosis_items_find(school.model, *diagnosis_by_id(id));
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.front().period, school.at(1, id == 1308 ? 1 : 2)) << id;
+    }
+}
+
 TEST(Diagnoses, ThoseWithNothingToTestAreNotAvailable) {
     SchoolModel school(SchoolBuilder().lesson(1, 1, in_room));
     school.model.store.header("B5").clear(weight_field::last_morning_period_limit.field);
