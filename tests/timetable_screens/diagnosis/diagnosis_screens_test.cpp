@@ -171,7 +171,8 @@ TEST_F(DiagnosisScreens, CountsLunchBreaksAndFreeDays) {
 
     EXPECT_THAT(user.menu(command::free_day_statistics).screen(),
                 Shows("Requisitos  -2: desejados:    1, conseguidos:    1"));
-    EXPECT_THAT(user.press(Key::enter, 2).screen(), Shows("Tardes:"));
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Manhãs:"));
+    EXPECT_THAT(user.press(Key::enter).screen(), Shows("Tardes:"));
 }
 
 class CouplingScreen : public DiagnosisScreens {
