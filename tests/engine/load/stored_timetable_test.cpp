@@ -229,6 +229,17 @@ TEST(DatedTimetable, ARangeIsAtLeastAWeekAndMarksItsHolidays) {
     EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
 }
 
+TEST(DatedTimetable, AHolidayInTheFirstWeekIsNamedAsAHoliday) {
+    SchoolBuilder school;
+    school.lesson(1, 1, {"5A", "ANA"}).with("U4", lesson_dates::valid_from, "1005");
+    school.record("I0FER").record("I109080908");  // the first Tuesday
+    SchoolModel loaded(school);
+    week_select_range(loaded.model, 1, 5);
+
+    EXPECT_EQ(loaded.model.periods[loaded.at(1, 1)].no_school, NoSchool::no);
+    EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
+}
+
 TEST(TimetableLoad, SurvivesDamagedFiles) {
     SchoolBuilder school = placed_school();
     school.week_types(2)
