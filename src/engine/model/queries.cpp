@@ -24,21 +24,25 @@ int unnamed_teachers_number(RecordGroup entity) {
 
 }  // namespace
 
-int lesson_student_count(Model& model, const LessonRecord& lesson, int slot) {
-    if (lesson.has(LessonFlag::no_pupil_count))
+int slot_pupils(const Model& model, const LessonRecord& lesson, int slot) {
+    if (!model.settings.check_room_capacities || lesson.has(LessonFlag::no_pupil_count))
         return 0;
-    const bool checked = model.settings.check_room_capacities;
-    if (const int pupils = model.descriptor(lesson).pupils; checked && pupils > 0)
+    if (const int pupils = model.descriptor(lesson).pupils; pupils > 0)
         return pupils;
-    // The walk over the lines that would find their pupils numbers those without a teacher.
-    unnamed_teachers_number(model.store.group(lesson.record));
-    if (!checked)
-        return 0;
     if (const int pupils = lesson.slot(slot).pupils; pupils > 0)
         return pupils;
     return lesson.classes.size() == 1 && lesson.rooms.size() == 1
                ? model[lesson.classes.front()].pupils
                : 0;
+}
+
+int lesson_student_count(Model& model, const LessonRecord& lesson, int slot) {
+    // The walk over the lines that would find their pupils numbers those without a teacher.
+    const bool answered_at_once =
+        model.settings.check_room_capacities && model.descriptor(lesson).pupils > 0;
+    if (!lesson.has(LessonFlag::no_pupil_count) && !answered_at_once)
+        unnamed_teachers_number(model.store.group(lesson.record));
+    return slot_pupils(model, lesson, slot);
 }
 
 LessonGroupInfo lesson_group_info_get(Model& model, LessonId lesson) {

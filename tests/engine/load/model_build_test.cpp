@@ -126,19 +126,24 @@ TEST(LessonStudentCount, NumbersTheLinesWithoutATeacherUnlessTheLessonKnowsItsPu
          }) {
         SchoolBuilder school;
         school.header("B5", optimisation_settings::room_capacities, checked);
+        school.room("S1").with("R1", room_data::capacity, "020");
         school.school_class("5A").with("K2", class_pupils::girls, "021");
         school.lesson(1, 2, {"5A", "?", "POR", "S1"})
             .with("U2", lesson_line_values::pupils, of_line);
-        school.coupled({"5A", "?", "MAT"});
+        school.coupled({"5A", "?", "MAT"}).placed(1, 1);
         SchoolModel loaded(school);
         const LessonRecord& lesson = loaded.lesson(1);
+        const auto named = [&] {
+            std::string keys;
+            for (const DataRecord& line : loaded.model.store.group(lesson.record))
+                if (line.is(lesson_line::code))
+                    keys += line.text(lesson_line::teacher);
+            return keys;
+        };
+        EXPECT_EQ(named(), "?    ?    ") << "the load only looks, though the room is too small";
 
         EXPECT_EQ(lesson_student_count(loaded.model, lesson, 1), pupils) << of_line;
-        std::string named;
-        for (const DataRecord& line : loaded.model.store.group(lesson.record))
-            if (line.is(lesson_line::code))
-                named += line.text(lesson_line::teacher);
-        EXPECT_EQ(named, teachers) << checked << of_line;
+        EXPECT_EQ(named(), teachers) << checked << of_line;
     }
 }
 
