@@ -5,6 +5,8 @@
 #include "engine/load/messages.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
+#include "framework/files/record_file.h"
+#include "support/example_school.h"
 #include "support/record_text.h"
 #include "support/school_model.h"
 
@@ -52,6 +54,23 @@ TEST(StoredTimetable, IsRestoredWholeAndStoredUnchanged) {
     EXPECT_THAT(loaded.host.warnings, IsEmpty());
     EXPECT_THAT(loaded.recount(), IsEmpty());
     EXPECT_EQ(stored(loaded), placement_lines(school.records()));
+}
+
+TEST(StoredTimetable, LeavesTheFileAsItWasWhenNothingChanged) {
+    MemoryFiles files;
+    example_school_put(files);
+    std::vector<DataRecord> as_saved = records_decode(files.content("ZODAT.ZOK")).records;
+    // A school whose weeks were never chosen has no week numbers.
+    std::vector<DataRecord> never_chosen = as_saved;
+    for (const Field field :
+         {school_year::selected_day, school_year::selected_first, school_year::selected_last})
+        never_chosen[school_year::position].clear(field);
+
+    for (const std::vector<DataRecord>& records : {as_saved, never_chosen}) {
+        SchoolModel loaded(records);
+        timetable_store(loaded.model);
+        EXPECT_EQ(records_encode(loaded.model.store.records()), records_encode(records));
+    }
 }
 
 TEST(StoredTimetable, KeepsOnlyWhatMustStayForAnOptimisation) {
@@ -222,6 +241,17 @@ TEST(DatedTimetable, ARangeIsAtLeastAWeekAndMarksItsHolidays) {
     week_select_range(loaded.model, 29, 3);
 
     EXPECT_EQ(loaded.model.weeks.chosen_last, 33);
+    EXPECT_EQ(loaded.model.periods[loaded.at(1, 1)].no_school, NoSchool::no);
+    EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
+}
+
+TEST(DatedTimetable, AHolidayInTheFirstWeekIsNamedAsAHoliday) {
+    SchoolBuilder school;
+    school.lesson(1, 1, {"5A", "ANA"}).with("U4", lesson_dates::valid_from, "1005");
+    school.record("I0FER").record("I109080908");  // the first Tuesday
+    SchoolModel loaded(school);
+    week_select_range(loaded.model, 1, 5);
+
     EXPECT_EQ(loaded.model.periods[loaded.at(1, 1)].no_school, NoSchool::no);
     EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
 }

@@ -255,6 +255,13 @@ TEST_F(MainMenu2, ShowsTheChosenTimetableWhileItGrows) {
     EXPECT_THAT(user.resume().screen(), DoesNotShow("6C"));
 }
 
+TEST_F(MainMenu2, NamesThePartOfTheOptimisationFromTheLoadOn) {
+    user.halt_at_poll(1);
+    EXPECT_THAT(start(small_school(StartLetter::optimise)).screen(),
+                Shows("Optimização I - Nível 0"));
+    user.resume();
+}
+
 TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
     SchoolBuilder school = small_school(StartLetter::optimise);
     school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
