@@ -66,7 +66,7 @@ public:
             counter_.unplaced_add(lesson.periods_to_place);
             unplaced_note(lesson, lesson.periods_to_place);
         }
-        if (!lesson.has(LessonFlag::fixed))
+        if (!lesson.has(LessonFlag::ignored))
             for (const PositionEntry& position : lesson.placed())
                 if (!position.fixed)
                     hour_value(lesson, position.period);
