@@ -136,15 +136,15 @@ bool RunSeries::run_file_save(Model& model, std::string_view base_name) {
     return saved;
 }
 
+/// The best run is loaded: the user sees its valuation, unless another cycle follows.
 SeriesStep RunSeries::next_cycle_decide(Model& model) {
     ++cycle_;
-    if (mode_ == RunMode::single_series)
-        return SeriesStep::done;
-    if (mode_ == RunMode::until_no_gain ? repeat_until_no_gain(model)
-                                        : repeat_with_larger_share(model))
+    const bool cycles = mode_ != RunMode::single_series;
+    if (cycles && (mode_ == RunMode::until_no_gain ? repeat_until_no_gain(model)
+                                                   : repeat_with_larger_share(model)))
         return cycle_start(model);
     valuation_show(model);
-    host_.run_end_announce(model, {.tune = true, .prompt = true});
+    host_.run_end_announce(model, {.tune = cycles, .prompt = true});
     return SeriesStep::done;
 }
 

@@ -28,6 +28,11 @@ TEST_F(ValuationWindow, TellsTheResultOfEveryRunOnceTheSeriesIsOver) {
         EXPECT_THAT(user.screen(), Shows("Digite ENTER"));
         EXPECT_THAT(user.screen(), Not(Shows("aconselhável cancelar")));
 
+        // The series of mode A ends with the best run loaded; the others end with a cycle.
+        if (mode == "A") {
+            EXPECT_THAT(user.press(Key::enter).screen(), Shows("Digite ENTER"));
+            EXPECT_THAT(user.screen(), ContainsRegex("\\s+[0-9]+ +1 +0 +0 .*\n.*ZODAT0"));
+        }
         EXPECT_THAT(user.press(Key::enter).screen(), Not(Shows("Valoração")));
         EXPECT_THAT(user.screen(), Shows("impossível colocá-la"));
         user.stop();
