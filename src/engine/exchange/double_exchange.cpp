@@ -35,7 +35,8 @@ public:
         const Total opening = add(Tally{}, {p_ + 1, q_ + 1}, {p_, q_});
         if (r_ == no_period)
             return pair(opening);
-        // The third period takes the one after it along, or else the one before it.
+        // The third period takes the one after it along, which a half-day's last period lacks; the
+        // one before it only when that gains too little.
         if (model_.periods[r_].last_of_half_day)
             return {};
         if (const ExchangeCandidate found = cycle(opening, r_ + 1))
