@@ -22,6 +22,9 @@ keys F8
 answer alt+n
 await_title 'HORARIOS/RESULTADOS'
 await 'the best run' file_holds ZODAT0.ZOK 'PL101S1   301S1'
+# The best run, loaded, is valued once more.
+keys Return
+sleep 1
 keys Return
 await_title 'Visualiza'
 

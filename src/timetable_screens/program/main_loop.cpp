@@ -34,17 +34,15 @@ bool load_checked(Workbench& workbench, const Path& file, std::optional<StartLet
     return false;
 }
 
-/// Loads and prepares a file and, when that begins a series of runs, all the files that the series
-/// asks for. Returns the command to go on with.
-int load_and_prepare(Workbench& workbench, Path file, std::optional<StartLetter> start_letter) {
+/// The work of `load_and_prepare`, the printout of its messages aside.
+int series_load_and_prepare(Workbench& workbench, Path file,
+                            std::optional<StartLetter> start_letter) {
     engine::Optimiser& optimiser = workbench.optimiser();
-    const LongRun run(workbench, msg::reading_data);
     while (load_checked(workbench, file, start_letter)) {
         engine::Model& model = workbench.model();
         optimiser.run_parameters_load(model);
         workbench.progress().run_screen_show(msg::main_menu_title);
         optimiser.timetable_prepare(model);
-        workbench.progress().diagnosis_output_end();
 
         workbench.interrupted = model.settings.optimising() && model.stopped;
         if (model.settings.optimising())
@@ -61,6 +59,16 @@ int load_and_prepare(Workbench& workbench, Path file, std::optional<StartLetter>
         start_letter = goes_on ? StartLetter::optimise : StartLetter::interactive;
     }
     return command::timetable_view;
+}
+
+/// Loads and prepares a file and, when that begins a series of runs, all the files that the series
+/// asks for. Returns the command to go on with.
+int load_and_prepare(Workbench& workbench, Path file, std::optional<StartLetter> start_letter) {
+    const LongRun run(workbench, msg::reading_data);
+    const int next_command = series_load_and_prepare(workbench, std::move(file), start_letter);
+    // One printout takes the messages of the whole series, which may then run unattended.
+    workbench.progress().diagnosis_output_end();
+    return next_command;
 }
 
 int requested_optimisation_run(Workbench& workbench, const engine::OptimisationRequest& request) {

@@ -269,6 +269,18 @@ TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
     EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
 }
 
+TEST_F(MainMenu2, PrintsTheMessagesOfAWholeSeriesOnOnePrintout) {
+    SchoolBuilder school = small_school(StartLetter::optimise);
+    school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
+    school.header("B1", school_totals::timetables_to_propose, "3");
+    start(school).type("AVISOS.TXT").press(Key::confirm);
+    EXPECT_THAT(user.screen(), AllOf(Shows("ZODAT3"), Shows("Digite ENTER")));
+    EXPECT_THAT(user.screen(), DoesNotShow("Onde quer imprimir"));
+    EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
+    EXPECT_THAT(user.press(Key::enter).press(Key::enter).screen(),
+                AllOf(Shows("Turma:6A , Aula No.:4"), DoesNotShow("Onde quer imprimir")));
+}
+
 TEST_F(MainMenu2, PrintsTheWeightsOfALoadWhenTheTraceAsksForThem) {
     start(small_school().header("B9", trace_settings::listing, "G"));
     user.type("PESOS.TXT").press(Key::confirm);
