@@ -114,5 +114,12 @@ TEST_F(VardinLists, ARequestGoesToMainMenuIIWithTheWayBack) {
     EXPECT_EQ(request.number(module_request::counter), 1);
 }
 
+TEST_F(VardinLists, TheChosenDayOfTheFileMarksTheLessonsThatDoNotHoldOnIt) {
+    school.with("U4", lesson_dates::valid_from, "0104");
+    school.header("C9", school_year::chosen_day, "1001");
+    start();
+    EXPECT_THAT(list_open("Aulas").screen(), Shows("04.01.          L 3"));
+}
+
 }  // namespace
 }  // namespace kadro::allocation
