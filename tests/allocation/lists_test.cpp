@@ -39,6 +39,12 @@ TEST_F(VardinLists, TheNextOpenLessonIsFoundAndWhatIsLeftIsListed) {
     EXPECT_EQ(lessons_of(saved()).back(), "31x3 5B/ANA/MAT");
 }
 
+TEST_F(VardinLists, NoOpenLessonAfterTheLastIsSaidAndTheSayingStays) {
+    start();
+    list_open("Aulas").press(Key::down).press(Key::down).press(Key::control_f4);
+    EXPECT_THAT(user.screen(), Shows("Não encontrado"));
+}
+
 TEST_F(VardinLists, ATeacherIsDeletedOnlyWithHisLessons) {
     start();
     list_open("Professores").press(Key::f6).no();
