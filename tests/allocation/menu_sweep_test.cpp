@@ -21,6 +21,9 @@ const std::vector<std::string> idle_with_data = {
     "Opções > Seleccionar / Colunas/Linhas sem Aula-No para este elemento invisíveis",
     "Opções > Seleccionar / Opções > Esconder a linha ou coluna, ou mostrar todas",
     "Opções > Seleccionar / Todas as colunas e linhas visíveis",
+    // Where the cursor stands no lesson waits for a teacher, so no list comes up.
+    "Opções > Seleccionar / Aula  não atribuída",
+    "Opções > Seleccionar / Processar > Livre ?",
     // With at most one qualified teacher, all the others are proposed already.
     "Processar > Professor? / Propor todos os professores",
     // The first element edited has no requests of an earlier one to copy.
