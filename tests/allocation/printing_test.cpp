@@ -153,6 +153,19 @@ P   ANA     1       5        SG- 1     04.01.-25.06.
 )page");
 }
 
+TEST_F(Lists, ACollisionPairsTheLessonInTheCellWithEachOther) {
+    school.lesson(4, 1, {"5A", "RUI", "MAT"}).placed(1, 1);
+    school.lesson(5, 1, {"5A", "RUI", "POR"}).placed(1, 1);
+    start().menu("Colisões");
+    EXPECT_EQ(printed(), R"page(
+COLISÕES
+    Abrev.  Aula    Aula     Tempo     Datas
+T   5A      1       4        SG- 1
+T   5A      1       5        SG- 1
+P   RUI     4       5        SG- 1
+)page");
+}
+
 TEST_F(Lists, SupervisionsInOrderOfTimeUpToTheLastPeriod) {
     school.zone("PATIO").record("PN224ANA  102ANA  201ANA");
     school.zone("ATRIO").record("PN103ANA  202ANA  101ANA");
