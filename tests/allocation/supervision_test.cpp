@@ -70,6 +70,7 @@ TEST_F(Supervision, CandidatesStandInTheOrderOfTheirScores) {
 TEST_F(Supervision, AClickChoosesTheBreakUnderIt) {
     start().menu("Planificar").click("+1").type("eva\n");
     EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
+    EXPECT_THAT(list_open("Professores").screen(), Shows("+EVA"));
 }
 
 TEST_F(Supervision, OptimisingFillsEveryBreakOfEveryZone) {
