@@ -18,7 +18,7 @@ TEST(SupervisionScore, FollowsTheWeights) {
     };
     EXPECT_EQ(score([](auto&) {}), 100 + 2 - 50 - 2);
     EXPECT_EQ(score([](auto& one) { one.points = 4; }), 100 + 2 - 50 - 20 - 6);
-    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded);
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded - 6);
     EXPECT_EQ(score([](auto& one) { one.request = 2; }), 50 + 60);
     EXPECT_EQ(score([](auto& one) { one.request = -3; }), excluded);
     EXPECT_EQ(score([](auto& one) { one.is_elsewhere = true; }), excluded);
