@@ -97,7 +97,8 @@ TEST_F(Supervision, CorrectionRemovesWhomTheRulesExclude) {
 TEST_F(Supervision, WhatIsMissingGetsItsHintAndItsList) {
     for (const char* teacher : {"LIA", "EVA", "RUI", "ANA"})
         school.teacher(teacher).with("L5", teacher_duties::max_supervisions, "");
-    EXPECT_THAT(start().menu("Optimizar (todas as aulas)").screen(), Shows("1 ponto = 5 Minutos."));
+    EXPECT_THAT(start().menu("Optimizar (todas as aulas)").screen(),
+                Shows("SHIFT+F8 mostra os pontos dados. │"));
     EXPECT_THAT(user.press(Key::enter).row(1), Shows("Professores"));
 }
 
