@@ -30,10 +30,12 @@ const std::vector<std::string> idle_with_data = {
     "Funções > Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado "
     "anteriormen",
     "Funções > Requisitos de Tempo / Funções > Copiar os requisitos anteriores",
-    // A timetable's first cell holds neither a collision nor a lesson, the first room no
-    // alternative, and the first break of a zone no teacher.
+    // A timetable's first cell holds neither a collision nor a lesson of several lines, the first
+    // room no alternative, and the first break of a zone no teacher.
     "Horário / Próxima aula da turma neste tempo",
     "Horário / Indicação de acasalamento",
+    "Funções > Horário / Indicação de acasalamento",
+    "Horário das Salas / Indicação de acasalamento",
     "Horário das Salas / Sala alternativa",
     "Intervalo com vigilância > Planificar / Horário",
     // In an empty list, F5 copies its blank line and F7 selects that line.
