@@ -106,6 +106,8 @@ void MasterDataHooks::screen_left(EntryScreen& screen) {
     // Values that could not be saved stay loaded, and the next list offers them again.
     if (extra_fields_.shown())
         extra_fields_.extra_fields_toggle();
+    // The next list of lesson groups opens with its usual columns.
+    week_view_ = false;
 }
 
 Key MasterDataHooks::function_key(EntryScreen& screen, Key key) {
