@@ -219,8 +219,8 @@ TEST_F(Lists, ArePrintedWithTheLoadsThatTheScreenShows) {
     list_open("Professores").press(Key::shift_f8).press(Key::f8);
     whole_range();
     EXPECT_EQ(printed(), R"page(
-       T.L.  Factor                      Máx.                  ┌───────────────┐
- Abrev reais equiv. No. pessoal   Situaç Vigil                 │   Real   Dif. │
+       T.L.  Factor                      Máx.       Grup  2.Gr.┌───────────────┐
+ Abrev reais equiv. No. pessoal   Situaç Vigil Cor  Disc  Disc.│   Real   Dif. │
  ANA   06.00                                                   │   4.00  -2.00 │
  RUI                                                           │   4.00   4.00 │
                                                                └───────────────┘
