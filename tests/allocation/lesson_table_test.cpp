@@ -64,6 +64,12 @@ TEST_F(LessonTable, TwoCellsAreCoupledUnlessTheirPeriodsDiffer) {
     EXPECT_THAT(lessons_of(saved()), ElementsAre("1x4 5B/ANA/MAT", "3x2 5B/RUI/EF 5A//"));
 }
 
+TEST_F(LessonTable, TheLessonToCoupleIsRememberedAcrossTheBaseData) {
+    open().press(Key::down).press(Key::end).press(Key::shift_f2);
+    user.press(Key::f9).press(Key::escape).press(Key::up).press(Key::shift_f2);
+    EXPECT_THAT(lessons_of(saved()), ElementsAre("1x4 5B/ANA/MAT", "3x2 5B/RUI/EF 5A//"));
+}
+
 TEST_F(LessonTable, NothingChangesInViewOnlyModeOrInAFixedLesson) {
     school.lesson(4, 1, {"5A", "?", "MAT"}).with("U0", lesson_head::locked, "!");
     EXPECT_THAT(open().press(Key::f4).press(Key::enter).screen(), Shows("Aula definitiva"));

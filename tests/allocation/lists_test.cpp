@@ -39,6 +39,12 @@ TEST_F(VardinLists, TheNextOpenLessonIsFoundAndWhatIsLeftIsListed) {
     EXPECT_EQ(lessons_of(saved()).back(), "31x3 5B/ANA/MAT");
 }
 
+TEST_F(VardinLists, NoOpenLessonAfterTheLastIsSaidAndTheSayingStays) {
+    start();
+    list_open("Aulas").press(Key::down).press(Key::down).press(Key::control_f4);
+    EXPECT_THAT(user.screen(), Shows("Não encontrado"));
+}
+
 TEST_F(VardinLists, ATeacherIsDeletedOnlyWithHisLessons) {
     start();
     list_open("Professores").press(Key::f6).no();
@@ -112,6 +118,13 @@ TEST_F(VardinLists, ARequestGoesToMainMenuIIWithTheWayBack) {
     EXPECT_EQ(request.character(module_request::start_letter), 'H');
     EXPECT_EQ(request.character(module_request::hand_over), 'M');
     EXPECT_EQ(request.number(module_request::counter), 1);
+}
+
+TEST_F(VardinLists, TheChosenDayOfTheFileMarksTheLessonsThatDoNotHoldOnIt) {
+    school.with("U4", lesson_dates::valid_from, "0104");
+    school.header("C9", school_year::chosen_day, "1001");
+    start();
+    EXPECT_THAT(list_open("Aulas").screen(), Shows("04.01.          L 3"));
 }
 
 }  // namespace

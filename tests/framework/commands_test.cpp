@@ -101,6 +101,23 @@ TEST(Popups, WithoutAChoiceThePreviousCommandWaitsAgain) {
     EXPECT_EQ(std::pair(after.pending, after.waiting), std::pair(1500, true));
 }
 
+TEST(Popups, TheGreyListGreysItsItemsUntilTheyAreTakenOff) {
+    ScriptedUser user;
+    console_start(user, [](Console& console) {
+        Menus& menus = console.menus();
+        const auto enabled = [&menus] {
+            std::vector<MenuItem> items = menus.popup(1);
+            return menu_item_find(items, 1100)->enabled;
+        };
+        EXPECT_TRUE(enabled());
+        menus.popup_item_grey_add(1100);
+        menus.popup_item_grey_add(1100);
+        EXPECT_FALSE(enabled());
+        menus.popup_item_grey_remove(1100);
+        EXPECT_TRUE(enabled());
+    });
+}
+
 TEST(StopButton, EndsLongWork) {
     int steps = 0;
     ScriptedUser user;

@@ -169,6 +169,7 @@ TEST(RequestList, PrintsTwoPeriodRequestsAndOneForDaysToALine) {
                   .request(-1, 3, 3)
                   .day_request(-2, 0, 'N', 2));
     user.menu("Impressão dos Req. de Tempo").menu("Professores");
+    EXPECT_THAT(user.screen(), Shows("SELECÇÃO: Page Down / Page Up"));
 
     const std::string printout = user.whole_range().printed();
 

@@ -84,8 +84,8 @@ TEST_F(Printouts, AClassListsWhenItsTeachersAreNotAvailable) {
 TEST_F(Printouts, LessonsOfTheSameTeachersMakeOneTeam) {
     start(school, coupling_time_requests_print);
     EXPECT_THAT(printed(), AllOf(Shows("  *1     SG TE                      A-No.: TL.\n"
-                                       "  ANA                               1    : 2\n"
-                                       "  RUI    -3                         3    : 1\n"),
+                                       "  ANA                               1   :2\n"
+                                       "  RUI    -3                         3   :1\n"),
                                  Shows("  ANA    *1\n  RUI    *1\n  LIA\n"), DoesNotShow("*2")));
 }
 

@@ -146,10 +146,10 @@ void collision_print(Workspace& workspace, const Element& element, WeekTime time
 void element_collisions_print(Workspace& workspace, const Element& element) {
     progress_show(workspace.console(), element.key);
     const ElementGrid grid = element_grid_build(workspace, element);
+    // Each further lesson of a cell collides with the one that holds the cell.
     for (const auto& [time, lessons] : grid.cells())
-        for (std::size_t second = 1; second < lessons.size(); ++second)
-            for (std::size_t first = 0; first < second; ++first)
-                collision_print(workspace, element, time, lessons[first], lessons[second]);
+        for (std::size_t further = 1; further < lessons.size(); ++further)
+            collision_print(workspace, element, time, lessons.front(), lessons[further]);
 }
 
 void collisions_print(Workspace& workspace) {

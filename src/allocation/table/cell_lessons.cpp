@@ -235,10 +235,8 @@ int open_lessons_list(Workspace& workspace, const LineKeys& keys) {
     constexpr int list_layout = 1005;
     Console& console = workspace.console();
     const std::vector<int> lines = open_lessons_collect(workspace.data(), keys);
-    if (lines.empty()) {
-        console.message_show(records::entry_msg::not_found, BoxKind::notice);
-        return no_record;
-    }
+    if (lines.empty())
+        return no_record;  // The table shows that nothing is open; no list to pick from.
     console.windows().window_layout_define(list_layout,
                                            {.slot = 3,
                                             .row = 4,

@@ -155,12 +155,17 @@ bool TimetableEditor::function_run(Key key, ElementView& view, const ElementWeek
             console_.message_show(msg::clear_question, BoxKind::no_preset) == Answer::yes)
             element_timetable_clear(workspace_.data(), view.element);
         return true;
-    case Key::f7:
-        if (lesson)
-            cell_lessons_browse(workspace_,
-                                lesson->shared ? week.grid().lessons(cursor) : std::span(lesson, 1),
-                                cursor);
+    case Key::f7: {
+        // Only a cell that holds more than one line has anything to show beyond the cell itself.
+        const bool class_collision =
+            lesson && lesson->shared && view.element.kind == ElementKind::school_class;
+        if (class_collision ||
+            (lesson && lesson_lines(workspace_.data(), lesson->lesson).size() > 1))
+            cell_lessons_browse(
+                workspace_, class_collision ? week.grid().lessons(cursor) : std::span(lesson, 1),
+                cursor);
         return true;
+    }
     case Key::f8: view.shows_supervision = !view.shows_supervision; return true;
     case Key::f10: display_settings_edit(view); return true;
     default: return false;

@@ -12,7 +12,8 @@
 namespace kadro {
 
 BoxButton QtDialogs::message_box_run(const MessageBox& request) {
-    QMessageBox box(request.is_question ? QMessageBox::Question : QMessageBox::Warning,
+    // A question has no icon; a notice has the exclamation mark.
+    QMessageBox box(request.is_question ? QMessageBox::NoIcon : QMessageBox::Warning,
                     QString::fromStdString(request.caption), QString::fromStdString(request.text),
                     QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -98,6 +99,16 @@ void QtWindow::Frame::closeEvent(QCloseEvent* event) {
 bool QtWindow::Frame::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Leave)
         events_.push_back(ToolButtonHovered{});
+    // The band beside the buttons stands for the screen's first row, whose click turns the page
+    // back. The buttons take their own presses, so only the empty band comes here.
+    if (event->type() == QEvent::MouseButtonPress) {
+        constexpr CellPosition first_row{.row = 1, .column = 1};
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton)
+            events_.push_back(MouseAction{MouseAction::Kind::left_press, first_row});
+        else if (button == Qt::RightButton)
+            events_.push_back(MouseAction{MouseAction::Kind::right_press, first_row});
+    }
     return false;
 }
 

@@ -28,6 +28,7 @@ inline constexpr int select_by_option = 10466;
 inline constexpr int new_line_question = 10467;
 inline constexpr int form_bar = 10500;
 inline constexpr int list_bar = 10502;
+inline constexpr int range_bar = 10503;
 inline constexpr int list_shift_bar = 10505;
 inline constexpr int mark_title = 10630;
 inline constexpr int unmark_question = 10639;

@@ -356,6 +356,16 @@ TEST_F(EntryList, LessonGroupsShowOneColumnForEachWeekType) {
     EXPECT_THAT(stored("G1"), ElementsAre("G1                      X"));
 }
 
+TEST_F(EntryList, TheWeekViewOfLessonGroupsEndsWithTheList) {
+    start({"C92609012706303", "G0SEM", "G1"}, [](Workspace& opened) {
+        MasterDataHooks hooks(opened);
+        EntryScreen(opened, opened.data(), hooks).entry_screen_run(lesson_group);
+        EntryScreen(opened, opened.data(), hooks).entry_screen_run(lesson_group);
+    });
+    EXPECT_THAT(user.press(Key::f10).row(4), testing::EndsWith("A B C"));
+    EXPECT_THAT(user.press(Key::escape).row(4), Not(testing::EndsWith("A B C")));
+}
+
 TEST_F(EntryList, RenamingRefusesATakenKeyAndAsksFirst) {
     Lines lines = school;
     lines.push_back("PM        LAB           LAB");
