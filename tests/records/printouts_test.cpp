@@ -72,6 +72,17 @@ TEST_F(Printouts, RequestsByDayListThoseWithoutAFixedDay) {
                       Shows("  ANA    │      │   -2 │\n  RUI    │-3 -3 │      │  -3:2T, -1:1H\n")));
 }
 
+TEST_F(Printouts, TheLastGridOfPeriodsIsKeptForTheEditorToCopy) {
+    std::vector<DataRecord> kept;
+    start(school, [&kept](Workspace& opened) {
+        opened.request_memory().lines = {DataRecord("Z11111 -12")};
+        time_requests_grid_print(opened, ElementKind::teacher, RequestGrid::periods);
+        kept = opened.request_memory().lines;
+    });
+    printed();
+    EXPECT_THAT(kept, testing::IsEmpty()) << "LIA, printed last, has no requests";
+}
+
 TEST_F(Printouts, AClassListsWhenItsTeachersAreNotAvailable) {
     start(school, class_teachers_time_requests_print);
     EXPECT_THAT(printed(), Shows("  ANA    │XX │ ││   │X││\n"
