@@ -183,6 +183,10 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
         user.menu(end_saved);
         user.files().fail_operation(operation);
         user.press(Key::confirm);
+        // The data are saved by then; the status file that could not follow is named.
+        if (!user.has_ended() &&
+            user.screen().find("gravar o ficheiro STATUS") != std::string::npos)
+            user.ok();
         if (user.has_ended()) {
             EXPECT_GT(operation, 3);
             EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("Quinto A"));
