@@ -96,6 +96,16 @@ TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
     EXPECT_FALSE(workspace->data().changed());
 }
 
+TEST_F(EntryList, UndoAfterARefusedValueBringsBackTheStoredOne) {
+    list_open(school_class, school);
+    user.type("\t\t\t5A\n");
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    user.press_control('U').press(Key::enter);
+    EXPECT_THAT(user.screen(), DoesNotShow("Campo não numérico"));
+    user.press(Key::escape);
+    EXPECT_EQ(stored(), school);
+}
+
 TEST_F(EntryList, TheMessageLineGoesBackToThePromptOnceTheValueIsSound) {
     constexpr int message_row = 22;
     list_open(lesson, school);
