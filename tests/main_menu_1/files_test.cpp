@@ -198,6 +198,16 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
     }
 }
 
+TEST(End, EscapeOnTheHeadingAndFooterLeavesThemAsTheyWere) {
+    Planner user;
+    user.open(small_school().header("A8", page_header::text, "Escola da Ribeira"));
+    user.menu(end_saved).type("XYZ").press(Key::escape);
+    EXPECT_THAT(user.screen(), DoesNotShow("XYZ"));
+    user.menu(end_saved).press(Key::confirm);
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"),
+                AllOf(Shows("A8Escola da Ribeira"), DoesNotShow("XYZ")));
+}
+
 TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {
     Planner user;
     const Path copy = "/arquivo de 2026/Horário do 1.º período.ZOK";
