@@ -349,6 +349,30 @@ TEST_F(EntryList, TheArrowsMoveADayThatIsThereAndTheCursorWhereThereIsNone) {
     EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
 }
 
+TEST_F(EntryList, A29thOfFebruaryIsADayOnlyInALeapYearOfTheSchoolYear) {
+    const struct {
+        std::string_view first_day;
+        std::string_view stored;
+    } cases[] = {{"260914", "K2             0301"},
+                 {"270914", "K2             0229"},
+                 {"      ", "K2             0229"}};
+    for (const auto& [first_day, expected] : cases) {
+        SCOPED_TRACE(first_day);
+        start({"K05A", "K1", "K2"}, [first_day](Workspace& opened) {
+            opened.data().field_write(school_year::position, school_year::first_day, first_day);
+            MasterDataHooks hooks(opened);
+            EntryScreen(opened, opened.data(), hooks).entry_screen_run(school_class);
+        });
+        user.type("\t\t\t\t\t\t\t\t29.02\n");
+        if (expected.ends_with("0301")) {
+            EXPECT_THAT(user.screen(), Shows("Data errada"));
+            user.press_control('U').type("1.3\n");
+        }
+        EXPECT_THAT(stored("K2"), ElementsAre(std::string(expected)));
+        user.press(Key::escape);
+    }
+}
+
 TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     list_open(lesson_group, {"G0SEM", "G1", "G510011002", "G511011102", "G512011202"});
     user.press(Key::end);
