@@ -383,6 +383,13 @@ TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     EXPECT_THAT(stored("G5"), ElementsAre("G510011002", "G512011202"));
 }
 
+TEST_F(EntryList, ARunOfDaysTypedIntoABlockStaysInIt) {
+    list_open(lesson_group, {"G0SEM", "G1"});
+    user.press(Key::end).type("1.10\n2.10\n1.11\n3.11").press(Key::right).type("4.11\n");
+    user.press(Key::escape);
+    EXPECT_THAT(stored("G"), ElementsAre("G0SEM", "G1", "G510011002", "G511011103", "G51104"));
+}
+
 TEST_F(EntryList, LessonGroupsShowOneColumnForEachWeekType) {
     list_open(lesson_group, {"C92609012706303", "G0SEM", "G1"});
     user.press(Key::f10).press(Key::end).type("x\n");
