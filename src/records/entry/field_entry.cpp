@@ -163,7 +163,7 @@ FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord
         const CheckResult finding = rules.check(candidate);
         if (finding)
             field_message_show(workspace.console(), *finding);
-        if (!finding || !finding->refuses()) {
+        if (!finding || !finding->refuses_typed()) {
             record = candidate;
             return finish(key);
         }

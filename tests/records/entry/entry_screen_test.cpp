@@ -106,6 +106,15 @@ TEST_F(EntryList, UndoAfterARefusedValueBringsBackTheStoredOne) {
     EXPECT_EQ(stored(), school);
 }
 
+TEST_F(EntryList, AnUnknownZoneIsRefusedAndTheCursorStaysInItsField) {
+    list_open(room, {"H0COR1", "H1", "R0S1", "R1", "R2COR1"});
+    user.type("\t\t\t\t\t\t\t\t\t\tXXXX\n");
+    EXPECT_THAT(user.screen(), Shows("Zona de vigilância não definida"));
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1"));
+    user.press_control('U').type("cor1\n");
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1 COR1"));
+}
+
 TEST_F(EntryList, TheMessageLineGoesBackToThePromptOnceTheValueIsSound) {
     constexpr int message_row = 22;
     list_open(lesson, school);
@@ -200,7 +209,9 @@ TEST(LessonNumbers, NeverRepeatAtTheEndOfTheirRange) {
 }
 
 TEST_F(EntryList, PagingScrollingAndComingBack) {
-    list_open(room, many_rooms(40), 2);
+    Lines lines = many_rooms(40);
+    lines.insert(lines.end(), {"H0Z1", "H1"});  // the zone typed below
+    list_open(room, lines, 2);
     user.press(Key::page_down, 2);
     EXPECT_THAT(list_line(0), StartsWith(" S15"));
     user.press(Key::down);
