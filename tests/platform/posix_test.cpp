@@ -117,6 +117,7 @@ TEST_F(OnTheDisk, ASaveWritesNothingButItsOwnNewFile) {
         EXPECT_EQ(files.read(file).bytes, "velho") << what;
         EXPECT_EQ(files.read(other).bytes, "alheio") << what;
         EXPECT_EQ(fs::status(other).permissions(), owner_only) << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary))) << what;
     }
     plant("leftover");
     EXPECT_TRUE(file_save(files, file, "novo"));
