@@ -113,14 +113,15 @@ private:
                 ++row_;
                 side_ = 0;
             }
-        } else if (key == Key::left && side_ > 0)
+        } else if (key == Key::left && side_ > 0) {
             --side_;
-        else if (key == Key::down || key == Key::up)
+        } else if (key == Key::down || key == Key::up) {
             row_ = std::clamp(row_ + (key == Key::down ? 1 : -1), 0, line_count_ - 1);
-        else if (key == Key::control_plus || key == Key::control_minus)
+        } else if (key == Key::control_plus || key == Key::control_minus) {
             mark_toggle(screen_.console(), screen_.table(), screen_.current_head());
-        else
+        } else {
             return key;
+        }
         return Key::enter;
     }
 
