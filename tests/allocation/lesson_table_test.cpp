@@ -57,6 +57,18 @@ TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
                 ElementsAre("2x2 5A/RUI/EF", "3x2 5B/RUI/EF", "4x 5A/RUI/POR"));
 }
 
+TEST_F(LessonTable, LettersInThePeriodsAreRefusedAndTheOldNumberStays) {
+    open().press(Key::down).press(Key::right, 2).press(Key::f3).type("ab\n");
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    user.press_control('U').type("3\n").press(Key::escape);
+    EXPECT_THAT(user.row(7), Shows("3 /3"));
+
+    user.press(Key::f3).type("x").press(Key::escape);
+    EXPECT_THAT(user.row(7), Shows("3 /3"));
+    EXPECT_THAT(lessons_of(saved()),
+                ElementsAre("1x4 5B/ANA/MAT", "2x2 5A/RUI/EF", "3x3 5B/RUI/EF"));
+}
+
 TEST_F(LessonTable, TwoCellsAreCoupledUnlessTheirPeriodsDiffer) {
     open().press(Key::down).press(Key::shift_f2).press(Key::end).press(Key::shift_f2);
     EXPECT_THAT(user.screen(), Shows("O número de T.Lectivos deve ser igual!"));

@@ -183,6 +183,10 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
         user.menu(end_saved);
         user.files().fail_operation(operation);
         user.press(Key::confirm);
+        // The data are saved by then; the status file that could not follow is named.
+        if (!user.has_ended() &&
+            user.screen().find("gravar o ficheiro STATUS") != std::string::npos)
+            user.ok();
         if (user.has_ended()) {
             EXPECT_GT(operation, 3);
             EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("Quinto A"));
@@ -192,6 +196,16 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
         EXPECT_THAT(user.ok().screen(), Shows(home));
         EXPECT_EQ(user.files().content("ZODAT.ZOK"), small_school().file_bytes());
     }
+}
+
+TEST(End, EscapeOnTheHeadingAndFooterLeavesThemAsTheyWere) {
+    Planner user;
+    user.open(small_school().header("A8", page_header::text, "Escola da Ribeira"));
+    user.menu(end_saved).type("XYZ").press(Key::escape);
+    EXPECT_THAT(user.screen(), DoesNotShow("XYZ"));
+    user.menu(end_saved).press(Key::confirm);
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"),
+                AllOf(Shows("A8Escola da Ribeira"), DoesNotShow("XYZ")));
 }
 
 TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {

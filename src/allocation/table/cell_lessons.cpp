@@ -10,6 +10,7 @@
 #include "records/entry/key_bars.h"
 #include "records/entry/message_line.h"
 #include "records/entry/messages.h"
+#include "records/fields/number_text.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/workspace.h"
 
@@ -26,6 +27,7 @@ constexpr int cell_title = 3461;
 constexpr int open_lessons_heading = 3462;
 constexpr int cell_edit_bar = 3526;
 constexpr int open_lessons_title = 3576;
+constexpr int not_numeric = 10101;
 }  // namespace msg
 
 constexpr KeyFunction new_lesson_function{Key::f5, 3580, 4580};
@@ -143,13 +145,22 @@ void CellLessons::cell_lessons_edit(const LessonMatrix& matrix, TablePlace place
 }
 
 Key CellLessons::field_edit(int line, int row, bool key_field, ElementKind kind) {
+    Console& console = workspace_.console();
     const RecordTable& data = workspace_.data();
     const std::string before = key_field ? line_key(data, line, kind) : periods_text(data, line);
     std::string text = before;
-    const Key key = workspace_.console()
-                        .field_input(text, row, key_field ? key_column : periods_column)
-                        .raw_key;
-    records::message_line_clear(workspace_.console());
+    const int column = key_field ? key_column : periods_column;
+    Key key = console.field_input(text, row, column).raw_key;
+    // Letters in the periods would read as none, and the lesson would lose them all.
+    while (!key_field && text != before && records::number_text_invalid(text)) {
+        if (key == Key::escape) {
+            text = before;
+            break;
+        }
+        records::field_message_show(console, msg::not_numeric);
+        key = console.field_input(text, row, column, {.earlier = before}).raw_key;
+    }
+    records::message_line_clear(console);
     if (text != before && key_field)
         lesson_key_replace(line, kind, text);
     else if (text != before)

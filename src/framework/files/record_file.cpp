@@ -107,10 +107,12 @@ bool record_file_head_write(Files& files, const Path& file, std::span<const Data
     return record_file_write(files, file, stored.records);
 }
 
-std::vector<DataRecord> settings_file_read(Files& files, const Path& file) {
+std::optional<std::vector<DataRecord>> settings_file_read(Files& files, const Path& file) {
     const FileContent content = file_load(files, file);
     std::vector<DataRecord> records;
-    if (content.status != ReadStatus::ok)
+    if (content.status == ReadStatus::failed)
+        return std::nullopt;
+    if (content.status == ReadStatus::missing)
         return records;
     for (std::string_view rest = content.bytes; !rest.empty();)
         if (const DataRecord line(settings_line_take(rest)); line.letter() != ' ')

@@ -1,6 +1,7 @@
 // Files of fixed-width records, read and written whole. Nothing here needs a screen.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ RecordFile record_file_read(Files& files, const Path& file, RecordLayout layout 
                                           std::span<const DataRecord> head);
 
 /// The records of the configuration or a status file, whose lines may have any length and either
-/// line end. A file that cannot be read has none.
-std::vector<DataRecord> settings_file_read(Files& files, const Path& file);
+/// line end. A missing file has none; one that is there but cannot be read gives nothing.
+std::optional<std::vector<DataRecord>> settings_file_read(Files& files, const Path& file);
 
 }  // namespace kadro

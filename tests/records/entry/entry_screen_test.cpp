@@ -96,6 +96,25 @@ TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
     EXPECT_FALSE(workspace->data().changed());
 }
 
+TEST_F(EntryList, UndoAfterARefusedValueBringsBackTheStoredOne) {
+    list_open(school_class, school);
+    user.type("\t\t\t5A\n");
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    user.press_control('U').press(Key::enter);
+    EXPECT_THAT(user.screen(), DoesNotShow("Campo não numérico"));
+    user.press(Key::escape);
+    EXPECT_EQ(stored(), school);
+}
+
+TEST_F(EntryList, AnUnknownZoneIsRefusedAndTheCursorStaysInItsField) {
+    list_open(room, {"H0COR1", "H1", "R0S1", "R1", "R2COR1"});
+    user.type("\t\t\t\t\t\t\t\t\t\tXXXX\n");
+    EXPECT_THAT(user.screen(), Shows("Zona de vigilância não definida"));
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1"));
+    user.press_control('U').type("cor1\n");
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1 COR1"));
+}
+
 TEST_F(EntryList, TheMessageLineGoesBackToThePromptOnceTheValueIsSound) {
     constexpr int message_row = 22;
     list_open(lesson, school);
@@ -190,7 +209,9 @@ TEST(LessonNumbers, NeverRepeatAtTheEndOfTheirRange) {
 }
 
 TEST_F(EntryList, PagingScrollingAndComingBack) {
-    list_open(room, many_rooms(40), 2);
+    Lines lines = many_rooms(40);
+    lines.insert(lines.end(), {"H0Z1", "H1"});  // the zone typed below
+    list_open(room, lines, 2);
     user.press(Key::page_down, 2);
     EXPECT_THAT(list_line(0), StartsWith(" S15"));
     user.press(Key::down);
@@ -339,6 +360,30 @@ TEST_F(EntryList, TheArrowsMoveADayThatIsThereAndTheCursorWhereThereIsNone) {
     EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
 }
 
+TEST_F(EntryList, A29thOfFebruaryIsADayOnlyInALeapYearOfTheSchoolYear) {
+    const struct {
+        std::string_view first_day;
+        std::string_view stored;
+    } cases[] = {{"260914", "K2             0301"},
+                 {"270914", "K2             0229"},
+                 {"      ", "K2             0229"}};
+    for (const auto& [first_day, expected] : cases) {
+        SCOPED_TRACE(first_day);
+        start({"K05A", "K1", "K2"}, [first_day](Workspace& opened) {
+            opened.data().field_write(school_year::position, school_year::first_day, first_day);
+            MasterDataHooks hooks(opened);
+            EntryScreen(opened, opened.data(), hooks).entry_screen_run(school_class);
+        });
+        user.type("\t\t\t\t\t\t\t\t29.02\n");
+        if (expected.ends_with("0301")) {
+            EXPECT_THAT(user.screen(), Shows("Data errada"));
+            user.press_control('U').type("1.3\n");
+        }
+        EXPECT_THAT(stored("K2"), ElementsAre(std::string(expected)));
+        user.press(Key::escape);
+    }
+}
+
 TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     list_open(lesson_group, {"G0SEM", "G1", "G510011002", "G511011102", "G512011202"});
     user.press(Key::end);
@@ -347,6 +392,13 @@ TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     EXPECT_THAT(user.screen(), Shows("Data errada"));
     user.press(Key::home).press(Key::escape);
     EXPECT_THAT(stored("G5"), ElementsAre("G510011002", "G512011202"));
+}
+
+TEST_F(EntryList, ARunOfDaysTypedIntoABlockStaysInIt) {
+    list_open(lesson_group, {"G0SEM", "G1"});
+    user.press(Key::end).type("1.10\n2.10\n1.11\n3.11").press(Key::right).type("4.11\n");
+    user.press(Key::escape);
+    EXPECT_THAT(stored("G"), ElementsAre("G0SEM", "G1", "G510011002", "G511011103", "G51104"));
 }
 
 TEST_F(EntryList, LessonGroupsShowOneColumnForEachWeekType) {
