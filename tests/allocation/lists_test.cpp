@@ -1,6 +1,7 @@
 #include "allocation/qualifications/qualification.h"
 #include "data_format/elements.h"
 #include "data_format/header_records.h"
+#include "support/text_sets.h"
 #include "vardin_test.h"
 
 namespace kadro::allocation {
@@ -17,6 +18,10 @@ protected:
         school.lesson(31, 3, {"5B", "?", "MAT"});
     }
 };
+
+TEST(VardinTexts, EachNumberHasOneText) {
+    EXPECT_THAT(numbers_in_two_sets(identity), testing::IsEmpty());
+}
 
 TEST_F(VardinLists, TwoLessonsAreCoupledAndDissolvedAgain) {
     start();

@@ -7,6 +7,7 @@
 #include "main_menu_1/summary/element_summary.h"
 #include "planner.h"
 #include "records/table/record_table.h"
+#include "support/text_sets.h"
 
 #include <set>
 
@@ -47,6 +48,10 @@ TEST(DataEntry, ARenamedKeyIsRenamedInTheLessons) {
     EXPECT_THAT(user.saved_entities(),
                 IsSupersetOf(records_of({"L0EVA", "U1   5A   EVA  MAT  S1"})));
     EXPECT_THAT(user.row(1), Shows("Professores")) << "the list comes back after the save";
+}
+
+TEST(Texts, EachNumberHasOneText) {
+    EXPECT_THAT(numbers_in_two_sets(identity), testing::IsEmpty());
 }
 
 TEST(Menus, EveryItemLeadsBackToTheHomeScreen) {

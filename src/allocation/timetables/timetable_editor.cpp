@@ -28,8 +28,8 @@ constexpr int only_this_lesson = 1131;
 constexpr int all_placed = 1132;
 constexpr int no_room = 1133;
 constexpr int teacher_busy = 1134;
-constexpr int occupied = 1135;
-constexpr int not_placed_here = 1136;
+constexpr int occupied = 1137;
+constexpr int not_placed_here = 1140;
 constexpr int clear_question = 7440;
 constexpr int settings_title = 7480;
 constexpr int cell_width = 7481;
@@ -49,7 +49,7 @@ struct Offer {
 
 constexpr Offer offers[] = {
     {{Key::f4, 1549, 8549}, "R", ""},       {{Key::f5, 1553, 8548}, "R", ""},
-    {{Key::f5, 1550, 8550}, "K", "K"},      {{Key::f6, 1313, 8313}, "KL", "KL"},
+    {{Key::f5, 1550, 8550}, "K", "K"},      {{Key::f6, 1313, 8300}, "KL", "KL"},
     {{Key::f7, 1551, 8547}, "UKLR", "KLR"}, {{Key::f8, 1554, 8554}, "L", "L"},
     {{Key::f9, 1552, 8546}, "UKL", ""},     {{Key::f10, 7480, 8480}, "", "KLR"},
 };
