@@ -1,7 +1,9 @@
-// A data file cut short, or empty: each module says so, and keeps it before it can write over it.
+// A data file cut short, empty, or with values that cannot be used: each module says so, and keeps
+// the file as it was before it can write over it.
 #include <gmock/gmock.h>
 
 #include "allocation/allocation.h"
+#include "data_format/data_record.h"
 #include "main_menu_1/main_menu_1.h"
 #include "support/example_school.h"
 #include "support/screen_matchers.h"
@@ -38,6 +40,54 @@ TEST(DataFileCutShort, IsKeptAsItWasAndTheWorkGoesOnWithWhatWasRead) {
             user.ok();
             EXPECT_FALSE(user.has_ended()) << length;
         }
+    }
+}
+
+/// The example school with a value that cannot be used in its line `line`, counted from 1.
+std::string example_damaged(MemoryFiles& files, int line, std::string_view from,
+                            std::string_view to) {
+    example_school_put(files);
+    std::string bytes = files.content("ZODAT.ZOK");
+    const auto at = bytes.find(from, static_cast<std::size_t>(line - 1) * DataRecord::file_size);
+    EXPECT_LT(at, static_cast<std::size_t>(line) * DataRecord::file_size);
+    return bytes.replace(at, from.size(), to);
+}
+
+TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
+    const struct {
+        int line;
+        const char* from;
+        const char* to;
+        const char* named;
+    } damages[] = {
+        {305, "U01    5", "U01    Q",
+         "Linha 305 (U0, aula 1): tempos por semana «Q» não é um número."},
+        {310, "LUC", "ZZZ", "Linha 310 (U1, aula 2): professor ZZZ não existe."},
+        {318, "PL203", "PL9Z9", "Linha 318 (PL, aula 4): tempo 9Z9 não é um tempo da semana."},
+        {187, "2200", "AB00",
+         "Linha 187 (L1, professor ALV): serviço docente «AB00» não é um número."},
+    };
+    for (const auto& [line, from, to, named] : damages) {
+        for (const auto module : modules) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            const std::string damaged = example_damaged(user.files(), line, from, to);
+            user.files().put("ZODAT.ZOK", damaged);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows(named));
+            EXPECT_THAT(user.screen(), Shows("ficou guardado em SAVE0.ZOK"));
+            EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
+            user.ok();
+        }
+        // Main menu II leaves out the lesson, and so stores nothing in its place.
+        ScriptedUser user;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        const std::string damaged = example_damaged(user.files(), line, from, to);
+        user.files().put("ZODAT.ZOK", damaged);
+        user.start(timetable_screens::menu2_window_main)
+            .ok()
+            .menu("Gravar dados no ficheiro ZODAT.ZOK");
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), damaged) << named;
     }
 }
 

@@ -126,6 +126,8 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
                   .header("A4", module_request::validated_by, "M")
                   .lesson(4, 2, {"5A", "ANA", "MAT"})
                   .record("U1   9Z"));
+    EXPECT_THAT(user.screen(), Shows("Linha 72 (U1, aula 4): turma 9Z não existe."));
+    user.ok();
 
     user.menu("Validação").no();
     EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
