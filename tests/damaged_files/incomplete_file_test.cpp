@@ -4,6 +4,9 @@
 
 #include "allocation/allocation.h"
 #include "data_format/data_record.h"
+#include "data_format/header_records.h"
+#include "framework/files/access_key.h"
+#include "framework/files/record_file.h"
 #include "main_menu_1/main_menu_1.h"
 #include "support/example_school.h"
 #include "support/screen_matchers.h"
@@ -89,6 +92,18 @@ TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
             .menu("Gravar dados no ficheiro ZODAT.ZOK");
         EXPECT_EQ(user.files().content("ZODAT.ZOK"), damaged) << named;
     }
+}
+
+TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsked) {
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    std::vector<DataRecord> records =
+        records_decode(example_damaged(user.files(), 305, "U01    5", "U01    Q")).records;
+    records[file_access::position].set(file_access::key_digits, access_key_encode("Lua7"));
+    user.files().put("ZODAT.ZOK", records_encode(records));
+    user.start(main_menu_1::menu1_main);
+    EXPECT_THAT(user.screen(), Shows("Linha 305 (U0): tempos por semana não é um número."));
+    EXPECT_THAT(user.ok().screen(), Shows("Introduza a chave de acesso"));
 }
 
 TEST(EmptyDataFile, IsToldFromAMissingOneAndReplacedOnlyWhenTheUserSaysSo) {

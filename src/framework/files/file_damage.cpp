@@ -162,18 +162,23 @@ int kind_line(ElementKind kind) {
     return static_cast<int>(found - counted_kinds.begin()) + 1;
 }
 
-/// "Linha 305 (U0, aula 1): tempos por semana «Q» não é um número".
-std::string damaged_field_line(Console& console, const DamagedField& field) {
+/// "Linha 305 (U0, aula 1): tempos por semana «Q» não é um número"; of a protected file only
+/// "Linha 305 (U0): tempos por semana não é um número".
+std::string damaged_field_line(Console& console, const DamagedField& field, bool access_key) {
     const std::size_t kind = owner_kinds.find(field.owner_letter);
-    std::string owner = field.owner_key;
-    if (kind != owner_kinds.npos)
-        owner = console.message_line(msg::kind_name, {}, static_cast<int>(kind) + 1) + ' ' + owner;
-    const std::string value = field.fault == ValueFault::not_a_number
-                                  ? from_utf8("«") + field.value + from_utf8("»")
-                                  : field.value;
-    return console.message_line(msg::record_line, {.numbers = {field.record + 1}}) + " (" +
-           field.code + ", " + owner +
-           "): " + console.message_line(msg::field_names, {}, field.label) + ' ' + value + ' ' +
+    std::string where =
+        console.message_line(msg::record_line, {.numbers = {field.record + 1}}) + " (" + field.code;
+    std::string what = console.message_line(msg::field_names, {}, field.label);
+    if (!access_key) {
+        where += ", ";
+        if (kind != owner_kinds.npos)
+            where += console.message_line(msg::kind_name, {}, static_cast<int>(kind) + 1) + ' ';
+        where += field.owner_key;
+        what += ' ' + (field.fault == ValueFault::not_a_number
+                           ? from_utf8("«") + field.value + from_utf8("»")
+                           : field.value);
+    }
+    return where + "): " + what + ' ' +
            console.message_line(msg::fault_names, {}, static_cast<int>(field.fault) + 1) + '.';
 }
 
@@ -191,6 +196,10 @@ FileDamage file_damage_find(const RecordFile& file) {
         std::span(file.records).first(std::min(file.records.size(), header_search_limit));
     const auto totals = std::ranges::find_if(
         head, [](const DataRecord& record) { return record.is(school_totals::code); });
+    damage.fields = damaged_fields_find(file.records);
+    const auto access = std::ranges::find_if(
+        head, [](const DataRecord& record) { return record.is(file_access::code); });
+    damage.access_key = access != head.end() && !access->is_blank(file_access::key_start);
     if (totals == head.end())
         return damage;
     for (const auto& [kind, field] : counted_kinds) {
@@ -200,7 +209,6 @@ FileDamage file_damage_find(const RecordFile& file) {
         if (const int read = heads_count(file.records, kind); read < stated)
             damage.counts.push_back({kind, stated, read});
     }
-    damage.fields = damaged_fields_find(file.records);
     return damage;
 }
 
@@ -282,7 +290,7 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
         lines.push_back(console.message_line(msg::unusable_values, named));
         for (const DamagedField& field :
              std::span(damage.fields).first(std::min(damage.fields.size(), most_fields_shown)))
-            lines.push_back(damaged_field_line(console, field));
+            lines.push_back(damaged_field_line(console, field, damage.access_key));
         if (damage.fields.size() > most_fields_shown)
             lines.push_back(console.message_line(
                 msg::more_values,

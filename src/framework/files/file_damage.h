@@ -43,6 +43,8 @@ struct FileDamage {
     bool end_mark_missing = false;
     std::vector<CountMismatch> counts;
     std::vector<DamagedField> fields;
+    /// Before its access key has been asked for, the fields are named without their contents.
+    bool access_key = false;
 
     bool incomplete() const { return end_mark_missing || !counts.empty(); }
     bool found() const { return incomplete() || !fields.empty(); }
