@@ -150,6 +150,13 @@ constexpr std::array counted_kinds{
 
 constexpr std::string_view copy_base_name = "SAVE0";
 
+/// SAVE1 to SAVE9, and the untouched copy SAVE0, whatever their extension and letter case.
+bool is_save_copy(const Path& file) {
+    const std::string base = text_upper(file_name_split(file).base);
+    return base.size() == copy_base_name.size() && base.starts_with("SAVE") && base.back() >= '0' &&
+           base.back() <= '9';
+}
+
 int heads_count(const std::vector<DataRecord>& records, ElementKind kind) {
     return static_cast<int>(std::ranges::count_if(records, [&](const DataRecord& record) {
         return record.letter() == letter_of(kind) && record.is_head() &&
@@ -189,9 +196,9 @@ bool untouched_copy_write(Files& files, const Path& file, const Path& copy) {
 
 }  // namespace
 
-FileDamage file_damage_find(const RecordFile& file) {
+FileDamage file_damage_find(const RecordFile& file, const Path& name) {
     FileDamage damage{.records_read = static_cast<int>(file.records.size()),
-                      .end_mark_missing = !file.end_mark};
+                      .end_mark_missing = !file.end_mark && !is_save_copy(name)};
     const auto head =
         std::span(file.records).first(std::min(file.records.size(), header_search_limit));
     const auto totals = std::ranges::find_if(

@@ -50,10 +50,11 @@ struct FileDamage {
     bool found() const { return incomplete() || !fields.empty(); }
 };
 
-/// A file written by the modules ends in its end mark, and B1 counts what it holds; a count that
+/// A file written by the modules ends in its end mark, unless it is a save copy, which has none;
+/// and B1 counts what it holds: a count that
 /// B1 leaves blank, or that more records exceed, tells of nothing lost. Its values are as in
 /// `damaged_fields_find`.
-FileDamage file_damage_find(const RecordFile& file);
+FileDamage file_damage_find(const RecordFile& file, const Path& name);
 
 /// Numbers that hold other characters than digits, keys in the lines of lessons that name no
 /// element, and placements in no period of the week.

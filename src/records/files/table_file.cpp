@@ -38,7 +38,7 @@ LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, Fi
         return LoadResult::failed;
     }
     if (damage)
-        *damage = file_damage_find(read);
+        *damage = file_damage_find(read, file);
     table.assign(std::move(read.records));
     return LoadResult::loaded;
 }
