@@ -221,6 +221,8 @@ TEST(DamagedDataFile, LosesNoRecordUnseenWhenItIsReadAndSavedAgain) {
     mutation_round(6, [&](Mutator& mutator) {
         const std::size_t chosen = mutator.below(std::size(modules));
         PatientUser user(mutator, sound_school().start_letter(StartLetter::view));
+        // Its settings are those of view-only mode, in which nothing but the header is saved.
+        user.files().remove("CONFIG.ZO");
         // Damaged lines seldom leave main menu II a header to work with, so values are damaged
         // apart, and in a school whose lessons fill whole placement lines.
         if (mutator.below(2) == 0) {
