@@ -33,7 +33,8 @@ std::optional<std::vector<DataRecord>> DataFile::data_read(const Path& file) {
     if (!read)
         return std::nullopt;
     // A series of runs reads the file again for each run, and must not stop at each.
-    if (const FileDamage damage = file_damage_find(*read, file); damage.found() && damage_told_ != file) {
+    if (const FileDamage damage = file_damage_find(*read, file);
+        damage.found() && damage_told_ != file) {
         damage_told_ = file;
         file_damage_report(workbench_.console(), file, damage);
     }
