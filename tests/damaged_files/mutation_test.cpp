@@ -197,6 +197,18 @@ TEST(DamagedDataFile, IsLoadedAndOptimised) {
                    [&](Mutator& mutator) { optimise_if_it_loads(mutator.lines_damaged(sound)); });
 }
 
+TEST(DamagedDataFile, WithBytesLostOrChangedIsFramedLineByLineOrRefused) {
+    const std::string sound = sound_school().file_bytes();
+    mutation_round(200, [&](Mutator& mutator) {
+        const std::string bytes = mutator.bytes_damaged(sound);
+        const RecordFile file = records_decode(bytes);
+        EXPECT_LE(file.records.size() * (DataRecord::width + 1), bytes.size());
+        EXPECT_EQ(file.ok(), file.bad_records == 0);
+        static_cast<void>(file_damage_find(file, "ZODAT.ZOK"));
+        optimise_if_it_loads(bytes);
+    });
+}
+
 TEST(DamagedDataFile, IsListedValidatedAndThenOptimised) {
     mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator);
