@@ -50,14 +50,12 @@ TEST(Start, AFileThatCannotBeUsedIsLeftAlone) {
 
     for (const auto& [bytes, reason] : {
              std::pair{foreign, "não é um ficheiro de dados"},
-             std::pair{std::string(sound).erase(sound.size() - 80, 1), "está danificado"},
+             std::pair{std::string(sound).erase(sound.size() - 80, 1), "não foi lido nem alterado"},
              std::pair{too_large, "mais de 32767 registos"},
          }) {
         Planner user;
         user.files().put("ZODAT.ZOK", bytes);
         user.open();
-        while (user.box().text.starts_with("Comprimento de registo"))
-            user.ok();
         EXPECT_THAT(user.screen(), Shows(reason));
         EXPECT_EQ(user.ok().exit_code(), 18);
         EXPECT_EQ(user.files().content("ZODAT.ZOK"), bytes);
@@ -128,6 +126,8 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
                   .header("A4", module_request::validated_by, "M")
                   .lesson(4, 2, {"5A", "ANA", "MAT"})
                   .record("U1   9Z"));
+    EXPECT_THAT(user.screen(), Shows("Linha 72 (U1, aula 4): turma 9Z não existe."));
+    user.ok();
 
     user.menu("Validação").no();
     EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));

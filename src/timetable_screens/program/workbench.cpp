@@ -116,7 +116,7 @@ engine::LoadError Workbench::timetable_load(const Path& file,
                                             std::optional<StartLetter> start_letter) {
     console_.texts().language_file_load(console_.platform().files());
     title_set(msg::reading_data);
-    std::optional<std::vector<DataRecord>> records = data_file_->record_store_read(file);
+    std::optional<std::vector<DataRecord>> records = data_file_->data_read(file);
     if (!records)
         return engine::LoadError::no_model;
 

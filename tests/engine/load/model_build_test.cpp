@@ -160,16 +160,15 @@ TEST(ModelBuild, FindsARoomAndAHolidayThatStandBehindTheLessons) {
     EXPECT_EQ(loaded.model.calendar.holidays().size(), 1U);
 }
 
-TEST(ModelBuild, ReportsFiveUndefinedKeysAndUsesOneThatDiffersOnlyInCase) {
+TEST(ModelBuild, ReportsFiveKeysThatDifferOnlyInCaseAndUsesThem) {
     SchoolBuilder school;
     school.teacher("ANA");
     for (int number = 1; number <= 7; ++number)
-        school.lesson(number, 1, {"5A"})
-            .with("U1", lesson_line::teacher, number == 1 ? "ana" : "ZE");
+        school.lesson(number, 1, {"5A"}).with("U1", lesson_line::teacher, "ana");
     SchoolModel loaded(school);
 
     EXPECT_EQ(std::ranges::count(loaded.host.notices, msg::key_undefined), 5);
-    EXPECT_EQ(loaded.lesson(1).teachers.size(), 1U);
+    EXPECT_EQ(loaded.lesson(7).teachers.size(), 1U);
 }
 
 TEST(ModelBuild, HoldsALessonOfAnySize) {

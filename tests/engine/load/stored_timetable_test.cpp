@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 namespace kadro::engine {
@@ -101,10 +102,10 @@ TEST(StoredTimetable, PlacesALessonThatHasNoChoiceBeforeAnOptimisation) {
     EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::too_few_periods));
 }
 
-TEST(StoredTimetable, TakesBackACollisionAndSkipsWhatNamesNothing) {
+TEST(StoredTimetable, TakesBackACollisionAndSkipsARoomThatNamesNothing) {
     SchoolBuilder school;
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).placed(1, 1, ' ', "NADA");
-    school.lesson(2, 4, {"5B", "ANA", "MAT"}).placed(1, 1).placed(9, 1).placed(2, 77).placed(2, 2);
+    school.lesson(2, 4, {"5B", "ANA", "MAT"}).placed(1, 1).placed(2, 2);
     SchoolModel loaded(school);
 
     EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::stored_position_refused));
@@ -127,6 +128,27 @@ TEST(StoredTimetable, ALessonFindsItsSharedCellHeldByTheOneMarkedToShare) {
         EXPECT_THAT(loaded.host.warnings, IsEmpty()) << mark;
         EXPECT_THAT(loaded.recount(), IsEmpty()) << mark;
         EXPECT_EQ(stored(loaded), placement_lines(school.records())) << mark;
+    }
+}
+
+TEST(StoredTimetable, LeavesOutALessonWithAValueThatCannotBeUsedAndKeepsItsRecords) {
+    const auto school_with = [](const std::function<void(SchoolBuilder&)>& damage) {
+        SchoolBuilder school;
+        school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+        school.lesson(2, 3, {"5B", "ANA", "MAT"}).placed(1, 2).placed(2, 1).placed(2, 2);
+        damage(school);
+        return school;
+    };
+    const SchoolBuilder schools[] = {
+        school_with([](SchoolBuilder& school) { school.record("PL101     901     277"); }),
+        school_with([](SchoolBuilder& school) { school.with("U1", lesson_line::teacher, "ZE"); }),
+        school_with([](SchoolBuilder& school) { school.with("U0", lesson_head::periods, "Q"); }),
+    };
+    for (const SchoolBuilder& school : schools) {
+        SchoolModel loaded(school);
+        EXPECT_EQ(lesson_search(loaded.model, 2), LessonId{});
+        EXPECT_THAT(loaded.host.notices, IsEmpty());
+        EXPECT_EQ(stored(loaded), placement_lines(school.records()));
     }
 }
 

@@ -149,12 +149,16 @@ TEST_F(MainMenu2, ReadsOtherDataWithoutOptimisingThemAndKeepsItsOwnWhenThatFails
     SchoolBuilder other =
         small_school(StartLetter::optimise).header("A1", school_name::text, "Outra escola");
     user.files().put("OUTRA.ZOK", other.file_bytes());
-    user.files().put("CORTADA.ZOK", other.file_bytes().substr(0, 20 * DataRecord::file_size));
+    const std::string cut = other.file_bytes().substr(0, 20 * DataRecord::file_size);
+    user.files().put("CORTADA.ZOK", cut);
     start(small_school())
         .menu(command::timetable_read)
         .choose_file("/escola/CORTADA.ZOK")
         .press(Key::confirm);
-    EXPECT_THAT(user.screen(), Shows("Ficheiro incompleto"));
+    EXPECT_THAT(user.screen(), Shows("cortado depois da linha 20"));
+    EXPECT_THAT(user.screen(), Shows("ficou guardado em /escola/SAVE0.ZOK"));
+    EXPECT_EQ(user.files().content("/escola/SAVE0.ZOK"), cut);
+    EXPECT_THAT(user.ok().screen(), Shows("Ficheiro incompleto"));
     user.ok().no();
     EXPECT_THAT(user.row(1), Shows("Escola de ensaio"));
 
