@@ -58,6 +58,16 @@ TEST_F(MainMenu2, HandsOverAsEachLeavingCommandSays) {
     }
 }
 
+TEST_F(MainMenu2, NamesTheWayBackToTheAllocationModuleWhenThatStartedIt) {
+    constexpr std::string_view back = "Menu zo-Vardin (voltar ao zo-Vardin)";
+    const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
+    start(school).menu(back);
+    EXPECT_EQ(user.exit_code(), 14);
+
+    start(school).close().menu(back);
+    EXPECT_EQ(user.exit_code(), 14);
+}
+
 TEST_F(MainMenu2, EndsUnsavedOnlyOnYesAndKeepsTheWayBackAfterNo) {
     const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
     start(school).menu(command::end_without_saving).no().menu(command::to_main_menu_1);
