@@ -233,10 +233,13 @@ TEST_F(MainMenu2, OptimisesAndWritesItsRunFilesBeforeItWaitsForAKey) {
     EXPECT_EQ(periods_placed(records_in()), 1);
     EXPECT_THAT(user.screen(), DoesNotShow("Erros e advertências"));
 
-    user.press(Key::enter);
+    // The best run comes back as the school's data, not under the run file's name.
+    EXPECT_EQ(header_in("B8", "ZODAT0.ZOK").text(file_access::base_name), "ZODAT0  ");
+    EXPECT_THAT(user.press(Key::enter).screen(), DoesNotShow("ZODAT0"));
     EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
     EXPECT_EQ(periods_placed(records_in()), 9);
     EXPECT_NE(header_in("A4").character(module_request::start_letter), 'H');
+    EXPECT_TRUE(header_in("B8").is_blank(file_access::base_name_area));
 }
 
 TEST_F(MainMenu2, SavesAnInterruptedOptimisationOnlyOnYes) {
