@@ -50,8 +50,8 @@ await_title 'Impress.*de hor'
 
 keys alt+f m
 await_title 'Menu Principal I '
+# The best run came back as the school's own data, so that no other file is offered.
 keys alt+f f F8
-answer alt+n
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
 file_holds ZODAT.ZOK 'U01    2' || fail 'the change of the lesson was lost'
