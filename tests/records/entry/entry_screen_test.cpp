@@ -303,6 +303,26 @@ TEST_F(EntryList, TheDetailPanelFollowsTheCursor) {
     EXPECT_THAT(user.screen(), DoesNotShow("director"));
 }
 
+TEST_F(EntryList, EscapeClosesTheDetailPanelOrTheHelpAloneAndThenLeaves) {
+    const std::vector<std::string> teachers{"L0ANA", "L1", "TXsó de manhã",
+                                            "L0RUI", "L1", "TXdirector"};
+    for (const Key opens : {Key::f3, Key::f2}) {
+        body_ended = false;
+        list_open(teacher, teachers);
+        user.type("\t");
+        const std::string before = user.screen();
+        user.press(opens).press(Key::escape);
+        EXPECT_FALSE(body_ended);
+        EXPECT_EQ(user.screen(), before);
+        user.press(Key::escape);
+        EXPECT_TRUE(body_ended);
+    }
+    // The key that closes the help does not move the cursor either.
+    list_open(teacher, teachers);
+    user.type("\t").press(Key::f2).press(Key::down).press(Key::f3);
+    EXPECT_THAT(user.screen(), Shows("só de manhã"));
+}
+
 TEST_F(EntryList, TheAllocationModuleProtectsLockedLessons) {
     program = Program::allocation;
     list_open(lesson, {"K05A", "K1", "U01   !2", "U1   5A"});
