@@ -74,11 +74,22 @@ TEST_F(EntryList, ALessonIsNumberedCoupledAndGivenItsSubjectsRoom) {
     list_open(lesson, school);
     EXPECT_THAT(list_line(1), StartsWith("            5B"));
     user.press(Key::control_end).press(Key::down).yes();
-    user.type("\n\n4\n").yes().type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
+    user.type("\n\n4\n").type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
 
     const Lines lessons = stored("U");
     EXPECT_THAT(Lines(lessons.end() - 3, lessons.end()),
                 ElementsAre("U03    4", "U1   5A   RUI  QUI  LAB", "U1   5B"));
+}
+
+TEST_F(EntryList, SaysWhereAnAbbreviationIsChangedAndTakesOnlyTheLockMark) {
+    list_open(teacher, {"L0ANA", "L1"});
+    user.type("EVA\n");
+    EXPECT_THAT(user.screen(), Shows("A abreviatura muda-se com Shift+F7"));
+    EXPECT_THAT(stored(), ElementsAre("L0ANA", "L1"));
+
+    list_open(lesson, school);
+    user.type("\n4\n");
+    EXPECT_THAT(stored("U0").front(), testing::Not(testing::HasSubstr("4")));
 }
 
 TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
