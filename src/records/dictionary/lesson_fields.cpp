@@ -66,7 +66,7 @@ FieldMap lesson_field_map(AnnualPeriods annual_periods) {
     };
     static constexpr FieldDescriptor fields[] = {
         field("u-nr", head::code, head::number, 1791).as(number).checked(lesson_number),
-        field("udef", head::code, head::locked, 1792).one_of("! "),
+        field("udef", head::code, head::locked, 1792),
         field("ustu", head::code, head::periods, 1793).checked(weekly_periods).preset_to("1"),
         field("ublo", head::code, head::block_periods, 1794).checked(block_periods),
         field("ustr", head::code, head::periods_in_room, 1795).checked(weekly_periods),

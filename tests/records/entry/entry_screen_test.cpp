@@ -81,15 +81,11 @@ TEST_F(EntryList, ALessonIsNumberedCoupledAndGivenItsSubjectsRoom) {
                 ElementsAre("U03    4", "U1   5A   RUI  QUI  LAB", "U1   5B"));
 }
 
-TEST_F(EntryList, SaysWhereAnAbbreviationIsChangedAndTakesOnlyTheLockMark) {
+TEST_F(EntryList, SaysWhereAnAbbreviationIsChanged) {
     list_open(teacher, {"L0ANA", "L1"});
     user.type("EVA\n");
     EXPECT_THAT(user.screen(), Shows("A abreviatura muda-se com Shift+F7"));
     EXPECT_THAT(stored(), ElementsAre("L0ANA", "L1"));
-
-    list_open(lesson, school);
-    user.type("\n4\n");
-    EXPECT_THAT(stored("U0").front(), testing::Not(testing::HasSubstr("4")));
 }
 
 TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
