@@ -37,8 +37,8 @@ keys alt+i r p
 [[ $(printed) == *ANA*MAT* ]] || fail 'the summary misses the lesson'
 await_title 'Vardin.*SELEC'
 
+# The best run came back as the school's own data, so that no other file is offered.
 keys alt+f f F8
-answer alt+n
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
 # The timetable and the supervision are there, and the qualification, zone and room came back too.

@@ -60,7 +60,7 @@ TEST_F(Dispatcher, TheScreenIsBuiltAgainForAnotherSize) {
 }
 
 TEST_F(Dispatcher, TheFirstClickOnALabelExplainsAndTheSecondActs) {
-    EXPECT_THAT(start().click(23, 20).screen(), Shows("Procurar uma linha"));
+    EXPECT_THAT(start().click(23, 20).screen(), Shows("Procura pelo nome."));
     EXPECT_TRUE(keys.empty());
     user.click(23, 20).click(23, 80).click(25, 30).tool_button("Apagar tudo");
     EXPECT_THAT(keys, ElementsAre(Key::f3, Key::enter, Key::page_down, Key::shift_f4));

@@ -98,9 +98,12 @@ TEST_F(FieldInput, UndoGoesBackToTheStartAndTheEarlierTextOfARefusedValue) {
     EXPECT_TRUE(result.changed());
 }
 
-TEST_F(FieldInput, HelpOpensAndGoesWithTheNextInput) {
+TEST_F(FieldInput, HelpOpensAndTheKeyThatClosesItDoesNothingElse) {
     edit("   ").type("a").press(Key::f2);
     EXPECT_THAT(user.screen(), Shows("F2 explica o campo"));
+    user.press(Key::escape);
+    EXPECT_THAT(user.screen(), DoesNotShow("F2 explica o campo"));
+    EXPECT_EQ(result.key, Key::none);
     user.press(Key::down);
     EXPECT_EQ(text, "A  ");
     EXPECT_TRUE(result.changed());

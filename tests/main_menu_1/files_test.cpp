@@ -137,6 +137,16 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
     EXPECT_TRUE(user.saved_header(module_request::position).is_blank(module_request::validated_by));
 }
 
+TEST(Validation, SaysSoWhenItFindsNothingButNotBeforeMainMenu2) {
+    Planner user;
+    user.open(small_school()).menu("Validação").no();
+    EXPECT_THAT(user.screen(), Shows("Erros : 0 , Avisos : 0"));
+    EXPECT_THAT(user.ok().screen(), Shows(home));
+
+    user.open(small_school()).menu("Optimização").press(Key::confirm).no();
+    EXPECT_THAT(user.screen(), DoesNotShow("Erros :"));
+}
+
 TEST(Validation, ARunThatTheUserStopsCountsAsFailed) {
     SchoolBuilder faulty = small_school();
     for (int number = 4; number <= 30; ++number)
@@ -156,7 +166,7 @@ TEST(Validation, ASchoolWithoutRoomsGetsAPlaceholder) {
     user.files().put("ZODAT.ZOK",
                      records_encode(records_of({"A0", "F0MAT", "F1", "K05A", "K1", "L0ANA", "L1",
                                                 "U01    4", "U1   5A   ANA  MAT"})));
-    user.open().menu("Validação").no().no();
+    user.open().menu("Validação").no().no().ok();
     user.save();
 
     EXPECT_EQ(user.saved_entities(),
@@ -228,7 +238,7 @@ TEST(Reading, NothingIsLoadedOverChangesThatWereNotSaved) {
     Planner user;
     user.files().put("OUTRA.ZOK", SchoolBuilder().school_class("9Z").file_bytes());
     class_rename(user.open(small_school()));
-    user.menu("Validação").no();
+    user.menu("Validação").no().ok();
 
     user.menu(read_data);
     EXPECT_THAT(user.screen(), Shows("Gravar os dados alterados ?"));

@@ -27,7 +27,7 @@ TEST(DataEntry, AnEmptyFolderBecomesASchool) {
     user.press(Key::escape).menu("Professores").type("ANA\nAna Sá\n");
     user.press(Key::f9).type("-3\nSE\nM\n").press(Key::escape);
     user.press(Key::escape).menu("Disciplinas").type("MAT\n");
-    user.press(Key::escape).menu("Aulas").type("\n\n4\n").yes().type("9Z\n");
+    user.press(Key::escape).menu("Aulas").type("\n\n4\n").type("9Z\n");
     EXPECT_THAT(user.screen(), Shows("não definida"));
     user.type("5A\nANA\nMAT\n").press(Key::f5).press(Key::home).type("5B\n");
     user.save();

@@ -127,13 +127,20 @@ TEST_F(OnTheDisk, ASaveWritesNothingButItsOwnNewFile) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
 }
 
-TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATime) {
+TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATimeInEachDataFolder) {
     setenv("XDG_RUNTIME_DIR", folder.c_str(), true);
+    const fs::path before = fs::current_path();
+    fs::create_directories(folder / "outra escola");
     {
         PosixLauncherLink first(nullptr);
         EXPECT_TRUE(first.instance_claim("ZorK1P"));
         EXPECT_FALSE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
         EXPECT_TRUE(PosixLauncherLink(nullptr).instance_claim("ZorK2P"));
+        fs::current_path(folder / "outra escola");
+        PosixLauncherLink other_school(nullptr);
+        EXPECT_TRUE(other_school.instance_claim("ZorK1P"));
+        EXPECT_FALSE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
+        fs::current_path(before);
     }
     EXPECT_TRUE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
     unsetenv("XDG_RUNTIME_DIR");

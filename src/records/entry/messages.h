@@ -15,6 +15,7 @@ inline constexpr int replace_everywhere = 4202;
 inline constexpr int no_data = 10108;
 inline constexpr int lesson_locked = 10111;
 inline constexpr int change_question = 10112;
+inline constexpr int key_renamed_elsewhere = 1857;
 inline constexpr int key_taken = 10129;
 inline constexpr int delete_question = 10313;
 inline constexpr int from = 10431;

@@ -74,11 +74,18 @@ TEST_F(EntryList, ALessonIsNumberedCoupledAndGivenItsSubjectsRoom) {
     list_open(lesson, school);
     EXPECT_THAT(list_line(1), StartsWith("            5B"));
     user.press(Key::control_end).press(Key::down).yes();
-    user.type("\n\n4\n").yes().type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
+    user.type("\n\n4\n").type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
 
     const Lines lessons = stored("U");
     EXPECT_THAT(Lines(lessons.end() - 3, lessons.end()),
                 ElementsAre("U03    4", "U1   5A   RUI  QUI  LAB", "U1   5B"));
+}
+
+TEST_F(EntryList, SaysWhereAnAbbreviationIsChanged) {
+    list_open(teacher, {"L0ANA", "L1"});
+    user.type("EVA\n");
+    EXPECT_THAT(user.screen(), Shows("A abreviatura muda-se com Shift+F7"));
+    EXPECT_THAT(stored(), ElementsAre("L0ANA", "L1"));
 }
 
 TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
@@ -322,6 +329,26 @@ TEST_F(EntryList, TheDetailPanelFollowsTheCursor) {
     user.press(Key::f3);
     EXPECT_THAT(stored("L4"), ElementsAre("L44711"));
     EXPECT_THAT(user.screen(), DoesNotShow("director"));
+}
+
+TEST_F(EntryList, EscapeClosesTheDetailPanelOrTheHelpAloneAndThenLeaves) {
+    const std::vector<std::string> teachers{"L0ANA", "L1", "TXsó de manhã",
+                                            "L0RUI", "L1", "TXdirector"};
+    for (const Key opens : {Key::f3, Key::f2}) {
+        body_ended = false;
+        list_open(teacher, teachers);
+        user.type("\t");
+        const std::string before = user.screen();
+        user.press(opens).press(Key::escape);
+        EXPECT_FALSE(body_ended);
+        EXPECT_EQ(user.screen(), before);
+        user.press(Key::escape);
+        EXPECT_TRUE(body_ended);
+    }
+    // The key that closes the help does not move the cursor either.
+    list_open(teacher, teachers);
+    user.type("\t").press(Key::f2).press(Key::down).press(Key::f3);
+    EXPECT_THAT(user.screen(), Shows("só de manhã"));
 }
 
 TEST_F(EntryList, TheAllocationModuleProtectsLockedLessons) {

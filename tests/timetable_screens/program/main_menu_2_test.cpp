@@ -58,6 +58,16 @@ TEST_F(MainMenu2, HandsOverAsEachLeavingCommandSays) {
     }
 }
 
+TEST_F(MainMenu2, NamesTheWayBackToTheAllocationModuleWhenThatStartedIt) {
+    constexpr std::string_view back = "Menu zo-Vardin (voltar ao zo-Vardin)";
+    const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
+    start(school).menu(back);
+    EXPECT_EQ(user.exit_code(), 14);
+
+    start(school).close().menu(back);
+    EXPECT_EQ(user.exit_code(), 14);
+}
+
 TEST_F(MainMenu2, EndsUnsavedOnlyOnYesAndKeepsTheWayBackAfterNo) {
     const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
     start(school).menu(command::end_without_saving).no().menu(command::to_main_menu_1);
@@ -228,10 +238,14 @@ TEST_F(MainMenu2, OptimisesAndWritesItsRunFilesBeforeItWaitsForAKey) {
     EXPECT_EQ(periods_placed(records_in()), 1);
     EXPECT_THAT(user.screen(), DoesNotShow("Erros e advertências"));
 
-    user.press(Key::enter);
+    // The best run comes back as the school's data, not under the run file's name.
+    EXPECT_EQ(header_in("B8", "ZODAT0.ZOK").text(file_access::base_name), "ZODAT0  ");
+    // The valuation of the loaded best run lists the runs by their files; behind it nothing does.
+    EXPECT_THAT(user.press(Key::enter).press(Key::enter).screen(), DoesNotShow("ZODAT0"));
     EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
     EXPECT_EQ(periods_placed(records_in()), 9);
     EXPECT_NE(header_in("A4").character(module_request::start_letter), 'H');
+    EXPECT_TRUE(header_in("B8").is_blank(file_access::base_name_area));
 }
 
 TEST_F(MainMenu2, SavesAnInterruptedOptimisationOnlyOnYes) {
