@@ -40,6 +40,13 @@ TEST(FrameMerger, DoublesTheOuterFrameTheMarkedRulesAndTheDoubleColumns) {
               (Lines{" ╔═╦═╗", " ║a║b║", " ╚═╩═╝"}));
 }
 
+TEST(FrameMerger, AnInnerRuleRunsStraightWhereADoubleColumnBeginsOrEnds) {
+    // The code page has no junction of a single rule with a double vertical.
+    EXPECT_EQ(merged({" ─────", " │a b│", " ─────", " │c║d│", " ─────", " │e f│", " ─────"},
+                     FrameMode::double_outer),
+              (Lines{" ╔═══╗", " ║a b║", " ║───║", " ║c║d║", " ║───║", " ║e f║", " ╚═══╝"}));
+}
+
 TEST(FrameMerger, DoubleRulesTurnTheJunctionsOfTheGraphicSetsDoubleButKeepLetters) {
     // Bytes 207 and 209 are junctions that the joining leaves where nothing stands beside them;
     // 182 and 199 are letters of the language.
