@@ -207,7 +207,7 @@ TEST_F(Lists, ArePrintedWithTheLoadsThatTheScreenShows) {
     whole_range();
     EXPECT_EQ(printed(), R"page(
        T.L.  Factor                      Máx.                  ┌───────────────┐
- Abrev reais equiv. No. pessoal   Situaç Vigil                 │   Real   Dif. │
+ Abrev reais equiv. No. pessoal   Situa. Vigil                 │   Real   Dif. │
  ANA   06.00                                                   │   4.00  -2.00 │
  RUI                                                           │   4.00   4.00 │
                                                                └───────────────┘
