@@ -227,7 +227,7 @@ TEST_F(InteractiveTimetable, InTheTimetableWindowTheArrowsFollowItsDaysAndPeriod
     enter().press(Key::control_f9).press(Key::right, 4).press(Key::down, 2).type("X\n").yes();
     EXPECT_EQ(placements_of(1), "1.1 S1, 2.1 S1, 5.3 S1");
     user.press(Key::page_down).press(Key::page_down);
-    EXPECT_THAT(user.screen(), Shows("ANA TL"));
+    EXPECT_THAT(user.screen(), Shows("ANA─TL"));
 
     const CellPosition other_lesson = user.position_of("│5B ");
     for (int click = 0; click < 2; ++click)
@@ -243,7 +243,7 @@ TEST_F(InteractiveTimetable, CtrlF9NeedsATimetableAndCtrlF10ChangesWhatItsWindow
     user.press(Key::control_f9).press(Key::control_f10);
     EXPECT_THAT(user.screen(), Shows("│01│S1 │S1 │"));
     user.press(Key::control_f9).press(Key::down);
-    EXPECT_THAT(user.screen(), Shows("ANA TL"));
+    EXPECT_THAT(user.screen(), Shows("ANA─TL"));
 }
 
 TEST_F(InteractiveTimetable, ALessonInAnotherBuildingHasAnotherLetter) {
