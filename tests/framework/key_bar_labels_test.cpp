@@ -14,20 +14,34 @@ namespace {
 constexpr std::size_t slot_width = 15;
 constexpr std::size_t slots = 5;
 
-bool is_key_name(std::string_view text) {
-    return text.size() >= 2 && text[0] == 'F' && text[1] >= '0' && text[1] <= '9';
+/// "F1" to "F9" and "F0" for F10, the odd keys on the upper line and the even ones below.
+std::string key_name(std::size_t slot, bool even) {
+    return 'F' + std::to_string((2 * slot + (even ? 2 : 1)) % 10);
 }
 
-/// The label of the slot, when it does not end within the slot.
-std::vector<std::string> spilt_labels(std::string_view line) {
+bool names_key(std::string_view line, std::size_t slot, bool even) {
+    return line.substr(std::min(slot * slot_width, line.size())).starts_with(key_name(slot, even));
+}
+
+/// A line of a key bar names at least two of its keys where they belong.
+bool is_bar_line(std::string_view line, bool even) {
+    int names = 0;
+    for (std::size_t slot = 0; slot < slots; ++slot)
+        names += names_key(line, slot, even) ? 1 : 0;
+    return names >= 2;
+}
+
+/// The labels that do not end within their slots.
+std::vector<std::string> spilt_labels(std::string_view line, bool even) {
     std::vector<std::string> spilt;
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const std::size_t end = (slot + 1) * slot_width;
         if (end >= line.size())
             break;
-        const std::string_view after = line.substr(end, slot + 1 < slots ? 1 : std::string::npos);
+        const bool last = slot + 1 == slots;
+        const std::string_view after = line.substr(end, last ? std::string::npos : 1);
         if (after.find_first_not_of(' ') != std::string_view::npos &&
-            !is_key_name(line.substr(end)))
+            (last || !names_key(line, slot + 1, even)))
             spilt.emplace_back(line.substr(slot * slot_width, slot_width + 4));
     }
     return spilt;
@@ -46,11 +60,11 @@ TEST(KeyBarTexts, EveryLabelFitsItsSlot) {
             texts[line.number].push_back(line.text);
         for (const auto& [number, lines] : texts) {
             // Lines 2 and 3 name the odd and the even keys.
-            if (lines.size() < 3 || !lines[1].starts_with("F1") || !lines[2].starts_with("F2"))
+            if (lines.size() < 3 || !is_bar_line(lines[1], false) || !is_bar_line(lines[2], true))
                 continue;
             ++bars;
-            for (const std::string_view line : {lines[1], lines[2]})
-                EXPECT_THAT(spilt_labels(line), testing::IsEmpty()) << name << ' ' << number;
+            EXPECT_THAT(spilt_labels(lines[1], false), testing::IsEmpty()) << name << ' ' << number;
+            EXPECT_THAT(spilt_labels(lines[2], true), testing::IsEmpty()) << name << ' ' << number;
         }
     }
     EXPECT_GT(bars, 20);

@@ -203,7 +203,7 @@ TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {
     class_rename(user);
 
     user.menu(end_saved).press(Key::confirm);
-    EXPECT_THAT(user.screen(), Shows("Gravar tambem em"));
+    EXPECT_THAT(user.screen(), Shows("Gravar também em"));
 
     EXPECT_EQ(user.yes().exit_code(), 19);
     EXPECT_THAT(user.files().content(copy), Shows("Quinto A"));
