@@ -1,4 +1,5 @@
 #include "data_format/elements.h"
+#include "support/tangled_school.h"
 #include "timetable_screens/module_fixture.h"
 
 namespace kadro::timetable_screens {
@@ -116,6 +117,22 @@ TEST_F(TimetableViewTest, ADisplayModeIsNamedWhenItChangesAndHidesNoKey) {
     EXPECT_THAT(user.screen(), Shows("Visualizar aulas-No"));
     EXPECT_THAT(user.screen(), Shows("Elem. seg."));
     EXPECT_THAT(user.row(6), Shows("│01│01 ├02 ┼02 ┤"));
+}
+
+TEST_F(TimetableViewTest, TheElementsInfoWindowHidesNoText) {
+    start(school);
+    EXPECT_THAT(user.screen(), Shows("│Turma"));
+    // In the interactive timetable it stands in the zoom, above the key bar's help line.
+    constexpr int help_row = 22;
+    user.press(Key::shift_f10).press(Key::down, 2);
+    EXPECT_THAT(user.screen(), Shows("│Sala"));
+    EXPECT_THAT(user.row(help_row), testing::StartsWith("Funções F1-F10"));
+    EXPECT_THAT(user.row(help_row), DoesNotShow("─"));
+    // The week window stands where it would be in the view.
+    SchoolBuilder weeks = tangled_school(true);
+    start(weeks);
+    EXPECT_THAT(user.screen(), Shows("7.9.SG-A/37-11.9.SE-A/37       │"));
+    EXPECT_THAT(user.screen(), DoesNotShow("│Turma"));
 }
 
 TEST_F(TimetableViewTest, ALongDayScrollsInAllWindows) {
