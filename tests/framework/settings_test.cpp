@@ -51,8 +51,10 @@ TEST(StatusFile, RoundTrips) {
 TEST(StatusFile, IsBoundedAndDropsThePlacesOfOtherLayouts) {
     MemoryFiles files;
     files.put("STATUSU.ZO", "D00800400040013\nF00007001 004\n");
-    EXPECT_EQ(status_load(files, 'U').columns, 81);
+    EXPECT_EQ(status_load(files, 'U').columns, 80);
     EXPECT_EQ(status_load(files, 'U').window_places.at(0).row, 2);
+    files.put("STATUSU.ZO", "D00500400040013\n");
+    EXPECT_EQ(status_load(files, 'U').columns, 81);
     files.put("STATUSU.ZO", "D09990400040012\nF00007001 004\n");
     EXPECT_EQ(status_load(files, 'U').columns, 120);
     EXPECT_TRUE(status_load(files, 'U').window_places.empty());
