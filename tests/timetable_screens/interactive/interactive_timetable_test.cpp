@@ -53,6 +53,16 @@ TEST_F(InteractiveTimetable, ShowsTheFirstLessonWithItsElements) {
     EXPECT_FALSE(workbench().changed());
 }
 
+TEST_F(InteractiveTimetable, TheLinesShowOnlyThePeriodsBesideTheTimetableWindow) {
+    SchoolBuilder long_days({.days = 5, .morning_periods = 9});
+    long_days.lesson(1, 1, {"5A", "ANA", "MAT"});
+    PlannerFixture::enter(long_days);
+    EXPECT_THAT(user.row(2), Shows("│QA"));
+    EXPECT_THAT(user.row(2), DoesNotShow("SE"));
+    user.press(Key::end).press(Key::right, 12);
+    EXPECT_THAT(user.row(2), Shows("│SE"));
+}
+
 TEST_F(InteractiveTimetable, XPlacesAfterItsQuestionAndTheFileShowsIt) {
     enter().click(cell(class_row, 5, 2)).type("x\n");
     EXPECT_THAT(user.screen(), Shows("Gravar a aula-No: 1 em"));
