@@ -92,6 +92,8 @@ TEST_F(TimetableViewTest, TheDimensionsAreLimitedAndSavedWithTheData) {
     EXPECT_EQ(stored_options(), "113311522113      33");
 
     const auto fill_in = [&] { user.press(Key::f3).type("2\nnn1\nnp\nq\n\n9\n0\n"); };
+    EXPECT_THAT(user.press(Key::f3).screen(), Shows("Horário: numero de TL (4 - 5)"));
+    user.press(Key::escape);
     fill_in();
     user.press(Key::escape);
     EXPECT_EQ(stored_options(), "113311522113      33");
