@@ -62,6 +62,10 @@ TEST_F(LessonTable, TheLessonsOfACellArePagedBelowTheTable) {
     EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
 }
 
+TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
+    EXPECT_THAT(open().press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
+}
+
 TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
     school.lesson(4, 1, {"5A", "RUI", "POR"}).with("U0", lesson_head::periods, "");
     open().press(Key::down).press(Key::f6).yes();
