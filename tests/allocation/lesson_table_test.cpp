@@ -48,6 +48,24 @@ TEST_F(LessonTable, ACellKeepsShowingTheLessonThatWasWorkedOn) {
     EXPECT_THAT(user.press(Key::enter).row(8), Shows("║EVA"));
 }
 
+TEST_F(LessonTable, TheLessonsOfACellArePagedBelowTheTable) {
+    school.school_class("5C").school_class("5D").school_class("5E");
+    school.lesson(4, 2, {"5E", "EVA", "POR"});
+    school.lesson(5, 1, {"5A", "ANA", "MAT"}).lesson(6, 1, {"5A", "EVA", "MAT"});
+    open();
+    EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
+    EXPECT_THAT(user.row(17),
+                Shows("EVA  │     │     │     │     │     │     │     │     │     │"));
+    EXPECT_THAT(user.screen(), Shows("│1  ANA    5"));
+    user.press(Key::f3).press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("│1  EVA    6"));
+    EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
+}
+
+TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
+    EXPECT_THAT(open().press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
+}
+
 TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
     school.lesson(4, 1, {"5A", "RUI", "POR"}).with("U0", lesson_head::periods, "");
     open().press(Key::down).press(Key::f6).yes();

@@ -28,7 +28,7 @@ const std::vector<std::string> idle_with_data = {
     "Processar > Professor? / Propor todos os professores",
     // The first element edited has no requests of an earlier one to copy.
     "Funções > Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado "
-    "anteriormen",
+    "anteriormente",
     "Funções > Requisitos de Tempo / Funções > Copiar os requisitos anteriores",
     // A timetable's first cell holds neither a collision nor a lesson of several lines, the first
     // room no alternative, and the first break of a zone no teacher.
@@ -73,7 +73,7 @@ const std::vector<std::string> idle_without_data = {
     "Elaboração > Tabela das Aulas / Todas as colunas e linhas visíveis",
     // A new teacher supervises no break and has no requests.
     "Horário / Vigilâncias nos intervalos",
-    "Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado anteriormen",
+    "Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado anteriormente",
 };
 
 TEST(MenuSweep, RunsEverythingOnAPlacedSchool) {

@@ -220,7 +220,7 @@ TEST_F(Lists, ArePrintedWithTheLoadsThatTheScreenShows) {
     whole_range();
     EXPECT_EQ(printed(), R"page(
        T.L.  Factor                      Máx.       Grup  2.Gr.┌───────────────┐
- Abrev reais equiv. No. pessoal   Situaç Vigil Cor  Disc  Disc.│   Real   Dif. │
+ Abrev reais equiv. No. pessoal   Situa. Vigil Cor  Disc  Disc.│   Real   Dif. │
  ANA   06.00                                                   │   4.00  -2.00 │
  RUI                                                           │   4.00   4.00 │
                                                                └───────────────┘

@@ -57,8 +57,10 @@ TEST(StatusFile, IsBoundedAndDropsThePlacesOfOtherLayouts) {
     MemoryFiles files;
     UnreadFiles unread;
     files.put("STATUSU.ZO", "D00800400040013\nF00007001 004\n");
-    EXPECT_EQ(status_load(files, 'U', unread).columns, 81);
+    EXPECT_EQ(status_load(files, 'U', unread).columns, 80);
     EXPECT_EQ(status_load(files, 'U', unread).window_places.at(0).row, 2);
+    files.put("STATUSU.ZO", "D00500400040013\n");
+    EXPECT_EQ(status_load(files, 'U', unread).columns, 81);
     files.put("STATUSU.ZO", "D09990400040012\nF00007001 004\n");
     EXPECT_EQ(status_load(files, 'U', unread).columns, 120);
     EXPECT_TRUE(status_load(files, 'U', unread).window_places.empty());

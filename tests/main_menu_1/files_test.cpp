@@ -67,7 +67,10 @@ TEST(Start, AnOlderFileIsFoundAndBroughtUpToDate) {
     user.files().put("zodat.dat",
                      records_encode(records_of({"A0zoKadro/9.1  9.1", "D9", "U01", "U1   5A",
                                                 "U220", "U1   5B", "TXum", "TXdois"})));
-    user.open().save();
+    user.open();
+    // The start screen claims nothing about this machine's memory.
+    EXPECT_THAT(user.screen(), DoesNotShow("KB ="));
+    user.save();
 
     EXPECT_EQ(user.saved_header(country::position), DataRecord("DC"));
     EXPECT_EQ(user.saved_entities(),
@@ -227,7 +230,7 @@ TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {
     class_rename(user);
 
     user.menu(end_saved).press(Key::confirm);
-    EXPECT_THAT(user.screen(), Shows("Gravar tambem em"));
+    EXPECT_THAT(user.screen(), Shows("Gravar também em"));
 
     EXPECT_EQ(user.yes().exit_code(), 19);
     EXPECT_THAT(user.files().content(copy), Shows("Quinto A"));

@@ -37,6 +37,14 @@ TEST(DataEntry, AnEmptyFolderBecomesASchool) {
                           "F0MAT", "F1", "U01    4", "U1   5A   ANA  MAT", "U1   5B"}));
 }
 
+TEST(DataEntry, TheTimeRequestsOfAListLineHideNoOtherLine) {
+    Planner user;
+    user.open(small_school()).list("Professores").press(Key::f9);
+    EXPECT_THAT(user.row(3), Shows("Professor"));
+    EXPECT_THAT(user.screen(), DoesNotShow("Abrev"));
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Abrev"));
+}
+
 TEST(DataEntry, ARenamedKeyIsRenamedInTheLessons) {
     Planner user;
     user.open(small_school()).list("Professores").press(Key::f6);

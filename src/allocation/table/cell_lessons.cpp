@@ -78,6 +78,16 @@ std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace pl
     return lines;
 }
 
+void CellLessons::page_fit(const LessonMatrix& matrix) {
+    // The window's lower frame stands on the fifth row from the bottom.
+    constexpr int rows_under_window = 4;
+    const LessonTableLayout& layout = matrix.layout();
+    const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
+                          layout.row_height + layout.row_rules - 1;
+    const int bottom_frame = workspace_.console().rows() - rows_under_window;
+    page_lines_ = std::clamp(bottom_frame - table_end - 2, 1, most_lines);
+}
+
 /// A long list shows the page with the current line.
 void CellLessons::window_draw(const std::vector<int>& lines, int current, ElementKind kind) {
     Console& console = workspace_.console();
@@ -87,11 +97,11 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
                                          {.slot = information_slot,
                                           .row = -5,
                                           .column = -1,
-                                          .height = std::min(count + 1, most_lines),
+                                          .height = std::min(count + 1, page_lines_),
                                           .width = 16,
                                           .title = console.message_line(msg::cell_title)});
-    const int top = current - current % most_lines;
-    for (int index = top; index < std::min(count, top + most_lines); ++index) {
+    const int top = current - current % page_lines_;
+    for (int index = top; index < std::min(count, top + page_lines_); ++index) {
         const DataRecord& head = data[data.entity_head(lines[index])];
         console.field_show(periods_text(data, lines[index]) + ' ' +
                                line_key(data, lines[index], kind) + "  " +
@@ -103,6 +113,7 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
 
 void CellLessons::cell_lessons_show(const LessonMatrix& matrix, TablePlace place) {
     const WindowScope scope(workspace_.console().windows());
+    page_fit(matrix);
     window_draw(lines_of(matrix, place), 0, matrix.layout().cell_kind());
 }
 
@@ -121,17 +132,18 @@ void CellLessons::cell_lessons_edit(const LessonMatrix& matrix, TablePlace place
         console.key_bar().function_remove(new_lesson_function.key);
 
     const WindowScope scope(console.windows());
+    page_fit(matrix);
     bool key_field = false;
     for (int index = 0;;) {
         window_draw(lines, index, kind);
-        const Key key = field_edit(lines[index], index % most_lines + 2, key_field, kind);
+        const Key key = field_edit(lines[index], index % page_lines_ + 2, key_field, kind);
         const MouseRequest& click = console.click();
         if (key == Key::right || key == Key::left || (key == Key::enter && !key_field)) {
             key_field = !key_field;
         } else if (key == Key::down || key == Key::up) {
             index += key == Key::down ? 1 : -1;
         } else if (key == Key::click && click.window == information_slot) {
-            index += click.row - 2 - index % most_lines;
+            index += click.row - 2 - index % page_lines_;
             key_field = click.column >= key_column;
         } else if (key == new_lesson_function.key && opens_lessons) {
             if (cell_lesson_new(matrix.keys_at(place), lines))

@@ -66,8 +66,10 @@ void screen_apply(const DataRecord& record, ScreenStatus& status) {
             font.character_set = character_set == ' ' ? 0 : character_set;
         }
     }
-    status.columns =
-        std::clamp(status.columns, ScreenStatus::fewest_columns, ScreenStatus::most_columns);
+    // The standard width reads back as itself, so that the next start has the same screen.
+    if (status.columns != ScreenStatus::standard_columns)
+        status.columns =
+            std::clamp(status.columns, ScreenStatus::fewest_columns, ScreenStatus::most_columns);
 }
 
 void face_apply(const DataRecord& record, ScreenStatus& status) {

@@ -3,9 +3,13 @@
 #include "platform/qt/drawing_painter.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <map>
 
@@ -40,11 +44,48 @@ BoxButton QtDialogs::message_box_run(const MessageBox& request) {
     return clicked != buttons.end() ? clicked->second : BoxButton::cancel;
 }
 
+namespace {
+
+/// The columns that the desktop words in its own language: the kind and the date of a file.
+class FileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        enum Column { kind = 2, changed = 3 };
+        const auto* const files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == kind)
+            return files->isDir(file) ? QString("Pasta")
+                                      : "Ficheiro " + files->fileInfo(file).suffix().toUpper();
+        if (index.column() == changed)
+            return files->lastModified(file).toString("dd.MM.yyyy hh:mm");
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+}  // namespace
+
+void file_dialog_prepare(QFileDialog& dialog) {
+    constexpr QSize roomy{900, 500};
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's European catalogue misspells this one.
+    dialog.setLabelText(QFileDialog::FileType, "Ficheiros do tipo:");
+    dialog.setLabelText(QFileDialog::Reject, "&Cancelar");
+    dialog.setProxyModel(new FileColumns(&dialog));
+    dialog.resize(dialog.sizeHint().expandedTo(roomy));
+    for (QTreeView* const list : dialog.findChildren<QTreeView*>())
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 std::optional<Path> QtDialogs::file_choose(const FileDialog& request) {
     const QString extension = QString::fromStdString(request.extension);
     QFileDialog dialog(parent_, QString::fromStdString(request.title),
                        QFile::decodeName(request.preset.parent_path().c_str()), "*." + extension);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    file_dialog_prepare(dialog);
     // Also for reading any name may be given: the module tells of a missing file, and may create
     // it.
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -26,7 +26,7 @@ TEST_F(ValuationWindow, TellsTheResultOfEveryRunOnceTheSeriesIsOver) {
         EXPECT_THAT(screen, testing::HasSubstr("Hor.  Estim. TNP   Furos +3NP"));
         for (const char run : {'0', '1', '2', '3'})
             EXPECT_THAT(screen, ContainsRegex(std::string("ZODAT") + run + " +[0-9]+ +1 +0 +0"));
-        EXPECT_THAT(user.screen(), Shows("Digite ENTER"));
+        EXPECT_THAT(user.row(user.position_of("Digite ENTER").row), Not(Shows("─")));
         EXPECT_THAT(user.screen(), Not(Shows("aconselhável cancelar")));
 
         // The series of mode A ends with the best run loaded; the others end with a cycle.

@@ -33,7 +33,8 @@ constexpr int title_width = 38;
 constexpr int progress_row = 2;
 constexpr int progress_column = 73;
 constexpr int info_layout = 3020;
-constexpr int info_row = 7;
+/// Below the form's frame, which ends at row 12.
+constexpr int info_row = 13;
 constexpr int info_column = -2;
 
 /// In the user's list of formats; the other kinds have the letter of their display mode.
