@@ -37,9 +37,9 @@ int slot_pupils(const Model& model, const LessonRecord& lesson, int slot) {
 }
 
 int lesson_student_count(Model& model, const LessonRecord& lesson, int slot) {
-    // The walk over the lines that would find their pupils numbers those without a teacher.
-    const bool answered_at_once =
-        model.settings.check_room_capacities && model.descriptor(lesson).pupils > 0;
+    // The walk over the lines that would find their pupils numbers those without a teacher. The
+    // lesson's own count answers before it, whether capacities are checked or not.
+    const bool answered_at_once = model.descriptor(lesson).pupils > 0;
     if (!lesson.has(LessonFlag::no_pupil_count) && !answered_at_once)
         unnamed_teachers_number(model.store.group(lesson.record));
     return slot_pupils(model, lesson, slot);

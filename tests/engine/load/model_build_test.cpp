@@ -123,6 +123,7 @@ TEST(LessonStudentCount, NumbersTheLinesWithoutATeacherUnlessTheLessonKnowsItsPu
              Case{"1", "   ", 21, "?-1  ?-2  "},
              Case{" ", "   ", 0, "?-1  ?-2  "},
              Case{"1", "025", 25, "?    ?    "},
+             Case{" ", "025", 0, "?    ?    "},
          }) {
         SchoolBuilder school;
         school.header("B5", optimisation_settings::room_capacities, checked);
