@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QMessageBox>
@@ -21,6 +23,16 @@ BoxButton QtDialogs::message_box_run(const MessageBox& request) {
                     QString::fromStdString(request.caption), QString::fromStdString(request.text),
                     QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
+    // A short text makes a box so narrow that the desktop cuts its title, the name of the program.
+    if (auto* const grid = qobject_cast<QGridLayout*>(box.layout())) {
+        constexpr int title_bar_buttons = 140;
+        QFont title_font = box.font();
+        title_font.setBold(true);
+        const int title_width =
+            QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + title_bar_buttons;
+        grid->addItem(new QSpacerItem(title_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 
     // With these roles Qt takes neither answer to a question for Escape.
     std::map<const QAbstractButton*, BoxButton> buttons;

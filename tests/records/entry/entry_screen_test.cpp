@@ -298,7 +298,14 @@ TEST_F(EntryList, MarksReachRelatedLessons) {
                                      Not(Shows("T=Turma"))));
     user.type("a\n").press(Key::control_f9);
     EXPECT_THAT(list_line(0), StartsWith("+1"));
-    EXPECT_THAT(list_line(2), StartsWith(" 2"));
+    EXPECT_THAT(list_line(2), StartsWith("    2"));
+}
+
+TEST_F(EntryList, NumbersStandAtTheRightOfTheirColumnAndAreStoredAsTheyWere) {
+    list_open(lesson, {"U08    5", "U1   5A", "U09    5", "U1   5A", "U010   12", "U1   5B"});
+    EXPECT_THAT(list_line(1), StartsWith("    9    5  5A"));
+    EXPECT_THAT(list_line(2), StartsWith("   10   12  5B"));
+    EXPECT_THAT(stored("U0"), ElementsAre("U08    5", "U09    5", "U010   12"));
 }
 
 TEST_F(EntryList, F2OffersTheKeysAndAnIgnoredTeacherExcludesTheLesson) {
