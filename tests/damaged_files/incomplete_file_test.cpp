@@ -121,6 +121,13 @@ TEST(DamagedValues, NeverWriteOverACopyKeptBefore) {
     user.start(timetable_screens::menu2_window_main);
     EXPECT_THAT(user.screen(), Shows("SAVE0.ZOK já guarda uma cópia anterior"));
     EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
+
+    // The copy read in its turn is not kept by itself: its next save writes over it.
+    user.start(main_menu_1::menu1_main)
+        .press(Key::enter)
+        .menu("Ler dados do/a disco/disquete")
+        .choose_file("SAVE0.ZOK");
+    EXPECT_THAT(user.screen(), Shows("Não foi possível guardar uma cópia dele"));
 }
 
 TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsked) {
