@@ -94,6 +94,42 @@ TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
     }
 }
 
+TEST(DamagedValues, NeverWriteOverACopyKeptBefore) {
+    for (const auto module : modules) {
+        // A copy with other bytes may be all that is left of an earlier file as it was.
+        for (const bool same : {false, true}) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+            user.files().put("ZODAT.ZOK", damaged);
+            const std::string earlier = same ? damaged : "cópia anterior";
+            user.files().put("save0.zok", earlier);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows(same ? "ficou guardado em save0.zok"
+                                                  : "save0.zok já guarda uma cópia anterior"));
+            EXPECT_EQ(user.files().content("save0.zok"), earlier);
+            user.ok();
+        }
+    }
+    // Main menu I's save before main menu II starts leaves the copy of the file as it was.
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+    user.files().put("ZODAT.ZOK", damaged);
+    user.start(main_menu_1::menu1_main).ok().press(Key::enter).menu("Gravar no ZODAT.ZOK");
+    ASSERT_NE(user.files().content("ZODAT.ZOK"), damaged);
+    user.start(timetable_screens::menu2_window_main);
+    EXPECT_THAT(user.screen(), Shows("SAVE0.ZOK já guarda uma cópia anterior"));
+    EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
+
+    // The copy read in its turn is not kept by itself: its next save writes over it.
+    user.start(main_menu_1::menu1_main)
+        .press(Key::enter)
+        .menu("Ler dados do/a disco/disquete")
+        .choose_file("SAVE0.ZOK");
+    EXPECT_THAT(user.screen(), Shows("Não foi possível guardar uma cópia dele"));
+}
+
 TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsked) {
     ScriptedUser user;
     user.files().put("lingua.zo", "LOGO=NO\r\n");

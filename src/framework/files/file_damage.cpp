@@ -35,6 +35,7 @@ constexpr int field_names = 244;  ///< the lines that `DamagedField::label` name
 constexpr int fault_names = 245;  ///< one line for each `ValueFault`
 constexpr int more_values = 246;
 constexpr int records_kept = 247;
+constexpr int earlier_copy_kept = 248;
 }  // namespace msg
 
 /// The header block is merged from this many records at most.
@@ -189,9 +190,24 @@ std::string damaged_field_line(Console& console, const DamagedField& field, bool
            console.message_line(msg::fault_names, {}, static_cast<int>(field.fault) + 1) + '.';
 }
 
-bool untouched_copy_write(Files& files, const Path& file, const Path& copy) {
-    const FileContent content = file_load(files, file);
-    return content.status == ReadStatus::ok && file_save(files, copy, content.bytes);
+/// Copies the file to `copy` and gives the message that says what became of it. A copy that is
+/// there already may be all that is left of an earlier file as it was, so it is never written over;
+/// nor is the file kept when it is the copy itself, as its next save replaces it.
+int untouched_copy_write(Files& files, const Path& file, const Path& copy) {
+    const Path source = file_find(files, file).value_or(file);
+    const std::optional<Path> earlier = file_find(files, copy);
+    if (earlier && same_name_ignoring_case(source, *earlier))
+        return msg::copy_failed;
+    const FileContent content = file_load(files, source);
+    if (content.status != ReadStatus::ok)
+        return msg::copy_failed;
+    if (earlier) {
+        const FileContent kept = file_load(files, *earlier);
+        return kept.status == ReadStatus::ok && kept.bytes == content.bytes
+                   ? msg::copy_kept
+                   : msg::earlier_copy_kept;
+    }
+    return file_save(files, copy, content.bytes) ? msg::copy_kept : msg::copy_failed;
 }
 
 }  // namespace
@@ -273,11 +289,9 @@ Path untouched_copy_name(const Path& file) {
 
 void file_damage_report(Console& console, const Path& file, const FileDamage& damage) {
     Files& files = console.platform().files();
-    const Path copy = untouched_copy_name(file);
-    // A copy that is the file itself is there already.
-    const bool kept = same_name_ignoring_case(file_find(files, file).value_or(file),
-                                              file_find(files, copy).value_or(copy)) ||
-                      untouched_copy_write(files, file, copy);
+    const Path copy =
+        file_find(files, untouched_copy_name(file)).value_or(untouched_copy_name(file));
+    const int copy_message = untouched_copy_write(files, file, copy);
 
     constexpr std::size_t name_width = 31;
     const MessageArguments named{.text = path_text(file, name_width)};
@@ -303,9 +317,10 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
                 msg::more_values,
                 {.numbers = {static_cast<int>(damage.fields.size() - most_fields_shown)}}));
     }
-    lines.push_back(
-        kept ? console.message_line(msg::copy_kept, {.text = path_text(copy, name_width)})
-             : console.message_line(msg::copy_failed));
+    const int copy_lines = copy_message == msg::earlier_copy_kept ? 2 : 1;
+    for (int line = 1; line <= copy_lines; ++line)
+        lines.push_back(
+            console.message_line(copy_message, {.text = path_text(copy, name_width)}, line));
     if (!damage.fields.empty()) {
         constexpr int records_kept_lines = 2;
         for (int line = 1; line <= records_kept_lines; ++line)

@@ -63,8 +63,9 @@ std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> record
 /// Where the file as it was is kept: SAVE0, beside it, with the extension of the save copies.
 Path untouched_copy_name(const Path& file);
 
-/// Copies the file byte for byte under `untouched_copy_name`, and then tells the user what is
-/// missing or cannot be used, where the copy is, and that the work can go on.
+/// Copies the file byte for byte under `untouched_copy_name`, unless a copy stands there already,
+/// and then tells the user what is missing or cannot be used, where the copy is, and that the work
+/// can go on.
 void file_damage_report(Console& console, const Path& file, const FileDamage& damage);
 
 }  // namespace kadro
