@@ -166,6 +166,19 @@ P   RUI     4       5        SG- 1
 )page");
 }
 
+TEST_F(Lists, CollisionsFollowTheLessonsInFileOrder) {
+    school.lesson(4, 1, {"5A", "RUI", "POR"}).placed(2, 2);
+    school.lesson(5, 1, {"5A", "RUI", "MAT"}).placed(1, 2);
+    start().menu("Colisões");
+    EXPECT_EQ(printed(), R"page(
+COLISÕES
+    Abrev.  Aula    Aula     Tempo     Datas
+T   5A      1       4        TE- 2
+T   5A      2       5        SG- 2
+P   RUI     2       5        SG- 2
+)page");
+}
+
 TEST_F(Lists, SupervisionsInOrderOfTimeUpToTheLastPeriod) {
     school.zone("PATIO").record("PN224ANA  102ANA  201ANA");
     school.zone("ATRIO").record("PN103ANA  202ANA  101ANA");

@@ -213,9 +213,10 @@ void time_requests_grid_print(Workspace& workspace, ElementKind kind, RequestGri
         const std::string_view key =
             workspace.data()[element].text(workspace.data().key_field(kind));
         (by_parts ? day_part_requests_print : period_requests_print)(workspace, key, requests);
-        // The grid of periods printed last is the one that F5 of the request editor copies.
-        if (grid == RequestGrid::periods)
-            workspace.request_memory().lines = requests.lines(lines);
+        // A grid of periods printed last, of lessons or of breaks, is the one that F5 of the
+        // request editor copies, kept in the form of lesson requests as the editor keeps it.
+        if (!by_parts)
+            workspace.request_memory().lines = requests.lines(RequestLines::lessons);
     }
     printer.print_close();
 }
