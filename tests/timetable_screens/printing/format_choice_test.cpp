@@ -28,6 +28,11 @@ TEST_F(FormatChoice, AMissingFileOrAWrongNumberIsToldAndTheFormGoesOn) {
     EXPECT_EQ(titles_in(to_file(), "Professor"), "ANA RUI EVA ");
 }
 
+TEST_F(FormatChoice, AFormatOfAKindWithoutALetterIsShownWithoutOne) {
+    for (const char* const damaged : {"F00101Q009", "F00101U009"})
+        EXPECT_THAT(start(plain_format(damaged)).screen(), Shows("<F8> = Imprimir")) << damaged;
+}
+
 TEST_F(FormatChoice, EscapeEndsPrintingAndABlankNumberPrintsNothingWithoutAWord) {
     start(classes_then_teachers).type(" \n").press(Key::f8);
     EXPECT_THAT(user.screen(),

@@ -148,9 +148,9 @@ private:
         std::string title = format.empty() ? "" : format_title(format);
         if (!format.empty() && format_kind(format) != ElementKind::zone) {
             request_.key_kind_set(format_kind(format));
-            title =
-                padded(title, print_title_width + 1) +
-                console_.message_line(display_mode_legend(display_mode_showing(request_.key_kind)));
+            // A damaged format may name a kind that has no letter to show.
+            if (const int legend = display_mode_legend(display_mode_showing(request_.key_kind)))
+                title = padded(title, print_title_width + 1) + console_.message_line(legend);
         }
         console_.field_show(title, title_row, title_column, title_width, Colour::accent);
         target_.show(format_output_choices(format));
