@@ -46,6 +46,19 @@ TEST(DataFileCutShort, IsKeptAsItWasAndTheWorkGoesOnWithWhatWasRead) {
     }
 }
 
+TEST(DataFileCutShort, IsNotWrittenIntoWhenMainMenuIGetsItBack) {
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    example_school_put(user.files());
+    std::string cut = user.files().content("ZODAT.ZOK").substr(0, 11'008);
+    cut[module_request::position * DataRecord::file_size + module_request::hand_over.column - 1] =
+        '2';
+    user.files().put("ZODAT.ZOK", cut);
+    user.start(main_menu_1::menu1_main).ok();
+    EXPECT_FALSE(user.has_ended());
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), cut);
+}
+
 /// The example school with a value that cannot be used in its line `line`, counted from 1.
 std::string example_damaged(MemoryFiles& files, int line, std::string_view from,
                             std::string_view to) {

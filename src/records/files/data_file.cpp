@@ -131,7 +131,8 @@ OpenedFile data_file_load(Workspace& workspace, const Path& file) {
     workspace.file_names().source = file;
     identity_stamp(workspace);
     stored_extension_drop(workspace.data());
-    return {Outcome::loaded, file, identity.text(file_identity::version_number)[1] == '.'};
+    return {Outcome::loaded, file, identity.text(file_identity::version_number)[1] == '.',
+            damage.found()};
 }
 
 OpenedFile data_file_open(Workspace& workspace) {
