@@ -108,6 +108,12 @@ TEST_F(FieldInput, HelpOpensAndTheKeyThatClosesItDoesNothingElse) {
     EXPECT_EQ(text, "A  ");
     EXPECT_TRUE(result.changed());
 
+    // A letter closes it too, and neither replaces the text nor is typed.
+    edit("5A ").press(Key::f2).type("x");
+    EXPECT_THAT(user.screen(), DoesNotShow("F2 explica o campo"));
+    user.press(Key::enter);
+    EXPECT_EQ(text, "5A ");
+
     edit("   ", {.help = [this] { return text = "5A ", true; }}).press(Key::f2);
     EXPECT_EQ(text, "5A ");
     EXPECT_EQ(result.key, Key::enter);

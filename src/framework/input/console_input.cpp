@@ -73,8 +73,11 @@ FieldResult Console::field_input(std::string& text, int row, int column,
     while (result.key == Key::none) {
         show();
         FieldEditor editor(text, options, configuration_.lower_case_input);
+        // The editor gets no key while a help window is open, so that the key that closes it, a
+        // typed letter too, changes nothing.
         const bool closes_help = help_asked_closes();
-        const Key key = input_wait({row, column, width, &editor, options.drag}).key;
+        const Key key =
+            input_wait({row, column, width, closes_help ? nullptr : &editor, options.drag}).key;
         if (!commands_.waiting)
             result.changed_to = std::max(result.changed_to, editor.field_edit_store(text));
         // After a drop the screen has been drawn anew, and the field's text is out of date.

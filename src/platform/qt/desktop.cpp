@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTranslator>
+#include <QWidget>
 
 namespace kadro {
 namespace {
@@ -27,6 +29,22 @@ public:
         return hint == SH_MenuBar_AltKeyNavigation
                    ? 1
                    : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    /// The title that a lone Alt or the arrow keys select is drawn as if its menu were open, so
+    /// that the user sees where the keys go until Escape.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+            option->state.testFlag(State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem selected = *item;
+                selected.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
