@@ -54,8 +54,23 @@ keys alt+f g
 await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
 copy=$(record_of ZODAT.ZOK 'U0' | sed -n 1p)
 [[ $copy == U0128* ]] || fail "F5 on the number made no copy of the first lesson: $copy"
-iconv -f CP850 -t UTF-8 ZODAT.ZOK | grep -a -A3 '^U0128' | grep -aq '^U1   5B' ||
+[[ $(iconv -f CP850 -t UTF-8 ZODAT.ZOK | grep -a -A3 '^U0128') == *$'\nU1   5B'* ]] ||
     fail 'F5 on the class added no line to the copied lesson'
+
+# A day's request with a blank part is about the whole day: -3, SG, no part.
+keys alt+e i
+await_popup
+keys t
+await_title 'Turmas'
+keys F9 Tab Tab Tab Tab Tab Tab Tab minus 3 Return
+types SG
+keys Return Return Escape
+await_title 'Turmas'
+cp ZODAT.ZOK before.zok
+keys alt+f g
+await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
+# The slot is kind 2 (parts of the day), weight -3, Monday, the whole day.
+[[ $(record_of ZODAT.ZOK 'Z1') == *'211 T'* ]] || fail 'a blank part is not the whole day'
 
 keys alt+f f F8
 answer alt+n
