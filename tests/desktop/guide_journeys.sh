@@ -111,7 +111,7 @@ await 'every process to end' nothing_runs
 # --- A new school: its first print, by the guide.
 rm -f ./*.ZOK ./*.ZO ./*.KZO
 start ZORKDRP
-answer alt+s
+answer s
 await_title 'Semana Lectiva'
 keys Escape
 await_title 'Menu Principal I '
