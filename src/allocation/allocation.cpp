@@ -65,6 +65,7 @@ private:
     void startup_setup_run() {
         records_format_upgrade(workspace_.data());
         school_year_default_set(workspace_);
+        workspace_.chosen_day_restore();
         workspace_.record_flags_rebuild();
         lists_.list_positions_clear();
         loop_.screen_forget();
@@ -93,10 +94,15 @@ private:
         loop_.screen_add(command::data_entry, [this](int) { KADRO1(); });
         loop_.screen_add(command::lesson_table,
                          [this](int) { TableScreen(workspace_, lists_).lesson_matrix_run(); });
-        loop_.screen_add(command::school_data, [this](int) { school_data_edit(workspace_); });
+        // Both may change the school year, and with it the day that the chosen date falls on.
+        loop_.screen_add(command::school_data, [this](int) {
+            school_data_edit(workspace_);
+            workspace_.chosen_day_restore();
+        });
         loop_.screen_add(command::week_grid, [this](int) {
             records::menu_bar_offer(console_, records::main_menu_bar, {Key::f2, Key::f9});
             week_grid_edit(workspace_);
+            workspace_.chosen_day_restore();
         });
         loop_.action_add(command::validate, command::clear_marks,
                          [this](int id) { validation_menu(workspace_, id); });

@@ -63,7 +63,7 @@ std::optional<ModuleCode> Launcher::module_exit_code_take(HandOverChannel& modul
 }
 
 int Launcher::failure_report(std::string_view what) {
-    errors_ << product_.title << ": o módulo " << module_name_ << ' ' << what << ".\n";
+    errors_ << product_.shown_name << ": o módulo " << module_name_ << ' ' << what << ".\n";
     return EXIT_FAILURE;
 }
 

@@ -10,11 +10,14 @@ namespace kadro {
 struct Product {
     std::string_view title;
     ModuleCode first_module;
+    /// The product as its modules' windows name it, for what the control program reports.
+    std::string_view shown_name;
     char language_letter = 'P';
 };
 
-inline constexpr Product timetable_product{"zo-Kadro/12.0", ModuleCode::main_menu_1};
-inline constexpr Product allocation_product{"zoVardin/12.0", ModuleCode::allocation};
+inline constexpr Product timetable_product{"zo-Kadro/12.0", ModuleCode::main_menu_1,
+                                           "zoKadro/13.2"};
+inline constexpr Product allocation_product{"zoVardin/12.0", ModuleCode::allocation, "Vardin/13.2"};
 
 class Launcher {
 public:

@@ -32,6 +32,8 @@ inline constexpr Field statistic{.column = 30, .width = 1};
 /// One class, teacher, subject and room of the coupling.
 namespace lesson_line {
 inline constexpr std::string_view code = "U1";
+/// A line whose code is written in lower case; the classes of a lesson still count it.
+inline constexpr std::string_view lowered_code = "u1";
 inline constexpr Field first_class_line{.column = 4, .width = 1};  ///< of those the teacher teaches
 inline constexpr Field last_class_line{.column = 5, .width = 1};
 inline constexpr Field school_class{.column = 6, .width = 5};

@@ -6,7 +6,9 @@
 #include "data_format/code_page.h"
 #include "data_format/letters.h"
 #include "data_format/text.h"
+#include "framework/files/file_name.h"
 #include "framework/input/waiting_loop.h"
+#include "framework/messages.h"
 #include "framework/program/program.h"
 #include "framework/screen/screen_presenter.h"
 #include "framework/settings/settings_files.h"
@@ -112,8 +114,11 @@ void Console::plan_dialog_notify(PlanSlot slot, int value) {
 }
 
 void Console::program_end(ModuleCode next) {
-    // Window places and fonts are not worth holding up the end for: a folder may be read-only.
-    static_cast<void>(status_save(platform_.files(), identity_.module_letter, status_));
+    // Window places and fonts are not worth holding up the end for, but the user is to know that
+    // they were not kept.
+    if (!status_save(platform_.files(), identity_.module_letter, status_))
+        message_show(framework_msg::status_not_saved, BoxKind::notice,
+                     {.text_e = path_text(status_file(identity_.module_letter))});
     throw ProgramEnd{next};
 }
 

@@ -17,6 +17,8 @@ inline constexpr int function_list_help = 530;
 inline constexpr int general_help = 531;
 inline constexpr int language_notice = 700;
 inline constexpr int wrong_access_key = 10122;
+inline constexpr int settings_unreadable = 10185;
+inline constexpr int status_not_saved = 10186;
 inline constexpr int enter_access_key = 10460;
 
 }  // namespace kadro::framework_msg

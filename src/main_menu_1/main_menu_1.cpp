@@ -67,7 +67,7 @@ public:
         const DataRecord request = workspace_.data()[module_request::position];
         hand_over_set(workspace_, HandOver::main_menu_1_runs);
         if (HandOver{request.character(module_request::hand_over)} == HandOver::handed_back)
-            welcome_back();
+            welcome_back(opened);
         else
             welcome();
         workspace_.header_records_normalise(records::Normalise::afresh);
@@ -83,10 +83,12 @@ private:
     }
 
     /// The file's word for it is not enough to spare the user the key: anyone can edit A4.
-    void welcome_back() {
+    void welcome_back(const OpenedFile& opened) {
         if (!console_.platform().launcher().module_ran_before())
             access_key_ask();
-        static_cast<void>(data_file_head_write(workspace_, hand_over_records));
+        // Writing the head in place would make a damaged file look whole to the next module.
+        if (!opened.damaged)
+            static_cast<void>(data_file_head_write(workspace_, hand_over_records));
     }
 
     void access_key_ask() {

@@ -39,8 +39,10 @@ public:
     virtual Path working_folder() = 0;
 
     virtual FileContent read(const Path& file) = 0;
-    /// Creates the file or empties it; null on failure. To replace a file, use `file_save`.
-    virtual std::unique_ptr<OutputFile> create(const Path& file) = 0;
+    /// Creates a new file, with the permissions of `replaced` where that exists; null on failure.
+    /// It never opens a file that was already there, nor follows a link, so that nothing else
+    /// can be written through its name. To replace a file, use `file_save`.
+    virtual std::unique_ptr<OutputFile> create(const Path& file, const Path& replaced) = 0;
     /// Replaces `to` in one step.
     [[nodiscard]] virtual bool rename(const Path& from, const Path& to) = 0;
     virtual bool remove(const Path& file) = 0;

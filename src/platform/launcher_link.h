@@ -25,7 +25,8 @@ class LauncherLink {
 public:
     virtual ~LauncherLink() = default;
 
-    /// Takes this user's lock on the module; false when another instance holds it.
+    /// Takes this user's lock on the module in the working folder; false when another instance
+    /// holds it.
     [[nodiscard]] virtual bool instance_claim(std::string_view module_name) = 0;
     /// Answers the control program, if one started this module, and keeps its block.
     virtual void launcher_link_accept(std::string_view module_name) = 0;

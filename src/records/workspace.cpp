@@ -95,6 +95,14 @@ void Workspace::week_day_set(std::string_view mmdd) {
     chosen_day_ = day >= 1 && day <= calendar().day_count() ? day : 0;
 }
 
+void Workspace::chosen_day_restore() {
+    const DataRecord& year = data_[school_year::position];
+    chosen_day_ = 0;
+    if (!year.is_blank(school_year::chosen_day) && !year.is_blank(school_year::first_day) &&
+        !year.is_blank(school_year::last_day))
+        week_day_set(year.text(school_year::chosen_day));
+}
+
 void Workspace::record_flags_rebuild() {
     if (!flags_stale())
         return;

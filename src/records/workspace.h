@@ -84,6 +84,8 @@ public:
     int chosen_day() const { return chosen_day_; }
     /// From "mmdd". A blank, or a date outside the school year, chooses none.
     void week_day_set(std::string_view mmdd);
+    /// The day that the school year's record keeps, once its year is whole; else none.
+    void chosen_day_restore();
 
     RequestMemory& request_memory() { return request_memory_; }
 

@@ -48,6 +48,24 @@ TEST_F(LessonTable, ACellKeepsShowingTheLessonThatWasWorkedOn) {
     EXPECT_THAT(user.press(Key::enter).row(8), Shows("║EVA"));
 }
 
+TEST_F(LessonTable, TheLessonsOfACellArePagedBelowTheTable) {
+    school.school_class("5C").school_class("5D").school_class("5E");
+    school.lesson(4, 2, {"5E", "EVA", "POR"});
+    school.lesson(5, 1, {"5A", "ANA", "MAT"}).lesson(6, 1, {"5A", "EVA", "MAT"});
+    open();
+    EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
+    EXPECT_THAT(user.row(17),
+                Shows("EVA  │     │     │     │     │     │     │     │     │     │"));
+    EXPECT_THAT(user.screen(), Shows("│1  ANA    5"));
+    user.press(Key::f3).press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("│1  EVA    6"));
+    EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
+}
+
+TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
+    EXPECT_THAT(open().press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
+}
+
 TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
     school.lesson(4, 1, {"5A", "RUI", "POR"}).with("U0", lesson_head::periods, "");
     open().press(Key::down).press(Key::f6).yes();
@@ -57,10 +75,28 @@ TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
                 ElementsAre("2x2 5A/RUI/EF", "3x2 5B/RUI/EF", "4x 5A/RUI/POR"));
 }
 
+TEST_F(LessonTable, LettersInThePeriodsAreRefusedAndTheOldNumberStays) {
+    open().press(Key::down).press(Key::right, 2).press(Key::f3).type("ab\n");
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    user.press_control('U').type("3\n").press(Key::escape);
+    EXPECT_THAT(user.row(7), Shows("3 /3"));
+
+    user.press(Key::f3).type("x").press(Key::escape);
+    EXPECT_THAT(user.row(7), Shows("3 /3"));
+    EXPECT_THAT(lessons_of(saved()),
+                ElementsAre("1x4 5B/ANA/MAT", "2x2 5A/RUI/EF", "3x3 5B/RUI/EF"));
+}
+
 TEST_F(LessonTable, TwoCellsAreCoupledUnlessTheirPeriodsDiffer) {
     open().press(Key::down).press(Key::shift_f2).press(Key::end).press(Key::shift_f2);
     EXPECT_THAT(user.screen(), Shows("O número de T.Lectivos deve ser igual!"));
     user.press(Key::shift_f2).press(Key::up).press(Key::shift_f2);
+    EXPECT_THAT(lessons_of(saved()), ElementsAre("1x4 5B/ANA/MAT", "3x2 5B/RUI/EF 5A//"));
+}
+
+TEST_F(LessonTable, TheLessonToCoupleIsRememberedAcrossTheBaseData) {
+    open().press(Key::down).press(Key::end).press(Key::shift_f2);
+    user.press(Key::f9).press(Key::escape).press(Key::up).press(Key::shift_f2);
     EXPECT_THAT(lessons_of(saved()), ElementsAre("1x4 5B/ANA/MAT", "3x2 5B/RUI/EF 5A//"));
 }
 

@@ -1,6 +1,7 @@
 #include "allocation/qualifications/qualification.h"
 #include "data_format/elements.h"
 #include "data_format/header_records.h"
+#include "support/text_sets.h"
 #include "vardin_test.h"
 
 namespace kadro::allocation {
@@ -17,6 +18,10 @@ protected:
         school.lesson(31, 3, {"5B", "?", "MAT"});
     }
 };
+
+TEST(VardinTexts, EachNumberHasOneText) {
+    EXPECT_THAT(numbers_in_two_sets(identity), testing::IsEmpty());
+}
 
 TEST_F(VardinLists, TwoLessonsAreCoupledAndDissolvedAgain) {
     start();
@@ -37,6 +42,12 @@ TEST_F(VardinLists, TheNextOpenLessonIsFoundAndWhatIsLeftIsListed) {
     EXPECT_THAT(user.screen(), Shows("MAT     3.00  18.00     500"));
     user.press(Key::escape).press(Key::control_f4).press(Key::enter);
     EXPECT_EQ(lessons_of(saved()).back(), "31x3 5B/ANA/MAT");
+}
+
+TEST_F(VardinLists, NoOpenLessonAfterTheLastIsSaidAndTheSayingStays) {
+    start();
+    list_open("Aulas").press(Key::down).press(Key::down).press(Key::control_f4);
+    EXPECT_THAT(user.screen(), Shows("Não encontrado"));
 }
 
 TEST_F(VardinLists, ATeacherIsDeletedOnlyWithHisLessons) {
@@ -112,6 +123,13 @@ TEST_F(VardinLists, ARequestGoesToMainMenuIIWithTheWayBack) {
     EXPECT_EQ(request.character(module_request::start_letter), 'H');
     EXPECT_EQ(request.character(module_request::hand_over), 'M');
     EXPECT_EQ(request.number(module_request::counter), 1);
+}
+
+TEST_F(VardinLists, TheChosenDayOfTheFileMarksTheLessonsThatDoNotHoldOnIt) {
+    school.with("U4", lesson_dates::valid_from, "0104");
+    school.header("C9", school_year::chosen_day, "1001");
+    start();
+    EXPECT_THAT(list_open("Aulas").screen(), Shows("04.01.          L 3"));
 }
 
 }  // namespace

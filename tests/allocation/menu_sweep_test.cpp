@@ -21,16 +21,21 @@ const std::vector<std::string> idle_with_data = {
     "Opções > Seleccionar / Colunas/Linhas sem Aula-No para este elemento invisíveis",
     "Opções > Seleccionar / Opções > Esconder a linha ou coluna, ou mostrar todas",
     "Opções > Seleccionar / Todas as colunas e linhas visíveis",
+    // Where the cursor stands no lesson waits for a teacher, so no list comes up.
+    "Opções > Seleccionar / Aula  não atribuída",
+    "Opções > Seleccionar / Processar > Livre ?",
     // With at most one qualified teacher, all the others are proposed already.
     "Processar > Professor? / Propor todos os professores",
     // The first element edited has no requests of an earlier one to copy.
     "Funções > Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado "
-    "anteriormen",
+    "anteriormente",
     "Funções > Requisitos de Tempo / Funções > Copiar os requisitos anteriores",
-    // A timetable's first cell holds neither a collision nor a lesson, the first room no
-    // alternative, and the first break of a zone no teacher.
+    // A timetable's first cell holds neither a collision nor a lesson of several lines, the first
+    // room no alternative, and the first break of a zone no teacher.
     "Horário / Próxima aula da turma neste tempo",
     "Horário / Indicação de acasalamento",
+    "Funções > Horário / Indicação de acasalamento",
+    "Horário das Salas / Indicação de acasalamento",
     "Horário das Salas / Sala alternativa",
     "Intervalo com vigilância > Planificar / Horário",
     // In an empty list, F5 copies its blank line and F7 selects that line.
@@ -68,7 +73,7 @@ const std::vector<std::string> idle_without_data = {
     "Elaboração > Tabela das Aulas / Todas as colunas e linhas visíveis",
     // A new teacher supervises no break and has no requests.
     "Horário / Vigilâncias nos intervalos",
-    "Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado anteriormen",
+    "Requisitos de Tempo / Copiar os Requisitos de Tempo do elemento mostrado anteriormente",
 };
 
 TEST(MenuSweep, RunsEverythingOnAPlacedSchool) {

@@ -153,6 +153,32 @@ P   ANA     1       5        SG- 1     04.01.-25.06.
 )page");
 }
 
+TEST_F(Lists, ACollisionPairsTheLessonInTheCellWithEachOther) {
+    school.lesson(4, 1, {"5A", "RUI", "MAT"}).placed(1, 1);
+    school.lesson(5, 1, {"5A", "RUI", "POR"}).placed(1, 1);
+    start().menu("Colisões");
+    EXPECT_EQ(printed(), R"page(
+COLISÕES
+    Abrev.  Aula    Aula     Tempo     Datas
+T   5A      1       4        SG- 1
+T   5A      1       5        SG- 1
+P   RUI     4       5        SG- 1
+)page");
+}
+
+TEST_F(Lists, CollisionsFollowTheLessonsInFileOrder) {
+    school.lesson(4, 1, {"5A", "RUI", "POR"}).placed(2, 2);
+    school.lesson(5, 1, {"5A", "RUI", "MAT"}).placed(1, 2);
+    start().menu("Colisões");
+    EXPECT_EQ(printed(), R"page(
+COLISÕES
+    Abrev.  Aula    Aula     Tempo     Datas
+T   5A      1       4        TE- 2
+T   5A      2       5        SG- 2
+P   RUI     2       5        SG- 2
+)page");
+}
+
 TEST_F(Lists, SupervisionsInOrderOfTimeUpToTheLastPeriod) {
     school.zone("PATIO").record("PN224ANA  102ANA  201ANA");
     school.zone("ATRIO").record("PN103ANA  202ANA  101ANA");
@@ -206,8 +232,8 @@ TEST_F(Lists, ArePrintedWithTheLoadsThatTheScreenShows) {
     list_open("Professores").press(Key::shift_f8).press(Key::f8);
     whole_range();
     EXPECT_EQ(printed(), R"page(
-       T.L.  Factor                      Máx.                  ┌───────────────┐
- Abrev reais equiv. No. pessoal   Situaç Vigil                 │   Real   Dif. │
+       T.L.  Factor                      Máx.       Grup  2.Gr.┌───────────────┐
+ Abrev reais equiv. No. pessoal   Situa. Vigil Cor  Disc  Disc.│   Real   Dif. │
  ANA   06.00                                                   │   4.00  -2.00 │
  RUI                                                           │   4.00   4.00 │
                                                                └───────────────┘

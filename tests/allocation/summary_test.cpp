@@ -5,6 +5,8 @@
 namespace kadro::allocation {
 namespace {
 
+using testing::AllOf;
+
 class LessonSummary : public PrintTest {
 protected:
     /// Prints with a file of this one format.
@@ -34,8 +36,8 @@ TEST_F(LessonSummary, ByTeacher) {
     EXPECT_EQ(summary({"M001", "M1L  #1   #999 1", "M2F", "M3K"}), R"page(
                        RESUMO DAS AULAS 01
 ANA    Ana Sá
-       Temp.               Alu         Aula
-       Lect.   Disc. Turma nos  Valor   No.  Texto
+       Temp.               No.         Aula
+       Lect.   Disc. Turma al.  Valor   No.  Texto
         2.00   MAT   5A     21   3.00
 -------------------------------------
 MAT     2.00                     3.00
@@ -48,8 +50,8 @@ DT      1.00                     1.00
 -------------------------------------
 ANA     4.00                     5.00  Obrigatório 6.00 / Diferença -1.00
 RUI
-       Temp.               Alu         Aula
-       Lect.   Disc. Turma nos  Valor   No.  Texto
+       Temp.               No.         Aula
+       Lect.   Disc. Turma al.  Valor   No.  Texto
         1.00   EF    5A     21   1.00     2
 -------------------------------------
 EF      1.00                     1.00
@@ -59,8 +61,8 @@ POR     3.00                     3.00
 -------------------------------------
 RUI     4.00                     4.00  Obrigatório 0.00 / Diferença 4.00
 ?      ?????
-       Temp.               Alu         Aula
-       Lect.   Disc. Turma nos  Valor   No.  Texto
+       Temp.               No.         Aula
+       Lect.   Disc. Turma al.  Valor   No.  Texto
         2.00   MAT   5B          3.00
 -------------------------------------
 MAT     2.00                     3.00
@@ -140,6 +142,19 @@ TEST_F(LessonSummary, AsMatrix) {
 ╚════════════════════════════╝
     2:    5A,5B         RUI/EF/GIN        ANA/EV/S1
 )page");
+}
+
+TEST_F(LessonSummary, APlainMatrixIsDrawnWithLinesOnTheGraphicPrinter) {
+    school.header("D2", page_settings::print_path, "W");
+    file_put("DRUCK.VZO",
+             {head({{summary_head::matrix, "1"},
+                    {summary_head::window_width, "6"},
+                    {summary_head::grid_style, "0"}}),
+              "M1K            1", "M2L            1", "M3F", "MZFFF SS"},
+             DataRecord::width);
+    start().menu("PROFESSOR (Resumo das aulas)").menu("Iniciar impress.");
+    const std::string page = user.platform().printers().page_text(1);
+    EXPECT_THAT(page, AllOf(Shows("MAT 2"), DoesNotShow("+--"), DoesNotShow("|")));
 }
 
 TEST_F(LessonSummary, ALineThatOnlyAddsAClassIsNoEntryOfItsOwn) {

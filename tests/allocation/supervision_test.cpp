@@ -18,7 +18,7 @@ TEST(SupervisionScore, FollowsTheWeights) {
     };
     EXPECT_EQ(score([](auto&) {}), 100 + 2 - 50 - 2);
     EXPECT_EQ(score([](auto& one) { one.points = 4; }), 100 + 2 - 50 - 20 - 6);
-    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded);
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded - 6);
     EXPECT_EQ(score([](auto& one) { one.request = 2; }), 50 + 60);
     EXPECT_EQ(score([](auto& one) { one.request = -3; }), excluded);
     EXPECT_EQ(score([](auto& one) { one.is_elsewhere = true; }), excluded);
@@ -70,6 +70,7 @@ TEST_F(Supervision, CandidatesStandInTheOrderOfTheirScores) {
 TEST_F(Supervision, AClickChoosesTheBreakUnderIt) {
     start().menu("Planificar").click("+1").type("eva\n");
     EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
+    EXPECT_THAT(list_open("Professores").screen(), Shows("+EVA"));
 }
 
 TEST_F(Supervision, OptimisingFillsEveryBreakOfEveryZone) {
@@ -132,7 +133,8 @@ TEST_F(Supervision, AZoneThatRoomsNameStaysUntilTheyNoLonger) {
 TEST_F(Supervision, WhatIsMissingGetsItsHintAndItsList) {
     for (const char* teacher : {"LIA", "EVA", "RUI", "ANA"})
         school.teacher(teacher).with("L5", teacher_duties::max_supervisions, "");
-    EXPECT_THAT(start().menu("Optimizar (todas as aulas)").screen(), Shows("1 ponto = 5 Minutos."));
+    EXPECT_THAT(start().menu("Optimizar (todas as aulas)").screen(),
+                Shows("SHIFT+F8 mostra os pontos dados. │"));
     EXPECT_THAT(user.press(Key::enter).row(1), Shows("Professores"));
 }
 

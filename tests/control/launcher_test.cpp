@@ -14,6 +14,7 @@ using Kind = HandOverMessage::Kind;
 using Names = std::vector<std::string>;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Modules that end with the given codes in turn; when those run out, one ends without a notice.
 struct FakeProcesses : Processes {
@@ -95,7 +96,7 @@ TEST(Launcher, FailsWhenAModuleEndsWithoutANotice) {
     FakeProcesses processes;
     EXPECT_NE(processes.run(timetable_product, {16}), 0);
     EXPECT_THAT(processes.tried, ElementsAre("ZorK1P", "ZorK2P"));
-    EXPECT_THAT(processes.errors.str(), HasSubstr("ZorK2P terminou"));
+    EXPECT_THAT(processes.errors.str(), StartsWith("zoKadro/13.2: o módulo ZorK2P terminou"));
 }
 
 TEST(Launcher, TriesTheFirstModuleTwiceAndThenFails) {

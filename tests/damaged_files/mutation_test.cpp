@@ -1,10 +1,18 @@
 // Whatever a file holds, it is refused or used: nothing crashes, throws or runs for ever.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "allocation/allocation.h"
 #include "damaged_files/sound_files.h"
+#include "data_format/elements.h"
+#include "data_format/lesson.h"
+#include "data_format/placements.h"
 #include "engine/load/timetable_load.h"
 #include "framework/files/access_key.h"
+#include "framework/files/file_damage.h"
 #include "framework/files/picture_file.h"
 #include "framework/files/record_file.h"
 #include "main_menu_1/main_menu_1.h"
@@ -30,6 +38,11 @@ public:
     }
 
     PatientUser& main_menu_1() { return start(main_menu_1::menu1_main); }
+    template <class Module>
+    PatientUser& start(Module module) {
+        user_.start(module);
+        return messages_take();
+    }
     PatientUser& main_menu_2() { return start(timetable_screens::menu2_window_main); }
     PatientUser& allocation() { return start(allocation::allocation_main); }
 
@@ -69,19 +82,17 @@ public:
     /// Accepts the range and the destination that are offered.
     PatientUser& print() { return press({Key::enter, Key::enter, Key::enter}); }
 
-private:
-    template <class Module>
-    PatientUser& start(Module module) {
-        user_.start(module);
-        return messages_take();
-    }
+    /// How many message boxes the user has been shown.
+    int boxes_seen() const { return boxes_seen_; }
 
+private:
     PatientUser& messages_take() {
         constexpr int most_messages = 2000;
         for (int count = 0; count < most_messages; ++count) {
-            if (user_.awaited() == Awaited::message_box)
+            if (user_.awaited() == Awaited::message_box) {
+                ++boxes_seen_;
                 user_.answer(user_.box().is_question ? BoxButton::no : BoxButton::ok);
-            else if (user_.awaited() == Awaited::file_dialog)
+            } else if (user_.awaited() == Awaited::file_dialog)
                 user_.cancel();
             else
                 return *this;
@@ -91,6 +102,7 @@ private:
 
     Mutator& mutator_;
     ScriptedUser user_;
+    int boxes_seen_ = 0;
 };
 
 void optimise_if_it_loads(const std::string& bytes) {
@@ -105,6 +117,68 @@ void optimise_if_it_loads(const std::string& bytes) {
     module.optimiser().run_parameters_load(model);
     module.optimiser().timetable_prepare(model);
     static_cast<void>(module.optimiser().run_series_step(model));
+}
+
+/// Gives a lesson, a placement or a teacher a value that no module can use, as an editor might.
+std::string value_damaged(Mutator& mutator, const std::string& bytes) {
+    struct Damage {
+        std::string_view code;
+        Field field;
+        std::string_view value;
+    };
+    static constexpr Damage damages[] = {
+        {lesson_head::code, lesson_head::periods, "Q"},
+        {lesson_line::code, lesson_line::teacher, "ZZZ"},
+        {lesson_line::code, lesson_line::school_class, "9Z"},
+        {placement_line::code, placement_line::day(0), "9"},
+        {teacher_limits::code, teacher_limits::obligation, "AB00"},
+    };
+    const Damage& damage = damages[mutator.below(std::size(damages))];
+    std::vector<DataRecord> records = records_decode(bytes).records;
+    std::vector<std::size_t> candidates;
+    for (std::size_t at = 0; at < records.size(); ++at)
+        if (records[at].is(damage.code))
+            candidates.push_back(at);
+    if (candidates.empty())
+        return bytes;
+    records[candidates[mutator.below(candidates.size())]].set(damage.field, damage.value);
+    return records_encode(records);
+}
+
+/// The records that a module must write back as they were: in main menu I and Vardin every one but
+/// the header records, which every load puts in order; in main menu II, which stores its timetable,
+/// the entities that hold a value that it cannot use.
+std::multiset<std::string> lines_kept(const std::string& bytes, bool timetable_stored) {
+    const std::vector<DataRecord> records = records_decode(bytes).records;
+    std::vector<bool> kept(records.size(), !timetable_stored);
+    for (std::size_t at = 0; at < records.size(); ++at)
+        kept[at] = kept[at] && header_position(records[at].type()) < 0;
+    if (timetable_stored) {
+        for (const DamagedField& field : damaged_fields_find(records)) {
+            auto head = static_cast<std::size_t>(field.record);
+            while (head > 0 && !records[head].is_head())
+                --head;
+            for (std::size_t at = head;
+                 at == head || (at < records.size() && !records[at].is_head()); ++at)
+                kept[at] = true;
+        }
+    }
+    std::multiset<std::string> lines;
+    for (std::size_t at = 0; at < records.size(); ++at)
+        if (kept[at])
+            lines.emplace(records[at].line());
+    return lines;
+}
+
+/// How many of the records that had to stay are missing after the save.
+std::size_t lines_lost(const std::string& before, const std::string& after, bool timetable_stored) {
+    const std::multiset<std::string> had = lines_kept(before, timetable_stored);
+    std::multiset<std::string> now;
+    for (const DataRecord& record : records_decode(after).records)
+        now.emplace(record.line());
+    std::vector<std::string> lost;
+    std::ranges::set_difference(had, now, std::back_inserter(lost));
+    return lost.size();
 }
 
 SchoolBuilder school_to_print() {
@@ -123,6 +197,18 @@ TEST(DamagedDataFile, IsLoadedAndOptimised) {
                    [&](Mutator& mutator) { optimise_if_it_loads(mutator.lines_damaged(sound)); });
 }
 
+TEST(DamagedDataFile, WithBytesLostOrChangedIsFramedLineByLineOrRefused) {
+    const std::string sound = sound_school().file_bytes();
+    mutation_round(200, [&](Mutator& mutator) {
+        const std::string bytes = mutator.bytes_damaged(sound);
+        const RecordFile file = records_decode(bytes);
+        EXPECT_LE(file.records.size() * (DataRecord::width + 1), bytes.size());
+        EXPECT_EQ(file.ok(), file.bad_records == 0);
+        static_cast<void>(file_damage_find(file, "ZODAT.ZOK"));
+        optimise_if_it_loads(bytes);
+    });
+}
+
 TEST(DamagedDataFile, IsListedValidatedAndThenOptimised) {
     mutation_round(4, [](Mutator& mutator) {
         PatientUser user(mutator);
@@ -134,6 +220,36 @@ TEST(DamagedDataFile, IsListedValidatedAndThenOptimised) {
             throw ScriptFailure("Reading has changed the file.");
         user.main_menu_1().menu("Validação").menu("Gravar no ZODAT.ZOK");
         optimise_if_it_loads(user.files().content("ZODAT.ZOK"));
+    });
+}
+
+TEST(DamagedDataFile, LosesNoRecordUnseenWhenItIsReadAndSavedAgain) {
+    using Module = int (*)(Platform&);
+    const std::pair<Module, const char*> modules[] = {
+        {main_menu_1::menu1_main, "Gravar no ZODAT.ZOK"},
+        {allocation::allocation_main, "Gravar no ZODAT.ZOK"},
+        {timetable_screens::menu2_window_main, "Gravar dados no ficheiro ZODAT.ZOK"},
+    };
+    mutation_round(6, [&](Mutator& mutator) {
+        const std::size_t chosen = mutator.below(std::size(modules));
+        PatientUser user(mutator, sound_school().start_letter(StartLetter::view));
+        // Its settings are those of view-only mode, in which nothing but the header is saved.
+        user.files().remove("CONFIG.ZO");
+        // Damaged lines seldom leave main menu II a header to work with, so values are damaged
+        // apart, and in a school whose lessons fill whole placement lines.
+        if (mutator.below(2) == 0) {
+            example_files_put(user.files(), StartLetter::view);
+            user.files().put("ZODAT.ZOK",
+                             value_damaged(mutator, user.files().content("ZODAT.ZOK")));
+        } else {
+            user.damage("ZODAT.ZOK");
+        }
+        const std::string damaged = user.files().content("ZODAT.ZOK");
+        user.start(modules[chosen].first).menu(modules[chosen].second);
+        const bool timetable_stored = chosen == 2;
+        if (const std::size_t lost =
+                lines_lost(damaged, user.files().content("ZODAT.ZOK"), timetable_stored))
+            throw ScriptFailure(std::to_string(lost) + " records were lost without a word.");
     });
 }
 

@@ -3,6 +3,7 @@
 source "$(dirname "$0")/desktop.sh"
 
 printf '%-29s;\r\n' 'A0zoKadro/13.2 13.2 A ZODAT' 'F0FIS' 'F1' >ZODAT.ZOK
+printf '\x1A' >>ZODAT.ZOK
 
 start ZORKDRP
 control=$started

@@ -107,8 +107,10 @@ file_holds() { iconv -f CP850 -t UTF-8 "$1" | grep -aqF -- "$2"; }
 # school RECORD...: a data folder with the example's settings and print formats and these records.
 school() {
     cp "$project/examples/escola/DRUCK.KZO" .
-    sed '/^DC/q' "$project/examples/escola/ZODAT.ZOK" >ZODAT.ZOK
+    # B1 counts the example's elements, which these records are not.
+    sed -E '/^B1/s/^(.{5}).{16}/\1                /; /^DC/q' "$project/examples/escola/ZODAT.ZOK" >ZODAT.ZOK
     printf '%-29s;\r\n' "$@" >>ZODAT.ZOK
+    printf '\x1A' >>ZODAT.ZOK
 }
 
 # start PROGRAM: in the background; its process is $started.

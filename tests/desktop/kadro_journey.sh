@@ -8,6 +8,9 @@ school F0MAT F1 R0S1 R1 'K05A                     S1' K1 'Z11611     1631' L0ANA
 start ZORKDRP
 await_title 'Menu Principal I '
 
+# Escape offers the ways out, and Alt with a letter leaves them for that menu.
+keys Escape
+await_popup
 keys alt+e i
 await_popup
 keys a
@@ -16,12 +19,16 @@ keys Tab Tab 2 Return
 answer alt+s
 await_title 'Aulas'
 
-keys alt+m o
+# Alt alone selects the menu bar, where a letter opens its menu.
+keys alt m o
 await_title '  +Optimiza'
 keys F8
 answer alt+n
 await_title 'HORARIOS/RESULTADOS'
 await 'the best run' file_holds ZODAT0.ZOK 'PL101S1   301S1'
+# The best run, loaded, is valued once more.
+keys Return
+sleep 1
 keys Return
 await_title 'Visualiza'
 
@@ -50,8 +57,8 @@ await_title 'Impress.*de hor'
 
 keys alt+f m
 await_title 'Menu Principal I '
+# The best run came back as the school's own data, so that no other file is offered.
 keys alt+f f F8
-answer alt+n
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
 file_holds ZODAT.ZOK 'U01    2' || fail 'the change of the lesson was lost'

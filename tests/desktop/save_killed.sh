@@ -4,8 +4,8 @@
 source "$(dirname "$0")/desktop.sh"
 
 cp "$project/examples/escola/DRUCK.KZO" .
-# A save ends the file with Ctrl-Z and stamps A4, so the old file and the new one differ.
-head -c -1 "$project/examples/escola/ZODAT.ZOK" >old.zok
+# A load stamps the version into A0, so the old file and the new one differ.
+LC_ALL=C sed -E '1s/^(.{15})13\.2/\1    /' "$project/examples/escola/ZODAT.ZOK" >old.zok
 
 # Two saves differ only in the times of A4: the last change and the last request.
 timeless() { LC_ALL=C sed -E 's/^(A4).{10}(.{8}).{10}/\1\2/' "$1"; }

@@ -21,6 +21,9 @@ await_title 'Vardin.*Optimiza'
 keys F8
 await_title 'HORARIOS/RESULTADOS'
 await 'the best run' file_holds ZODAT0.ZOK PL101S1
+# The best run, loaded, is valued once more.
+keys Return
+sleep 1
 keys Return
 await_title 'Visualiza'
 keys alt+f m
@@ -34,8 +37,8 @@ keys alt+i r p
 [[ $(printed) == *ANA*MAT* ]] || fail 'the summary misses the lesson'
 await_title 'Vardin.*SELEC'
 
+# The best run came back as the school's own data, so that no other file is offered.
 keys alt+f f F8
-answer alt+n
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
 # The timetable and the supervision are there, and the qualification, zone and room came back too.

@@ -60,7 +60,7 @@ TEST_F(Dispatcher, TheScreenIsBuiltAgainForAnotherSize) {
 }
 
 TEST_F(Dispatcher, TheFirstClickOnALabelExplainsAndTheSecondActs) {
-    EXPECT_THAT(start().click(23, 20).screen(), Shows("Procurar uma linha"));
+    EXPECT_THAT(start().click(23, 20).screen(), Shows("Procura pelo nome."));
     EXPECT_TRUE(keys.empty());
     user.click(23, 20).click(23, 80).click(25, 30).tool_button("Apagar tudo");
     EXPECT_THAT(keys, ElementsAre(Key::f3, Key::enter, Key::page_down, Key::shift_f4));
@@ -99,6 +99,23 @@ TEST(Popups, WithoutAChoiceThePreviousCommandWaitsAgain) {
     EXPECT_EQ(std::pair(after.pending, after.waiting), std::pair(1100, false));
     console_start(user, body).cancel();
     EXPECT_EQ(std::pair(after.pending, after.waiting), std::pair(1500, true));
+}
+
+TEST(Popups, TheGreyListGreysItsItemsUntilTheyAreTakenOff) {
+    ScriptedUser user;
+    console_start(user, [](Console& console) {
+        Menus& menus = console.menus();
+        const auto enabled = [&menus] {
+            std::vector<MenuItem> items = menus.popup(1);
+            return menu_item_find(items, 1100)->enabled;
+        };
+        EXPECT_TRUE(enabled());
+        menus.popup_item_grey_add(1100);
+        menus.popup_item_grey_add(1100);
+        EXPECT_FALSE(enabled());
+        menus.popup_item_grey_remove(1100);
+        EXPECT_TRUE(enabled());
+    });
 }
 
 TEST(StopButton, EndsLongWork) {

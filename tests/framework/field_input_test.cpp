@@ -87,9 +87,23 @@ TEST_F(FieldInput, HasUndoAndTheClipboard) {
     EXPECT_EQ(text, "1SALA  ");
 }
 
-TEST_F(FieldInput, HelpOpensAndGoesWithTheNextInput) {
+TEST_F(FieldInput, UndoGoesBackToTheStartAndTheEarlierTextOfARefusedValue) {
+    edit("15").press(Key::right).type("x").press_control('U').type("2").press(Key::enter);
+    EXPECT_EQ(text, "2 ");
+
+    edit("5A ", {.earlier = "12 "}).press_control('U');
+    EXPECT_THAT(user.row(5), Shows("12"));
+    user.press(Key::enter);
+    EXPECT_EQ(text, "12 ");
+    EXPECT_TRUE(result.changed());
+}
+
+TEST_F(FieldInput, HelpOpensAndTheKeyThatClosesItDoesNothingElse) {
     edit("   ").type("a").press(Key::f2);
     EXPECT_THAT(user.screen(), Shows("F2 explica o campo"));
+    user.press(Key::escape);
+    EXPECT_THAT(user.screen(), DoesNotShow("F2 explica o campo"));
+    EXPECT_EQ(result.key, Key::none);
     user.press(Key::down);
     EXPECT_EQ(text, "A  ");
     EXPECT_TRUE(result.changed());

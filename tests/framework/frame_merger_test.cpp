@@ -40,6 +40,26 @@ TEST(FrameMerger, DoublesTheOuterFrameTheMarkedRulesAndTheDoubleColumns) {
               (Lines{" ╔═╦═╗", " ║a║b║", " ╚═╩═╝"}));
 }
 
+TEST(FrameMerger, AnInnerRuleRunsStraightWhereADoubleColumnBeginsOrEnds) {
+    // The code page has no junction of a single rule with a double vertical.
+    EXPECT_EQ(merged({" ─────", " │a b│", " ─────", " │c║d│", " ─────", " │e f│", " ─────"},
+                     FrameMode::double_outer),
+              (Lines{" ╔═══╗", " ║a b║", " ║───║", " ║c║d║", " ║───║", " ║e f║", " ╚═══╝"}));
+}
+
+TEST(FrameMerger, DoubleRulesTurnTheJunctionsOfTheGraphicSetsDoubleButKeepLetters) {
+    // Bytes 207 and 209 are junctions that the joining leaves where nothing stands beside them;
+    // 182 and 199 are letters of the language.
+    const std::string rule{' ', '\xCF', ' ', '\xD1', ' ', '\xB6', '\xC7'};
+    FrameMerger merger;
+    merger.push({from_utf8(" │ │ │")}, FrameMode::double_outer);
+    merger.push({.text = rule, .double_rule = true}, FrameMode::double_outer);
+    const std::optional<PrintLine> released =
+        merger.push({from_utf8(" a b │")}, FrameMode::double_outer);
+    ASSERT_TRUE(released);
+    EXPECT_EQ(to_utf8(released->text), " ╩ ╦ ÂÃ");
+}
+
 TEST(FrameMerger, LeavesNeighbouringVerticalsParallel) {
     EXPECT_EQ(merged({" a│││", " b│││", " ────"}, FrameMode::single),
               (Lines{" a│││", " b│││", " ─┴┴┘"}));

@@ -1,5 +1,7 @@
 #include "framework/print/print_start.h"
 
+#include "framework/print/page_metrics.h"
+
 #include "data_format/code_page.h"
 #include "data_format/header_records.h"
 #include "data_format/text.h"
@@ -94,6 +96,23 @@ TEST_F(Printing, BreaksPagesByTheStoredLengthAndClosesWithoutAFormFeed) {
     run(lines_print);
     destination_type("A.TXT");
     EXPECT_THAT(user.files().content("A.TXT"), DoesNotShow("\f"));
+}
+
+TEST_F(Printing, WidensNarrowLinesAndNumbersTheCallersOwnFirstHeadingLine) {
+    run([](PrintDriver& printer) {
+        printer.destination_open("Z.TXT");
+        printer.line_width_set(60);
+        printer.heading_set(1, {" Lista"});
+        printer.print_text_line(" " + std::string(70, 'x'));
+        printer.line_width_set(120);
+        printer.heading_set(1, {" Lista"});
+        printer.print_text_line(" y");
+        printer.print_end();
+    });
+    // Not cut at 60 columns; the page number after column 76, then after column 96.
+    EXPECT_EQ(user.files().content("Z.TXT"), padded("Lista", 76) + "  1\r\n\r\n" +
+                                                 std::string(70, 'x') + "\r\n\f" +
+                                                 padded("Lista", 96) + "  1\r\n\r\ny\r\n\f\x1A");
 }
 
 TEST_F(Printing, ExportsBareLinesInTheAnsiCodePage) {
@@ -295,6 +314,9 @@ TEST_F(Printing, SurvivesMarginsAndFontsThatLeaveNoRoom) {
 }
 
 TEST_F(Printing, KeepsThePageSetUpInTheHeaderRecords) {
+    const auto printer_settings_menu = [](PrintDriver& printer) {
+        kadro::printer_settings_menu(printer);
+    };
     printers().page_dialog = [](PageOptions& options) {
         EXPECT_EQ(options.margins.top, 5);
         options = {.margins = {20, 10, 0, 150}, .pitch = 2};
@@ -328,6 +350,13 @@ TEST_F(Printing, CopiesTheScreenToTheRawPrinter) {
     });
     user.press(PhysicalKey::print_screen);
     EXPECT_THAT(printers().raw_jobs, ElementsAre(AllOf(Shows("\nTurmas *\r"), Shows("\nWin\r"))));
+}
+
+TEST(PrinterFont, TakesTheFaceOfTheCentralEuropeanLettersForTheirLanguages) {
+    for (const char language : {'c', 'C'})
+        EXPECT_EQ(printer_font_of({}, language).face, "Arial CE");
+    EXPECT_EQ(printer_font_of({}, 'P').face, "Arial");
+    EXPECT_EQ(printer_font_of({.font_face = "Courier New"}, 'c').face, "Courier New");
 }
 
 TEST(PrintHeader, KeepsLongNamesAndThePageNumberWithinTheWidth) {

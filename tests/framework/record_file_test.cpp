@@ -45,16 +45,71 @@ TEST(RecordFile, IsScrambledBehindTheHeaderOnlyWithAnAccessKey) {
     EXPECT_EQ(records_decode(bytes).records, records);
 }
 
-TEST(RecordFile, ReportsThreeBadRecordsAndRefusesMore) {
-    ScriptedUser user;
-    std::string bytes = records_encode(school_with("B8"));
-    user.files().put("ZODAT.ZOK", bytes.erase(100, 1));
-    RecordFile file;
-    console_start(user, [&](Console& console) { file = record_file_read(console, "ZODAT.ZOK"); });
-    EXPECT_THAT(user.screen(), Shows("Comprimento de registo incorrecto"));
-    EXPECT_TRUE(user.ok().ok().ok().has_ended());
-    EXPECT_EQ(file.status, ReadStatus::failed);
-    EXPECT_TRUE(file.records.empty());
+TEST(RecordFile, TellsOnceOfBadLinesWithTheFirstOfThemAndRefusesTheFile) {
+    const std::string sound = records_encode(school_with("B8"));
+    const struct {
+        std::string bytes;
+        const char* line;
+        const char* others;
+    } cases[] = {
+        {std::string(sound).erase(100, 1), "na linha 4 de ZODAT.ZOK", nullptr},
+        {std::string(sound).insert(200, "x").erase(300, 2), "na linha 7 de ZODAT.ZOK",
+         "Outras linhas com esse defeito: 1"},
+    };
+    for (const auto& [bytes, line, others] : cases) {
+        ScriptedUser user;
+        user.files().put("ZODAT.ZOK", bytes);
+        RecordFile file;
+        console_start(user,
+                      [&](Console& console) { file = record_file_read(console, "ZODAT.ZOK"); });
+        EXPECT_THAT(user.screen(), Shows("Comprimento de registo incorrecto"));
+        EXPECT_THAT(user.screen(), Shows(line));
+        if (others) {
+            EXPECT_THAT(user.screen(), Shows(others));
+        }
+        EXPECT_THAT(user.screen(), Shows("não foi lido nem alterado"));
+        EXPECT_TRUE(user.ok().has_ended()) << line;
+        EXPECT_EQ(file.status, ReadStatus::failed);
+        // The lines behind a bad one are read in step, so that only it is named.
+        EXPECT_EQ(file.records.back(), school_with("B8").back());
+    }
+}
+
+TEST(RecordFile, ReadsLinesThatEndInLineFeedAloneAndWritesThemWithCarriageReturns) {
+    for (const char* access : {"B8", "B8415263748596"}) {
+        const std::vector records = school_with(access);
+        const std::string written = records_encode(records);
+        std::string edited;
+        for (const char byte : written)
+            if (byte != '\r')
+                edited += byte;
+        const RecordFile read = records_decode(edited);
+        ASSERT_TRUE(read.ok()) << access;
+        EXPECT_TRUE(read.end_mark);
+        EXPECT_EQ(records_encode(read.records), written) << access;
+    }
+}
+
+TEST(RecordFile, TellsWhetherItsEndWasCutOff) {
+    const std::string sound = records_encode(records_of({"K05A", "K05B", "K06A"}));
+    const struct {
+        std::string bytes;
+        std::size_t records;
+        bool end_mark;
+    } cases[] = {
+        {sound, 3, true},
+        {sound + "\n", 3, true},
+        {sound.substr(0, 64), 2, false},
+        {sound.substr(0, 80), 2, false},
+        {sound.substr(0, 96), 3, false},
+        {"", 0, false},
+    };
+    for (const auto& [bytes, records, end_mark] : cases) {
+        const RecordFile read = records_decode(bytes);
+        EXPECT_TRUE(read.ok()) << bytes.size();
+        EXPECT_EQ(read.records.size(), records) << bytes.size();
+        EXPECT_EQ(read.end_mark, end_mark) << bytes.size();
+    }
 }
 
 TEST(RecordFile, ReplacesOnlyTheHeadOfAScrambledFile) {

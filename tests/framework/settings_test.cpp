@@ -6,6 +6,8 @@
 #include "support/screen_matchers.h"
 #include "support/test_module.h"
 
+#include <set>
+
 namespace kadro {
 namespace {
 
@@ -14,7 +16,9 @@ using namespace std::chrono_literals;
 TEST(Configuration, IsReadFromLinesOfAnyLength) {
     MemoryFiles files;
     files.put("config.zo", "D01L1PLANO.TXT\nS0A7 1\r\nS2T3\nS2X1\nT03011   5\nP0COMP1L\nZZ?");
-    const Configuration configuration = config_load(files);
+    UnreadFiles unread;
+    const Configuration configuration = config_load(files, unread);
+    EXPECT_TRUE(unread.empty());
     EXPECT_FALSE(configuration.printer_status_asked);
     EXPECT_EQ(configuration.printer_letter, 'L');
     EXPECT_FALSE(configuration.print_highlighting);
@@ -44,21 +48,45 @@ TEST(StatusFile, RoundTrips) {
         records_of({"D01000700000013¯", "D1Liberation Sans", "D2", "F03022003-012",
                     "F00004005 020-", "K010289 00002 00003 00004", "K000005"});
     EXPECT_EQ(record_file_read(files, "STATUSU.ZO").records, expected);
-    ASSERT_TRUE(status_save(files, 'V', status_load(files, 'U')));
+    UnreadFiles unread;
+    ASSERT_TRUE(status_save(files, 'V', status_load(files, 'U', unread)));
     EXPECT_EQ(files.content("STATUSV.ZO"), files.content("STATUSU.ZO"));
 }
 
 TEST(StatusFile, IsBoundedAndDropsThePlacesOfOtherLayouts) {
     MemoryFiles files;
+    UnreadFiles unread;
     files.put("STATUSU.ZO", "D00800400040013\nF00007001 004\n");
-    EXPECT_EQ(status_load(files, 'U').columns, 81);
-    EXPECT_EQ(status_load(files, 'U').window_places.at(0).row, 2);
+    EXPECT_EQ(status_load(files, 'U', unread).columns, 80);
+    EXPECT_EQ(status_load(files, 'U', unread).window_places.at(0).row, 2);
+    files.put("STATUSU.ZO", "D00500400040013\n");
+    EXPECT_EQ(status_load(files, 'U', unread).columns, 81);
     files.put("STATUSU.ZO", "D09990400040012\nF00007001 004\n");
-    EXPECT_EQ(status_load(files, 'U').columns, 120);
-    EXPECT_TRUE(status_load(files, 'U').window_places.empty());
+    EXPECT_EQ(status_load(files, 'U', unread).columns, 120);
+    EXPECT_TRUE(status_load(files, 'U', unread).window_places.empty());
 }
 
-TEST(SaveCopies, MoveUpOnlyBehindACopyThatWasWritten) {
+TEST(SettingsFiles, ThoseThatCannotBeReadOrWrittenAreNamed) {
+    ScriptedUser user;
+    // Folders stand for whatever cannot be read or written, such as a pipe or a protected file.
+    user.files().folder_add("CONFIG.ZO");
+    user.files().folder_add("STATUSV.ZO");
+    console_start(user, [](Console& console) {
+        console.key_wait();
+        console.program_end(ModuleCode::end_unsaved);
+    });
+    for (const std::string_view name : {"ler o ficheiro CONFIG.ZO", "ler o ficheiro STATUSV.ZO"}) {
+        EXPECT_THAT(user.screen(), Shows(std::string("Não foi possível ") + std::string(name)));
+        user.ok();
+    }
+    user.type("\n");
+    EXPECT_THAT(user.screen(), Shows("Não foi possível gravar o ficheiro STATUSV.ZO"));
+    user.ok();
+    EXPECT_TRUE(user.has_ended());
+}
+
+TEST(SaveCopies, MoveUpOnlyBehindACopyThatWasWrittenAndPastOneThatCannotMove) {
+    std::set<std::string> outcomes;
     for (int n = 1;; ++n) {
         MemoryFiles files;
         files.put("SAVE1.ZOK", "one");
@@ -69,13 +97,20 @@ TEST(SaveCopies, MoveUpOnlyBehindACopyThatWasWritten) {
         std::string all;
         for (const std::string& name : files.list("/escola"))
             all += name + '=' + files.content(name).substr(0, 2) + ' ';
-        if (written) {
+        if (!files.has_failed()) {
+            EXPECT_TRUE(written);
             EXPECT_EQ(all, "SAVE1.ZOK=A0 SAVE2.ZOK=on SAVE3.ZOK=tw ");
-            EXPECT_FALSE(files.has_failed());
             break;
         }
-        EXPECT_THAT(all, AllOf(Shows("=on"), Shows("=tw"), DoesNotShow("=A0"))) << n;
+        outcomes.insert(all);
+        // Either the new copy 1 is there, or the two newest old ones are.
+        EXPECT_EQ(written, all.starts_with("SAVE1.ZOK=A0")) << n;
+        if (!written) {
+            EXPECT_THAT(all, AllOf(Shows("=on"), Shows("=tw"))) << n;
+        }
     }
+    // The oldest copy, which cannot be replaced, stays; the one before it goes instead.
+    EXPECT_THAT(outcomes, testing::Contains("SAVE1.ZOK=A0 SAVE3.ZOK=th save2.zok=on "));
 }
 
 TEST(Autosave, WaitsItsIntervalStartsAnewAtMidnightAndReportsAFailure) {

@@ -50,14 +50,12 @@ TEST(Start, AFileThatCannotBeUsedIsLeftAlone) {
 
     for (const auto& [bytes, reason] : {
              std::pair{foreign, "não é um ficheiro de dados"},
-             std::pair{std::string(sound).erase(sound.size() - 80, 1), "está danificado"},
+             std::pair{std::string(sound).erase(sound.size() - 80, 1), "não foi lido nem alterado"},
              std::pair{too_large, "mais de 32767 registos"},
          }) {
         Planner user;
         user.files().put("ZODAT.ZOK", bytes);
         user.open();
-        while (user.box().text.starts_with("Comprimento de registo"))
-            user.ok();
         EXPECT_THAT(user.screen(), Shows(reason));
         EXPECT_EQ(user.ok().exit_code(), 18);
         EXPECT_EQ(user.files().content("ZODAT.ZOK"), bytes);
@@ -69,7 +67,10 @@ TEST(Start, AnOlderFileIsFoundAndBroughtUpToDate) {
     user.files().put("zodat.dat",
                      records_encode(records_of({"A0zoKadro/9.1  9.1", "D9", "U01", "U1   5A",
                                                 "U220", "U1   5B", "TXum", "TXdois"})));
-    user.open().save();
+    user.open();
+    // The start screen claims nothing about this machine's memory.
+    EXPECT_THAT(user.screen(), DoesNotShow("KB ="));
+    user.save();
 
     EXPECT_EQ(user.saved_header(country::position), DataRecord("DC"));
     EXPECT_EQ(user.saved_entities(),
@@ -128,6 +129,8 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
                   .header("A4", module_request::validated_by, "M")
                   .lesson(4, 2, {"5A", "ANA", "MAT"})
                   .record("U1   9Z"));
+    EXPECT_THAT(user.screen(), Shows("Linha 72 (U1, aula 4): turma 9Z não existe."));
+    user.ok();
 
     user.menu("Validação").no();
     EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
@@ -135,6 +138,16 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
     user.save();
 
     EXPECT_TRUE(user.saved_header(module_request::position).is_blank(module_request::validated_by));
+}
+
+TEST(Validation, SaysSoWhenItFindsNothingButNotBeforeMainMenu2) {
+    Planner user;
+    user.open(small_school()).menu("Validação").no();
+    EXPECT_THAT(user.screen(), Shows("Erros : 0 , Avisos : 0"));
+    EXPECT_THAT(user.ok().screen(), Shows(home));
+
+    user.open(small_school()).menu("Optimização").press(Key::confirm).no();
+    EXPECT_THAT(user.screen(), DoesNotShow("Erros :"));
 }
 
 TEST(Validation, ARunThatTheUserStopsCountsAsFailed) {
@@ -156,7 +169,7 @@ TEST(Validation, ASchoolWithoutRoomsGetsAPlaceholder) {
     user.files().put("ZODAT.ZOK",
                      records_encode(records_of({"A0", "F0MAT", "F1", "K05A", "K1", "L0ANA", "L1",
                                                 "U01    4", "U1   5A   ANA  MAT"})));
-    user.open().menu("Validação").no().no();
+    user.open().menu("Validação").no().no().ok();
     user.save();
 
     EXPECT_EQ(user.saved_entities(),
@@ -183,6 +196,10 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
         user.menu(end_saved);
         user.files().fail_operation(operation);
         user.press(Key::confirm);
+        // The data are saved by then; the status file that could not follow is named.
+        if (!user.has_ended() &&
+            user.screen().find("gravar o ficheiro STATUS") != std::string::npos)
+            user.ok();
         if (user.has_ended()) {
             EXPECT_GT(operation, 3);
             EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("Quinto A"));
@@ -194,6 +211,16 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
     }
 }
 
+TEST(End, EscapeOnTheHeadingAndFooterLeavesThemAsTheyWere) {
+    Planner user;
+    user.open(small_school().header("A8", page_header::text, "Escola da Ribeira"));
+    user.menu(end_saved).type("XYZ").press(Key::escape);
+    EXPECT_THAT(user.screen(), DoesNotShow("XYZ"));
+    user.menu(end_saved).press(Key::confirm);
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"),
+                AllOf(Shows("A8Escola da Ribeira"), DoesNotShow("XYZ")));
+}
+
 TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {
     Planner user;
     const Path copy = "/arquivo de 2026/Horário do 1.º período.ZOK";
@@ -203,7 +230,7 @@ TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {
     class_rename(user);
 
     user.menu(end_saved).press(Key::confirm);
-    EXPECT_THAT(user.screen(), Shows("Gravar tambem em"));
+    EXPECT_THAT(user.screen(), Shows("Gravar também em"));
 
     EXPECT_EQ(user.yes().exit_code(), 19);
     EXPECT_THAT(user.files().content(copy), Shows("Quinto A"));
@@ -214,7 +241,7 @@ TEST(Reading, NothingIsLoadedOverChangesThatWereNotSaved) {
     Planner user;
     user.files().put("OUTRA.ZOK", SchoolBuilder().school_class("9Z").file_bytes());
     class_rename(user.open(small_school()));
-    user.menu("Validação").no();
+    user.menu("Validação").no().ok();
 
     user.menu(read_data);
     EXPECT_THAT(user.screen(), Shows("Gravar os dados alterados ?"));

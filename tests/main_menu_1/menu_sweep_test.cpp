@@ -18,8 +18,8 @@ const std::vector<std::string> idle_with_data = {
     // The first element has none before it, and no requests of an element edited earlier to copy.
     "Aulas / Requisitos de tempo do elemento anterior",
     "Professores / Requisitos de tempo do elemento anterior",
-    "Aulas / Copiar os Requisitos de Tempo do elemento mostrado anteriormen",
-    "Funções > Req.Tempos / Copiar os Requisitos de Tempo do elemento mostrado anteriormen",
+    "Aulas / Copiar os Requisitos de Tempo do elemento mostrado anteriormente",
+    "Funções > Req.Tempos / Copiar os Requisitos de Tempo do elemento mostrado anteriormente",
     // A lesson's list starts on its number, which names no element to jump to.
     "Aulas / Funções > Elemento<-->Aulas",
     // In an empty list, F5 copies its blank line and F7 selects that line.

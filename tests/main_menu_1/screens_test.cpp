@@ -7,6 +7,7 @@
 #include "main_menu_1/summary/element_summary.h"
 #include "planner.h"
 #include "records/table/record_table.h"
+#include "support/text_sets.h"
 
 #include <set>
 
@@ -26,7 +27,7 @@ TEST(DataEntry, AnEmptyFolderBecomesASchool) {
     user.press(Key::escape).menu("Professores").type("ANA\nAna Sá\n");
     user.press(Key::f9).type("-3\nSE\nM\n").press(Key::escape);
     user.press(Key::escape).menu("Disciplinas").type("MAT\n");
-    user.press(Key::escape).menu("Aulas").type("\n\n4\n").yes().type("9Z\n");
+    user.press(Key::escape).menu("Aulas").type("\n\n4\n").type("9Z\n");
     EXPECT_THAT(user.screen(), Shows("não definida"));
     user.type("5A\nANA\nMAT\n").press(Key::f5).press(Key::home).type("5B\n");
     user.save();
@@ -34,6 +35,14 @@ TEST(DataEntry, AnEmptyFolderBecomesASchool) {
     EXPECT_EQ(user.saved_entities(),
               records_of({"K05A   Quinto A", "K1", "K05B", "K1", "L0ANA  Ana Sá", "L1", "Z1215 V",
                           "F0MAT", "F1", "U01    4", "U1   5A   ANA  MAT", "U1   5B"}));
+}
+
+TEST(DataEntry, TheTimeRequestsOfAListLineHideNoOtherLine) {
+    Planner user;
+    user.open(small_school()).list("Professores").press(Key::f9);
+    EXPECT_THAT(user.row(3), Shows("Professor"));
+    EXPECT_THAT(user.screen(), DoesNotShow("Abrev"));
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Abrev"));
 }
 
 TEST(DataEntry, ARenamedKeyIsRenamedInTheLessons) {
@@ -47,6 +56,10 @@ TEST(DataEntry, ARenamedKeyIsRenamedInTheLessons) {
     EXPECT_THAT(user.saved_entities(),
                 IsSupersetOf(records_of({"L0EVA", "U1   5A   EVA  MAT  S1"})));
     EXPECT_THAT(user.row(1), Shows("Professores")) << "the list comes back after the save";
+}
+
+TEST(Texts, EachNumberHasOneText) {
+    EXPECT_THAT(numbers_in_two_sets(identity), testing::IsEmpty());
 }
 
 TEST(Menus, EveryItemLeadsBackToTheHomeScreen) {
@@ -169,6 +182,7 @@ TEST(RequestList, PrintsTwoPeriodRequestsAndOneForDaysToALine) {
                   .request(-1, 3, 3)
                   .day_request(-2, 0, 'N', 2));
     user.menu("Impressão dos Req. de Tempo").menu("Professores");
+    EXPECT_THAT(user.screen(), Shows("SELECÇÃO: Page Down / Page Up"));
 
     const std::string printout = user.whole_range().printed();
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +25,8 @@ protected:
     }
     ~OnTheDisk() override { fs::remove_all(folder); }
 
-    bool write(const Path& file, std::string_view bytes) {
-        const auto output = files.create(file);
+    bool write(const Path& file, std::string_view bytes, const Path& replaced = {}) {
+        const auto output = files.create(file, replaced);
         return output && output->write(bytes) && output->close();
     }
 
@@ -36,9 +37,10 @@ protected:
 TEST_F(OnTheDisk, AReplacedFileHasTheNewBytesAndTheOldPermissions) {
     const std::string bytes = std::string(200'000, '\0') + "\r\n\x1A";
     constexpr auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
-    ASSERT_TRUE(write(folder / "dados", "velho") && write(folder / "novo", bytes));
+    ASSERT_TRUE(write(folder / "dados", "velho"));
     fs::permissions(folder / "dados", owner_only);
 
+    ASSERT_TRUE(write(folder / "novo", bytes, folder / "dados"));
     ASSERT_TRUE(files.rename(folder / "novo", folder / "dados"));
 
     EXPECT_EQ(files.read(folder / "dados").bytes, bytes);
@@ -50,6 +52,9 @@ TEST_F(OnTheDisk, AReplacedFileHasTheNewBytesAndTheOldPermissions) {
 TEST_F(OnTheDisk, FailuresAreReportedAndToldFromAMissingFile) {
     EXPECT_EQ(files.read(folder / "nada").status, ReadStatus::missing);
     EXPECT_EQ(files.read(folder).status, ReadStatus::failed);
+    // A pipe would hold the reader up until something wrote to it.
+    ASSERT_EQ(mkfifo((folder / "tubo").c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(files.read(folder / "tubo").status, ReadStatus::failed);
     EXPECT_FALSE(write(folder / "nada" / "dados", "x"));
     EXPECT_FALSE(write("/dev/full", "x"));
     EXPECT_FALSE(files.modified(folder / "nada"));
@@ -83,13 +88,59 @@ TEST_F(OnTheDisk, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     EXPECT_THAT(files.list(school), testing::ElementsAre("ZODAT.ZOK"));
 }
 
-TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATime) {
+// In a folder that others can write, whatever stands under the temporary name is theirs to plant.
+TEST_F(OnTheDisk, ASaveWritesNothingButItsOwnNewFile) {
+    const Path file = folder / "STATUSM.ZO";
+    const Path temporary = folder / ".STATUSM.ZO.tmp";
+    const Path other = folder / "outro";
+    constexpr auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    const auto plant = [&](std::string_view what) {
+        fs::remove(temporary);
+        fs::remove(file);
+        ASSERT_TRUE(write(other, "alheio") && write(file, "velho"));
+        fs::permissions(other, owner_only);
+        fs::permissions(file,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        if (what == "link") {
+            fs::create_symlink(other, temporary);
+        } else if (what == "hard link") {
+            fs::create_hard_link(other, temporary);
+        } else if (what == "folder") {
+            fs::create_directory(temporary);
+        } else {
+            ASSERT_TRUE(write(temporary, "metade"));
+        }
+    };
+    for (const std::string_view what : {"link", "hard link", "folder"}) {
+        plant(what);
+        EXPECT_FALSE(file_save(files, file, "novo")) << what;
+        EXPECT_EQ(files.read(file).bytes, "velho") << what;
+        EXPECT_EQ(files.read(other).bytes, "alheio") << what;
+        EXPECT_EQ(fs::status(other).permissions(), owner_only) << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary))) << what;
+    }
+    plant("leftover");
+    EXPECT_TRUE(file_save(files, file, "novo"));
+    EXPECT_EQ(files.read(file).bytes, "novo");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+}
+
+TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATimeInEachDataFolder) {
     setenv("XDG_RUNTIME_DIR", folder.c_str(), true);
+    const fs::path before = fs::current_path();
+    fs::create_directories(folder / "outra escola");
     {
         PosixLauncherLink first(nullptr);
         EXPECT_TRUE(first.instance_claim("ZorK1P"));
         EXPECT_FALSE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
         EXPECT_TRUE(PosixLauncherLink(nullptr).instance_claim("ZorK2P"));
+        fs::current_path(folder / "outra escola");
+        PosixLauncherLink other_school(nullptr);
+        EXPECT_TRUE(other_school.instance_claim("ZorK1P"));
+        EXPECT_FALSE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
+        fs::current_path(before);
     }
     EXPECT_TRUE(PosixLauncherLink(nullptr).instance_claim("ZorK1P"));
     unsetenv("XDG_RUNTIME_DIR");

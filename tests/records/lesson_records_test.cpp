@@ -53,6 +53,12 @@ TEST(LessonQueries, ATeacherTeachesTheClassLinesOfHisRange) {
     EXPECT_EQ(lesson_class_line_number(data, "5C", first), 3);
 }
 
+TEST(LessonQueries, TheClassesOfALessonCountItsLinesOfEitherCase) {
+    const RecordTable data = school_of({"U01", "U1 125A   ANA  MAT", "u1   5B", "U1   5C"});
+    EXPECT_THAT(keys_of(klsuch(data, first)), ElementsAre("5A   ", "5B   ", "5C   "));
+    EXPECT_THAT(keys_of(klsuch(data, first + 1)), ElementsAre("5A   ", "5B   "));
+}
+
 TEST(LessonQueries, QualifiedTeachersComeOneAfterAnother) {
     const RecordTable data =
         school_of({"F0MAT", "F1                  CIE", "L0ANA", "L3POR           MA*  5 6", "L0EVA",

@@ -72,6 +72,34 @@ TEST_F(Printouts, RequestsByDayListThoseWithoutAFixedDay) {
                       Shows("  ANA    │      │   -2 │\n  RUI    │-3 -3 │      │  -3:2T, -1:1H\n")));
 }
 
+TEST_F(Printouts, TheLastGridOfPeriodsIsKeptForTheEditorToCopy) {
+    std::vector<DataRecord> kept;
+    start(school, [&kept](Workspace& opened) {
+        opened.request_memory().lines = {DataRecord("Z11111 -12")};
+        time_requests_grid_print(opened, ElementKind::teacher, RequestGrid::periods);
+        kept = opened.request_memory().lines;
+    });
+    printed();
+    EXPECT_THAT(kept, testing::IsEmpty()) << "LIA, printed last, has no requests";
+}
+
+TEST_F(Printouts, AGridOfBreaksIsKeptAsRequestsOfLessons) {
+    // Of lessons or of breaks, the grid printed last is kept as requests of lessons.
+    const std::vector<std::string> one_teacher{"B3020401", "L0ANA", "L1", "Z11111 -12", "Y11123"};
+    for (const auto& [grid, expected] : {std::pair{RequestGrid::periods, "Z11111 -12"},
+                                         std::pair{RequestGrid::breaks, "Z11123"}}) {
+        SCOPED_TRACE(expected);
+        std::vector<DataRecord> kept;
+        start(one_teacher, [&kept, grid](Workspace& opened) {
+            time_requests_grid_print(opened, ElementKind::teacher, grid);
+            kept = opened.request_memory().lines;
+        });
+        printed();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(to_utf8(trimmed_right(kept[0].line())), expected);
+    }
+}
+
 TEST_F(Printouts, AClassListsWhenItsTeachersAreNotAvailable) {
     start(school, class_teachers_time_requests_print);
     EXPECT_THAT(printed(), Shows("  ANA    │XX │ ││   │X││\n"
@@ -84,8 +112,8 @@ TEST_F(Printouts, AClassListsWhenItsTeachersAreNotAvailable) {
 TEST_F(Printouts, LessonsOfTheSameTeachersMakeOneTeam) {
     start(school, coupling_time_requests_print);
     EXPECT_THAT(printed(), AllOf(Shows("  *1     SG TE                      A-No.: TL.\n"
-                                       "  ANA                               1    : 2\n"
-                                       "  RUI    -3                         3    : 1\n"),
+                                       "  ANA                               1   :2\n"
+                                       "  RUI    -3                         3   :1\n"),
                                  Shows("  ANA    *1\n  RUI    *1\n  LIA\n"), DoesNotShow("*2")));
 }
 

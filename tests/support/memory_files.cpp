@@ -57,7 +57,7 @@ FileContent MemoryFiles::read(const Path& file) {
     return {ReadStatus::ok, content(file)};
 }
 
-std::unique_ptr<OutputFile> MemoryFiles::create(const Path& file) {
+std::unique_ptr<OutputFile> MemoryFiles::create(const Path& file, const Path& /*replaced*/) {
     if (operation_fails() || !can_hold_file(absolute(file)))
         return nullptr;
     put(file, "");

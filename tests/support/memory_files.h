@@ -34,7 +34,7 @@ public:
 
     Path working_folder() override { return working_folder_; }
     FileContent read(const Path& file) override;
-    std::unique_ptr<OutputFile> create(const Path& file) override;
+    std::unique_ptr<OutputFile> create(const Path& file, const Path& replaced) override;
     bool rename(const Path& from, const Path& to) override;
     bool remove(const Path& file) override;
     std::optional<DateTime> modified(const Path& file) override;

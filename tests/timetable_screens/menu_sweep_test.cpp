@@ -42,12 +42,14 @@ const std::vector<std::string> idle_without_data = {
     "Elaboração > Horário Interactivo / Tirar do écran as linhas abaixo do cursor",
     "Elaboração > Horário Interactivo / Processar > Limpa écran",
     "Elaboração > Horário Interactivo / Mudar o que a janela do horário mostra em cada TL",
-    "Elaboração > Horário Interactivo / Processar > Outro elemen",
+    "Elaboração > Horário Interactivo / Processar > Outro elemento",
 };
 
 TEST(MenuSweep, RunsEverythingOnAPlacedSchool) {
     const SweepResult result = menus_sweep(menu2_window_main, tangled_school(true));
-    sweep_expect_clean(result, idle_with_data);
+    // The view starts on the first class, and the week window leaves the element's info window no
+    // room to tell of it.
+    sweep_expect_clean(result, idle_with_data, {"Horário > Horário anterior", "Horário anterior"});
     EXPECT_THAT(result.ways, testing::Contains("Ficheiro > Fim - Sem gravar dados"));
     // The sweep sees a step that changes nothing.
     EXPECT_THAT(result.idle_steps, testing::Contains("Écran > Mostrar barra das teclas de função"));

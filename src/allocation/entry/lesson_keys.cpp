@@ -62,18 +62,20 @@ void element_key_run(EntryScreen& screen, Key key) {
         lesson_element_replace(workspace, Replacement::teachers_opened, *element);
 }
 
-void next_open_line_propose(EntryScreen& screen) {
+bool next_open_line_propose(EntryScreen& screen) {
     const Element element = element_under_cursor(screen).value_or(Element{ElementKind::lesson});
     const RecordTable& data = screen.table();
     const int line =
         open_line_find(data, element.kind, element.key, data.entity_end(screen.current_line()));
     if (line == no_record) {
+        screen.list_redraw();
         records::field_message_show(screen.console(), records::entry_msg::not_found);
-        return;
+        return false;
     }
     line_go_to(screen, line);
     screen.list_redraw();
     lesson_teacher_choose(screen.workspace(), line);
+    return true;
 }
 
 void chosen_day_edit(Workspace& workspace) {
@@ -96,19 +98,22 @@ std::optional<Element> element_under_cursor(const EntryScreen& screen) {
     return Element{field.target, screen.current_value()};
 }
 
-void lesson_function_keys(EntryScreen& screen, Key key) {
+bool lesson_function_keys(EntryScreen& screen, Key key) {
     Workspace& workspace = screen.workspace();
     switch (key) {
     case list_key::couple:
-        return screen.line_go_to(lesson_couple(workspace, screen.current_line()));
-    case list_key::propose: return lesson_teacher_choose(workspace, current_lesson_line(screen));
+        screen.line_go_to(lesson_couple(workspace, screen.current_line()));
+        return false;
+    case list_key::propose:
+        lesson_teacher_choose(workspace, current_lesson_line(screen));
+        return true;
     case list_key::next_open: return next_open_line_propose(screen);
-    case list_key::chosen_day: return chosen_day_edit(workspace);
+    case list_key::chosen_day: chosen_day_edit(workspace); return false;
     case list_key::free_elements:
         if (const auto kind = records::record_type_choose(screen.console(), "KF"))
             free_element_list(workspace, *kind);
-        return;
-    default: return element_key_run(screen, key);
+        return false;
+    default: element_key_run(screen, key); return false;
     }
 }
 

@@ -13,6 +13,7 @@ namespace kadro::allocation {
 /// The class, teacher, subject or room that the current field of a lesson line names.
 std::optional<Element> element_under_cursor(const records::EntryScreen& screen);
 
-void lesson_function_keys(records::EntryScreen& screen, Key key);
+/// Whether a teacher proposal list came up, which leaves the key bar to be put back.
+bool lesson_function_keys(records::EntryScreen& screen, Key key);
 
 }  // namespace kadro::allocation

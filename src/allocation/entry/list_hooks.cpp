@@ -130,8 +130,8 @@ Key ListHooks::function_key(EntryScreen& screen, Key key) {
         if (!screen.workspace().change_refused())
             series_change_run(screen);
     } else if (screen.kind() == ElementKind::lesson) {
-        lesson_function_keys(screen, key);
-        if (key == list_key::propose || key == list_key::next_open)
+        // A message such as "Não encontrado" stands on the bar until the next key.
+        if (lesson_function_keys(screen, key))
             key_bar_show(screen);
     } else if (key == list_key::qualifications) {
         qualifications_open(screen);

@@ -19,7 +19,10 @@ constexpr int lesson_column = 5;
 constexpr int classes_column = 11;
 constexpr int classes_width = 13;
 constexpr int first_team_column = 25;
+/// A team of three keys of five letters takes 17 columns; a narrower step would print the next
+/// team over the end of this one.
 constexpr int team_width = 18;
+/// As many lines as the lesson's teams need: a legend that left some out would mislead.
 constexpr int teams_per_line = 3;
 
 std::vector<std::string> class_lines_of(const records::RecordTable& data, int lesson) {

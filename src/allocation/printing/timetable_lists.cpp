@@ -146,10 +146,10 @@ void collision_print(Workspace& workspace, const Element& element, WeekTime time
 void element_collisions_print(Workspace& workspace, const Element& element) {
     progress_show(workspace.console(), element.key);
     const ElementGrid grid = element_grid_build(workspace, element);
-    for (const auto& [time, lessons] : grid.cells())
-        for (std::size_t second = 1; second < lessons.size(); ++second)
-            for (std::size_t first = 0; first < second; ++first)
-                collision_print(workspace, element, time, lessons[first], lessons[second]);
+    // Each further lesson of a cell collides with the one that holds the cell; the lines follow
+    // the element's lessons in file order, as the collisions were found.
+    for (const auto& [time, further] : grid.collisions())
+        collision_print(workspace, element, time, *grid.lesson(time), further);
 }
 
 void collisions_print(Workspace& workspace) {

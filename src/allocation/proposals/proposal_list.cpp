@@ -58,6 +58,7 @@ struct Panel {
 
 constexpr Panel panels[] = {
     {Key::f4, 10, 3, 12, 5, hours_by_subject},
+    // From row 12, so that its frame ends above the help line of the list.
     {Key::f5, 11, 12, 8, 1, hours_by_statistic},
 };
 
@@ -240,6 +241,7 @@ void lesson_teacher_choose(Workspace& workspace, int line, int column) {
 void free_element_list(Workspace& workspace, ElementKind kind) {
     Console& console = workspace.console();
     const bool subjects = kind == ElementKind::subject;
+    // The classes' heading ends in "Turma  Professor", which takes 16 columns.
     const int width = subjects ? 28 : 16;
     const std::vector<FreeElementEntry> entries =
         free_elements_collect(workspace.data(), TeachingLoads(workspace), kind);

@@ -123,8 +123,10 @@ private:
         console_.field_help_line_show(descriptor.label, descriptor.help);
         std::string& stored = slots_[line()].*columns[column()].text;
         for (std::string text = stored;;) {
-            const Key key =
-                console_.field_input(text, first_row + line(), columns[column()].column).key;
+            const Key key = console_
+                                .field_input(text, first_row + line(), columns[column()].column,
+                                             {.earlier = stored})
+                                .key;
             records::message_line_clear(console_);
             const records::CheckResult finding = text != stored ? check(text) : std::nullopt;
             if (!finding)

@@ -42,11 +42,14 @@ public:
             sums_row_add();
 
         PrintDriver& printer = workspace_.printer();
-        grid_table_print(printer, table_,
-                         {.box_characters = format_.grid_style > '0',
-                          .plain_vertical = '|',
-                          .repeats_header = true,
-                          .line_width = printer.line_width()});
+        // The graphic printer joins a '|' into its lines but prints '-' and '+' as letters, so a
+        // plain grid would come out broken: it draws the lines of the box characters instead.
+        grid_table_print(
+            printer, table_,
+            {.box_characters = format_.grid_style > '0' || printer.uses_graphic_printer(),
+             .plain_vertical = '|',
+             .repeats_header = true,
+             .line_width = printer.line_width()});
         if (format_.lists_couplings)
             for (const int lesson : couplings_)
                 coupling_composition_print(printer, summary_.data(), lesson);

@@ -26,31 +26,48 @@ struct Rule {
 
 int candidate_score(const SupervisionCandidate& candidate, const SupervisionWeights& weights,
                     int break_points) {
+    constexpr int excluded = SupervisionCandidate::excluded;
+    const auto excluding = [](int weight) { return weight == SupervisionWeights::excluding; };
     const SupervisionCandidate::Side& before = candidate.before;
     const SupervisionCandidate::Side& after = candidate.after;
-    const Rule bonuses[] = {{before.has_lesson || after.has_lesson, weights.next_to_lesson},
-                            {before.in_zone || after.in_zone, weights.lesson_in_zone}};
+    int score = base_score;
+    const auto still_open = [&] { return score > excluded; };
+
+    if (before.has_lesson || after.has_lesson)
+        score += weights.next_to_lesson;
+    else if (excluding(weights.next_to_lesson))
+        score = excluded;
+    if (candidate.is_elsewhere)
+        score = excluded;
+    if (still_open()) {
+        if (before.in_zone || after.in_zone)
+            score += weights.lesson_in_zone;
+        else if (excluding(weights.lesson_in_zone))
+            score = excluded;
+    }
     const Rule penalties[] = {{candidate.inside_double, weights.inside_double},
                               {!candidate.has_later_lesson, weights.after_last_lesson},
                               {before.forbidden || after.forbidden, weights.next_to_forbidden},
                               {candidate.supervises_next_to_it, weights.consecutive_breaks}};
-    const int used = candidate.points + break_points;
-    const int excess = std::max(used - candidate.most_points, 0);
-
-    int score = base_score - used - excess * weights.per_excess_point +
-                candidate.request * weights.per_request_step;
-    bool excluded = candidate.is_elsewhere || candidate.supervises_this_break ||
-                    candidate.request == forbidden_weight ||
-                    (excess > 0 && weights.per_excess_point == SupervisionWeights::excluding);
-    for (const Rule& bonus : bonuses) {
-        score += bonus.applies ? bonus.weight : 0;
-        excluded |= !bonus.applies && bonus.weight == SupervisionWeights::excluding;
+    for (const Rule& penalty : penalties)
+        if (still_open() && penalty.applies)
+            score = excluding(penalty.weight) ? excluded : score - penalty.weight;
+    if (still_open()) {
+        const int used = candidate.points + break_points;
+        if (used > candidate.most_points)
+            score = excluding(weights.per_excess_point)
+                        ? excluded
+                        : score - (used - candidate.most_points) * weights.per_excess_point;
+        // One excluded here falls below the mark, so that the list shows the worst overloads last.
+        score -= used;
     }
-    for (const Rule& penalty : penalties) {
-        score -= penalty.applies ? penalty.weight : 0;
-        excluded |= penalty.applies && penalty.weight == SupervisionWeights::excluding;
-    }
-    return excluded ? SupervisionCandidate::excluded : score;
+    if (still_open())
+        score = candidate.request == forbidden_weight
+                    ? excluded
+                    : score + candidate.request * weights.per_request_step;
+    if (candidate.supervises_this_break)
+        score = excluded;
+    return score;
 }
 
 SupervisionRating::SupervisionRating(records::Workspace& workspace)

@@ -7,6 +7,7 @@
 namespace kadro::allocation {
 
 struct SupervisionCandidate {
+    /// This score, and any below it, excludes the teacher from the break.
     static constexpr int excluded = -999;
 
     /// What the teacher has in the period before the break, or in the one after it.

@@ -85,6 +85,15 @@ void break_teacher_set(RecordTable& data, int zone, WeekTime time, std::string_v
     else if (!is_blank(teacher))
         data.record_insert(data.entity_end(zone),
                            slot_filled(DataRecord(columns::code), 0, time, teacher));
+
+    // The teacher list shows with '+' whose supervisions changed while the module runs.
+    for (const std::string_view changed :
+         {place ? std::string_view(place->teacher) : "", teacher}) {
+        if (is_blank(changed))
+            continue;
+        if (const int head = data.element_find(ElementKind::teacher, changed); head != no_record)
+            data.flag_set(head, records::RecordFlag::marked);
+    }
 }
 
 void break_slot_remove(RecordTable& data, int zone, WeekTime time) {

@@ -10,6 +10,7 @@
 #include "records/entry/key_bars.h"
 #include "records/entry/message_line.h"
 #include "records/entry/messages.h"
+#include "records/fields/number_text.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/workspace.h"
 
@@ -26,6 +27,7 @@ constexpr int cell_title = 3461;
 constexpr int open_lessons_heading = 3462;
 constexpr int cell_edit_bar = 3526;
 constexpr int open_lessons_title = 3576;
+constexpr int not_numeric = 10101;
 }  // namespace msg
 
 constexpr KeyFunction new_lesson_function{Key::f5, 3580, 4580};
@@ -76,6 +78,16 @@ std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace pl
     return lines;
 }
 
+void CellLessons::page_fit(const LessonMatrix& matrix) {
+    // The window's lower frame stands on the fifth row from the bottom.
+    constexpr int rows_under_window = 4;
+    const LessonTableLayout& layout = matrix.layout();
+    const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
+                          layout.row_height + layout.row_rules - 1;
+    const int bottom_frame = workspace_.console().rows() - rows_under_window;
+    page_lines_ = std::clamp(bottom_frame - table_end - 2, 1, most_lines);
+}
+
 /// A long list shows the page with the current line.
 void CellLessons::window_draw(const std::vector<int>& lines, int current, ElementKind kind) {
     Console& console = workspace_.console();
@@ -85,11 +97,11 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
                                          {.slot = information_slot,
                                           .row = -5,
                                           .column = -1,
-                                          .height = std::min(count + 1, most_lines),
+                                          .height = std::min(count + 1, page_lines_),
                                           .width = 16,
                                           .title = console.message_line(msg::cell_title)});
-    const int top = current - current % most_lines;
-    for (int index = top; index < std::min(count, top + most_lines); ++index) {
+    const int top = current - current % page_lines_;
+    for (int index = top; index < std::min(count, top + page_lines_); ++index) {
         const DataRecord& head = data[data.entity_head(lines[index])];
         console.field_show(periods_text(data, lines[index]) + ' ' +
                                line_key(data, lines[index], kind) + "  " +
@@ -101,6 +113,7 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
 
 void CellLessons::cell_lessons_show(const LessonMatrix& matrix, TablePlace place) {
     const WindowScope scope(workspace_.console().windows());
+    page_fit(matrix);
     window_draw(lines_of(matrix, place), 0, matrix.layout().cell_kind());
 }
 
@@ -119,17 +132,18 @@ void CellLessons::cell_lessons_edit(const LessonMatrix& matrix, TablePlace place
         console.key_bar().function_remove(new_lesson_function.key);
 
     const WindowScope scope(console.windows());
+    page_fit(matrix);
     bool key_field = false;
     for (int index = 0;;) {
         window_draw(lines, index, kind);
-        const Key key = field_edit(lines[index], index % most_lines + 2, key_field, kind);
+        const Key key = field_edit(lines[index], index % page_lines_ + 2, key_field, kind);
         const MouseRequest& click = console.click();
         if (key == Key::right || key == Key::left || (key == Key::enter && !key_field)) {
             key_field = !key_field;
         } else if (key == Key::down || key == Key::up) {
             index += key == Key::down ? 1 : -1;
         } else if (key == Key::click && click.window == information_slot) {
-            index += click.row - 2 - index % most_lines;
+            index += click.row - 2 - index % page_lines_;
             key_field = click.column >= key_column;
         } else if (key == new_lesson_function.key && opens_lessons) {
             if (cell_lesson_new(matrix.keys_at(place), lines))
@@ -143,13 +157,22 @@ void CellLessons::cell_lessons_edit(const LessonMatrix& matrix, TablePlace place
 }
 
 Key CellLessons::field_edit(int line, int row, bool key_field, ElementKind kind) {
+    Console& console = workspace_.console();
     const RecordTable& data = workspace_.data();
     const std::string before = key_field ? line_key(data, line, kind) : periods_text(data, line);
     std::string text = before;
-    const Key key = workspace_.console()
-                        .field_input(text, row, key_field ? key_column : periods_column)
-                        .raw_key;
-    records::message_line_clear(workspace_.console());
+    const int column = key_field ? key_column : periods_column;
+    Key key = console.field_input(text, row, column).raw_key;
+    // Letters in the periods would read as none, and the lesson would lose them all.
+    while (!key_field && text != before && records::number_text_invalid(text)) {
+        if (key == Key::escape) {
+            text = before;
+            break;
+        }
+        records::field_message_show(console, msg::not_numeric);
+        key = console.field_input(text, row, column, {.earlier = before}).raw_key;
+    }
+    records::message_line_clear(console);
     if (text != before && key_field)
         lesson_key_replace(line, kind, text);
     else if (text != before)
@@ -235,10 +258,8 @@ int open_lessons_list(Workspace& workspace, const LineKeys& keys) {
     constexpr int list_layout = 1005;
     Console& console = workspace.console();
     const std::vector<int> lines = open_lessons_collect(workspace.data(), keys);
-    if (lines.empty()) {
-        console.message_show(records::entry_msg::not_found, BoxKind::notice);
-        return no_record;
-    }
+    if (lines.empty())
+        return no_record;  // The table shows that nothing is open; no list to pick from.
     console.windows().window_layout_define(list_layout,
                                            {.slot = 3,
                                             .row = 4,

@@ -25,12 +25,15 @@ public:
 
 private:
     std::vector<int> lines_of(const LessonMatrix& matrix, TablePlace place) const;
+    /// Below the table's last row, so that no cell is hidden: longer lists are paged.
+    void page_fit(const LessonMatrix& matrix);
     void window_draw(const std::vector<int>& lines, int current, ElementKind kind);
     Key field_edit(int line, int row, bool key_field, ElementKind kind);
     void lesson_key_replace(int line, ElementKind kind, std::string key);
     bool cell_lesson_new(LineKeys keys, std::vector<int>& lines);
 
     Workspace& workspace_;
+    int page_lines_ = 1;
     /// The numbers of the lessons whose periods were taken away here.
     std::set<std::string> emptied_;
 };

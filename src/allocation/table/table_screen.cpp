@@ -65,7 +65,6 @@ void TableScreen::layout_apply(const LessonTableLayout& layout) {
 void TableScreen::screen_set_up() {
     workspace_.screen_heading_show(msg::title);
     console_.help_set(msg::table_help);
-    to_couple_.clear();
 }
 
 void TableScreen::cells_rebuild() {

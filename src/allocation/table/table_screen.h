@@ -52,7 +52,8 @@ private:
     LessonMatrix matrix_;
     CellLessons cell_lessons_;
     TablePlace cursor_{1, 1};
-    /// The number of the lesson that waits for another to be coupled with; empty for none.
+    /// The number of the lesson that waits for another to be coupled with; empty for none. It waits
+    /// through the base data and a new layout, until the next couple or the table is opened again.
     std::string to_couple_;
 };
 

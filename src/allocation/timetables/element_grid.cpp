@@ -64,9 +64,12 @@ const CellLesson* ElementGrid::lesson(WeekTime time) const {
 
 void ElementGrid::add(WeekTime time, const CellLesson& lesson) {
     std::vector<CellLesson>& cell = cells_[time];
-    if (std::none_of(cell.begin(), cell.end(),
-                     [&](const CellLesson& there) { return there.lesson == lesson.lesson; }))
-        cell.push_back(lesson);
+    if (std::any_of(cell.begin(), cell.end(),
+                    [&](const CellLesson& there) { return there.lesson == lesson.lesson; }))
+        return;
+    if (!cell.empty())
+        collisions_.emplace_back(time, lesson);
+    cell.push_back(lesson);
 }
 
 ElementGrid element_grid_build(const records::Workspace& workspace, const Element& element) {

@@ -5,6 +5,8 @@
 
 #include <compare>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace kadro::records {
 class Workspace;
@@ -35,6 +37,8 @@ public:
     /// The first of them, or null.
     const CellLesson* lesson(WeekTime time) const;
     const std::map<WeekTime, std::vector<CellLesson>>& cells() const { return cells_; }
+    /// Each lesson that came to a cell held already, in the order in which they came.
+    const std::vector<std::pair<WeekTime, CellLesson>>& collisions() const { return collisions_; }
 
     /// A lesson that the cell has already is not added again.
     void add(WeekTime time, const CellLesson& lesson);
@@ -42,6 +46,7 @@ public:
 
 private:
     std::map<WeekTime, std::vector<CellLesson>> cells_;
+    std::vector<std::pair<WeekTime, CellLesson>> collisions_;
 };
 
 /// Classes and teachers leave out excluded lessons, and rooms those outside the chosen week. Times

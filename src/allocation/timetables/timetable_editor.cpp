@@ -28,8 +28,8 @@ constexpr int only_this_lesson = 1131;
 constexpr int all_placed = 1132;
 constexpr int no_room = 1133;
 constexpr int teacher_busy = 1134;
-constexpr int occupied = 1135;
-constexpr int not_placed_here = 1136;
+constexpr int occupied = 1137;
+constexpr int not_placed_here = 1140;
 constexpr int clear_question = 7440;
 constexpr int settings_title = 7480;
 constexpr int cell_width = 7481;
@@ -49,7 +49,7 @@ struct Offer {
 
 constexpr Offer offers[] = {
     {{Key::f4, 1549, 8549}, "R", ""},       {{Key::f5, 1553, 8548}, "R", ""},
-    {{Key::f5, 1550, 8550}, "K", "K"},      {{Key::f6, 1313, 8313}, "KL", "KL"},
+    {{Key::f5, 1550, 8550}, "K", "K"},      {{Key::f6, 1313, 8300}, "KL", "KL"},
     {{Key::f7, 1551, 8547}, "UKLR", "KLR"}, {{Key::f8, 1554, 8554}, "L", "L"},
     {{Key::f9, 1552, 8546}, "UKL", ""},     {{Key::f10, 7480, 8480}, "", "KLR"},
 };
@@ -155,12 +155,17 @@ bool TimetableEditor::function_run(Key key, ElementView& view, const ElementWeek
             console_.message_show(msg::clear_question, BoxKind::no_preset) == Answer::yes)
             element_timetable_clear(workspace_.data(), view.element);
         return true;
-    case Key::f7:
-        if (lesson)
-            cell_lessons_browse(workspace_,
-                                lesson->shared ? week.grid().lessons(cursor) : std::span(lesson, 1),
-                                cursor);
+    case Key::f7: {
+        // Only a cell that holds more than one line has anything to show beyond the cell itself.
+        const bool class_collision =
+            lesson && lesson->shared && view.element.kind == ElementKind::school_class;
+        if (class_collision ||
+            (lesson && lesson_lines(workspace_.data(), lesson->lesson).size() > 1))
+            cell_lessons_browse(
+                workspace_, class_collision ? week.grid().lessons(cursor) : std::span(lesson, 1),
+                cursor);
         return true;
+    }
     case Key::f8: view.shows_supervision = !view.shows_supervision; return true;
     case Key::f10: display_settings_edit(view); return true;
     default: return false;

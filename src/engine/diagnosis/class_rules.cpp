@@ -2,13 +2,19 @@
 #include "data_format/text.h"
 #include "engine/diagnosis/attendee_rules.h"
 #include "engine/diagnosis/rules.h"
+#include "engine/grid/day_marks.h"
 #include "engine/grid/grids.h"
 
 namespace kadro::engine {
 namespace {
 
+/// Between the first and the last lesson of the class's day, or of its half-day.
+bool inside_day(const Spot& spot, PeriodIndex period) {
+    return class_period_inside_day(spot.model, spot.model[spot.ref.as<ClassId>()], period);
+}
+
 bool gap(const Spot& spot) {
-    return spot.cell.empty() && spot.cell.has_mark(class_mark::edge) &&
+    return spot.cell.empty() && inside_day(spot, spot.period.index) &&
            !spot.element.has(ElementFlag::class_option_p) && period_counts(spot);
 }
 
@@ -19,14 +25,14 @@ bool marginal_lesson_inside(const Spot& spot) {
         return false;
     for (PeriodIndex period = spot.period.index; spot.lesson_at(period) == spot.cell.lesson;
          period = spot.model.periods[period].previous)
-        if (!spot.element.cell(period).has_mark(class_mark::edge))
+        if (!inside_day(spot, period))
             return false;
     return true;
 }
 
 bool inner_lesson_at_margin(const Spot& spot) {
     return !spot.cell.empty() && spot.lesson().has(LessonFlag::not_at_margin) &&
-           !spot.cell.has_mark(class_mark::edge);
+           !inside_day(spot, spot.period.index);
 }
 
 bool too_many_main_subjects(const Spot& spot) {

@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "data_format/entity.h"
+#include "data_format/header_records.h"
 #include "data_format/lesson.h"
 #include "data_format/text.h"
 #include "engine/grid/grids.h"
@@ -99,8 +101,8 @@ private:
 /// Every occupied cell counts as changed until the saved file is found to have its lesson there.
 class Comparison {
 public:
-    Comparison(Model& model, RoomsCompared rooms)
-        : model_(model), with_rooms_(rooms == RoomsCompared::yes) {
+    Comparison(Model& model, RoomsCompared rooms, ComparisonWatch& watch)
+        : model_(model), with_rooms_(rooms == RoomsCompared::yes), watch_(watch) {
         cells_visit([](ElementRef, PeriodIndex, TimetableCell& cell) {
             cell.flags.set(CellFlag::changed, !cell.empty());
         });
@@ -134,9 +136,11 @@ private:
     template <class Visit>
     void cells_visit(Visit visit) {
         grid_elements_visit(model_, [&](auto& element) {
-            if (with_rooms_ || element.kind != ElementKind::room)
-                for (PeriodIndex period = 0; period < model_.periods.size(); ++period)
-                    visit(element.id, period, element.cell(period));
+            if (!with_rooms_ && element.kind == ElementKind::room)
+                return;
+            watch_.key_show(element.key);
+            for (PeriodIndex period = 0; period < model_.periods.size(); ++period)
+                visit(element.id, period, element.cell(period));
         });
     }
 
@@ -218,6 +222,7 @@ private:
 
     Model& model_;
     bool with_rooms_;
+    ComparisonWatch& watch_;
     std::set<std::tuple<ElementKind, int, PeriodIndex>> consequences_;
 };
 
@@ -231,14 +236,23 @@ void comparison_marks_clear(Model& model) {
     });
 }
 
-void timetable_compare(Model& model, const RecordStore& saved, RoomsCompared rooms) {
+void timetable_compare(Model& model, const RecordStore& saved, RoomsCompared rooms,
+                       ComparisonWatch& watch) {
     comparison_marks_clear(model);
     const IgnoredLessons ignored(saved);
-    Comparison comparison(model, rooms);
-    for (const RecordIndex head : saved.heads())
+    Comparison comparison(model, rooms, watch);
+    for (const RecordIndex head : saved.heads()) {
+        if (head >= header_record_count)
+            watch.key_show(trimmed_right(saved[head].text(entity_head::key)));
         if (saved[head].is(lesson_head::code) && !ignored.contains(saved.group(head)))
             comparison.saved_lesson_compare(saved.group(head));
+    }
     comparison.changes_spread();
+}
+
+void timetable_compare(Model& model, const RecordStore& saved, RoomsCompared rooms) {
+    ComparisonWatch unwatched;
+    timetable_compare(model, saved, rooms, unwatched);
 }
 
 }  // namespace kadro::engine

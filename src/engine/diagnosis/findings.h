@@ -54,7 +54,8 @@ struct Spot {
     }
 };
 
-/// The rule that lists each cell of a table of the model for which `faulty` holds.
+/// The rule that lists each cell of a table of the model for which `faulty` holds. An item that
+/// names a day points at its first period, as the items of day rules do.
 template <auto table, bool (*faulty)(const Spot&), Detail detail>
 void cells_find(Findings& findings) {
     Model& model = findings.model;
@@ -63,7 +64,8 @@ void cells_find(Findings& findings) {
             const TimetableCell& cell = element.cell(period.index);
             if (faulty({model, element.id, element, period, cell}))
                 findings.add({element.key + findings.detail_text(detail, period.index),
-                              !cell.empty() && cell.has(CellFlag::fixed), element.id, period.index,
+                              !cell.empty() && cell.has(CellFlag::fixed), element.id,
+                              detail == Detail::day ? period.day_first : period.index,
                               cell.lesson});
         }
     });

@@ -35,9 +35,12 @@ public:
         const Total opening = add(Tally{}, {p_ + 1, q_ + 1}, {p_, q_});
         if (r_ == no_period)
             return pair(opening);
-        if (!model_.periods[r_].last_of_half_day)
-            if (const ExchangeCandidate found = cycle(opening, r_ + 1))
-                return found;
+        // The third period takes the one after it along, which a half-day's last period lacks; the
+        // one before it only when that gains too little.
+        if (model_.periods[r_].last_of_half_day)
+            return {};
+        if (const ExchangeCandidate found = cycle(opening, r_ + 1))
+            return found;
         return cycle(opening, r_ - 1);
     }
 

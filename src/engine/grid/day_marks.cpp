@@ -58,12 +58,16 @@ std::uint8_t busy_counts_pack(const TimeGrid& grid, int morning, int afternoon) 
                                      std::min(morning, max_part_count));
 }
 
+/// Where the morning part of a day ends: with option M the day is one part.
+PeriodIndex part_end(const Attendee& element, const DayBounds& day) {
+    return element.has(ElementFlag::day_is_one_part) ? day.last + 1 : day.afternoon_first;
+}
+
 /// Has `mark` mark each part of the day, and stores their busy counts.
 template <class Busy, class Mark>
 void parts_mark(const TimeGrid& grid, Attendee& element, const DayBounds& day, Busy busy,
                 Mark mark) {
-    const PeriodIndex middle =
-        element.has(ElementFlag::day_is_one_part) ? day.last + 1 : day.afternoon_first;
+    const PeriodIndex middle = part_end(element, day);
     const PartOfDay morning(day.first, middle, busy);
     const PartOfDay afternoon(middle, day.last + 1, busy);
     mark(morning);
@@ -195,18 +199,33 @@ void rest_mark(TeacherRecord& teacher, Iterator period, Iterator end) {
     }
 }
 
-}  // namespace
-
-void class_day_marks_update(Model& model, ClassRecord& school_class, PeriodIndex period) {
+/// A class is busy at a period where it has a lesson, or where another class of its digit group
+/// has one.
+auto class_busy_test(const Model& model, const ClassRecord& school_class) {
     const int code = school_class.group_code;
     const ClassGroupItem* const digit_group = is_digit_group(code) && school_class.class_group
                                                   ? &model.class_groups[school_class.class_group]
                                                   : nullptr;
-    const auto busy = [&](PeriodIndex at) {
+    return [&school_class, digit_group, code](PeriodIndex at) {
         return !school_class.cell(at).empty() ||
                (digit_group && digit_group->at(at).used() && digit_group->at(at).value != code);
     };
+}
 
+}  // namespace
+
+bool class_period_inside_day(const Model& model, const ClassRecord& school_class,
+                             PeriodIndex period) {
+    const DayBounds day = day_bounds_find(model, school_class, period);
+    const PeriodIndex middle = part_end(school_class, day);
+    const PartOfDay part(period < middle ? day.first : middle,
+                         period < middle ? middle : day.last + 1,
+                         class_busy_test(model, school_class));
+    return part.count > 1 && period > part.first && period < part.last;
+}
+
+void class_day_marks_update(Model& model, ClassRecord& school_class, PeriodIndex period) {
+    const auto busy = class_busy_test(model, school_class);
     const DayBounds day = day_bounds_find(model, school_class, period);
     parts_mark(model.periods, school_class, day, busy,
                [&](const auto& part) { class_part_mark(model, school_class, part); });

@@ -41,7 +41,9 @@ void item_reset(ClassSubjectItem& item) {
 void lesson_validity_mark(Model& model, LessonRecord& lesson) {
     const WeekContext& weeks = model.descriptor(lesson).weeks;
     const DaySetOverlap overlap = day_sets_compare(model.weeks.built.bits, weeks.bits);
-    // The comparison overlooks the days that a lesson has before the first selected one.
+    // The comparison overlooks the days that a lesson has before the first selected one. Such a
+    // lesson counts as valid in part, so that exchanges leave it where it is: moved, it would move
+    // in the weeks not shown too, onto lessons that it was never checked against.
     const bool goes_beyond = day_set_intersect(model.weeks.built, weeks).bits != weeks.bits;
     const bool was_valid = !lesson.has(LessonFlag::not_valid);
     const bool valid = overlap != DaySetOverlap::none;

@@ -8,6 +8,7 @@
 #include "engine/load/option_letters.h"
 #include "engine/model/model.h"
 #include "engine/storage/placement_slots.h"
+#include "framework/files/file_damage.h"
 
 namespace kadro::engine {
 namespace {
@@ -187,11 +188,21 @@ void elements_link(Model& model, const LessonRecord& lesson) {
 }  // namespace
 
 void lessons_build(Model& model) {
+    // A lesson with a value that cannot be used stays out, and so its records stay as they are.
+    std::vector<RecordIndex> damaged;
+    for (const DamagedField& field : damaged_fields_find(model.store.records()))
+        damaged.push_back(field.record);
+    const auto is_damaged = [&](RecordIndex head) {
+        const auto first = std::ranges::lower_bound(damaged, head);
+        return first != damaged.end() &&
+               *first < head + static_cast<RecordIndex>(model.store.group(head).size());
+    };
+
     int open_group = 0;
     for (const RecordIndex head : model.store.heads()) {
         const DataRecord& record = model.store[head];
         if (!record.is(lesson_head::code) ||
-            record.character(lesson_head::number) == separator_mark)
+            record.character(lesson_head::number) == separator_mark || is_damaged(head))
             continue;
         LessonRecord& lesson = model.lessons.add();
         lesson.record = head;

@@ -185,7 +185,8 @@ private:
 
         for (int slot = 1; slot <= lesson.slot_count(); ++slot) {
             const RoomRecord& room = model_[lesson.slot(slot).room];
-            if (room.capacity > 0 && room.capacity < lesson_student_count(model_, lesson, slot))
+            // Only looking: a load that changes nothing leaves the lines as they are.
+            if (room.capacity > 0 && room.capacity < slot_pupils(model_, lesson, slot))
                 model_.warn(msg::room_too_small, {.lesson = lesson.id, .element = room.id});
         }
     }

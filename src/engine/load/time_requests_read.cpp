@@ -200,7 +200,7 @@ void period_block(GridElement& element, PeriodIndex period) {
 }
 
 /// `balance` is what a blocked period of this kind of attendee adds to the period's teacher
-/// balance.
+/// balance. The balance counts the attendee once, however many of its requests close the period.
 void attendee_requests_read(Model& model, Attendee& attendee, int balance) {
     const RequestReader reader(model, attendee.record, &attendee);
     attendee.requests = reader.row();

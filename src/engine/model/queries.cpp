@@ -12,9 +12,19 @@ std::string text_of(const DataRecord& record, Field field) {
     return std::string(trimmed_right(record.text(field)));
 }
 
+/// Numbers the lines of the lesson that name no teacher yet "?-1", "?-2", ..., so that each can be
+/// told apart. Their count.
+int unnamed_teachers_number(RecordGroup entity) {
+    int count = 0;
+    for (DataRecord& line : entity)
+        if (line.is(lesson_line::code) && line.character(lesson_line::teacher) == '?')
+            line.set(lesson_line::teacher, "?-" + std::to_string(++count));
+    return count;
+}
+
 }  // namespace
 
-int lesson_student_count(const Model& model, const LessonRecord& lesson, int slot) {
+int slot_pupils(const Model& model, const LessonRecord& lesson, int slot) {
     if (!model.settings.check_room_capacities || lesson.has(LessonFlag::no_pupil_count))
         return 0;
     if (const int pupils = model.descriptor(lesson).pupils; pupils > 0)
@@ -26,6 +36,15 @@ int lesson_student_count(const Model& model, const LessonRecord& lesson, int slo
                : 0;
 }
 
+int lesson_student_count(Model& model, const LessonRecord& lesson, int slot) {
+    // The walk over the lines that would find their pupils numbers those without a teacher. The
+    // lesson's own count answers before it, whether capacities are checked or not.
+    const bool answered_at_once = model.descriptor(lesson).pupils > 0;
+    if (!lesson.has(LessonFlag::no_pupil_count) && !answered_at_once)
+        unnamed_teachers_number(model.store.group(lesson.record));
+    return slot_pupils(model, lesson, slot);
+}
+
 LessonGroupInfo lesson_group_info_get(Model& model, LessonId lesson) {
     if (!lesson)
         return {};
@@ -34,9 +53,7 @@ LessonGroupInfo lesson_group_info_get(Model& model, LessonId lesson) {
     info.key = text_of(record_in(entity, lesson_dates::code), lesson_dates::lesson_group);
     if (const GroupId group = model[lesson].group)
         info.name = model.groups[group].name;
-    for (DataRecord& line : entity)
-        if (line.is(lesson_line::code) && line.character(lesson_line::teacher) == '?')
-            line.set(lesson_line::teacher, "?-" + std::to_string(++info.unnamed_teachers));
+    info.unnamed_teachers = unnamed_teachers_number(entity);
     return info;
 }
 

@@ -13,7 +13,10 @@ struct Model;
 
 /// The pupils who need the room of a slot (from 1); 0 when that is not known or capacities are not
 /// checked.
-int lesson_student_count(const Model& model, const LessonRecord& lesson, int slot);
+int slot_pupils(const Model& model, const LessonRecord& lesson, int slot);
+/// The same, for a lesson about to get a room. Unless the lesson's own count answers at once, its
+/// lines without a teacher are numbered on the way, as `lesson_group_info_get` numbers them.
+int lesson_student_count(Model& model, const LessonRecord& lesson, int slot);
 
 /// Empty texts stand for what is absent.
 struct LessonGroupInfo {

@@ -56,7 +56,7 @@ public:
 private:
     bool needs_check(const LessonRecord& lesson) const {
         return lesson.has_any({LessonFlag::left_unplaced, LessonFlag::difficult}) &&
-               !lesson.has(LessonFlag::fixed) && !lesson.classes.empty() && !in_sequence(lesson) &&
+               !lesson.has(LessonFlag::ignored) && !lesson.classes.empty() &&
                (run_.other_classes_may_change() || run_.in_scope(lesson));
     }
 
@@ -162,7 +162,7 @@ void cheapest_placement_pass(const Run& run) {
     const ScopedValue phase(model.run.phase, Phase::placing);
     CostArray costs(model.periods.size());
     for (LessonRecord& lesson : model.lessons)
-        if (lesson.periods_to_place > 0 && !lesson.classes.empty() && !in_sequence(lesson))
+        if (lesson.periods_to_place > 0 && !lesson.classes.empty())
             lesson_fill_in(model, lesson, costs);
 }
 

@@ -21,6 +21,7 @@ inline constexpr int lesson_impossible = 8203;
 inline constexpr int advice_to_cancel = 8216;
 inline constexpr int valuing_lesson = 8428;
 inline constexpr int valuing_class = 8429;
+inline constexpr int periods_without_room = 8431;
 
 inline constexpr int trace_hour_placed = 8900;
 inline constexpr int trace_sweep_step = 8901;

@@ -40,7 +40,7 @@ void Optimiser::request_run(Model& model, const OptimisationRequest& request) {
 
     prepare(model, &request);
     model.run.first_placement = false;
-    series_.valuation_show(model);
+    series_.result_show(model);
     host_.run_end_announce(model, {.prompt = true});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cost/evaluation.h"
+#include "engine/grid/room_cells.h"
 #include "engine/grid/week_sync.h"
 #include "engine/optimiser/messages.h"
 #include "engine/optimiser/run.h"
@@ -66,7 +67,7 @@ public:
             counter_.unplaced_add(lesson.periods_to_place);
             unplaced_note(lesson, lesson.periods_to_place);
         }
-        if (!lesson.has(LessonFlag::fixed))
+        if (!lesson.has(LessonFlag::ignored))
             for (const PositionEntry& position : lesson.placed())
                 if (!position.fixed)
                     hour_value(lesson, position.period);
@@ -138,6 +139,19 @@ QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons) {
     for (const ClassRecord& school_class : model.classes)
         builder.class_value(school_class);
     return builder.finish();
+}
+
+int periods_without_room(Model& model) {
+    int periods = 0;
+    week_span_pass(model, [&](const LessonRecord& lesson) {
+        for (const PositionEntry& position : lesson.placed())
+            for (int slot = 1; slot <= lesson.slot_count(); ++slot)
+                if (!lesson_room_find(model, lesson.id, position.period, slot)) {
+                    ++periods;
+                    break;
+                }
+    });
+    return periods;
 }
 
 Valuation run_valuation(const Valuation& summary) {

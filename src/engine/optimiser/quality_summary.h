@@ -19,4 +19,9 @@ QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons = 
 /// The figures by which runs are compared: the points take in the other three.
 Valuation run_valuation(const Valuation& summary);
 
+/// How many placed periods lack a room that their lesson asks for. A room of occupancy weight 0
+/// costs nothing when it is missing, so the valuation does not show them. Leaves the last week set
+/// selected.
+int periods_without_room(Model& model);
+
 }  // namespace kadro::engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/model/model.h"
+#include "engine/optimiser/messages.h"
 #include "engine/optimiser/quality_summary.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
@@ -136,15 +137,15 @@ bool RunSeries::run_file_save(Model& model, std::string_view base_name) {
     return saved;
 }
 
+/// The best run is loaded: the user sees its valuation, unless another cycle follows.
 SeriesStep RunSeries::next_cycle_decide(Model& model) {
     ++cycle_;
-    if (mode_ == RunMode::single_series)
-        return SeriesStep::done;
-    if (mode_ == RunMode::until_no_gain ? repeat_until_no_gain(model)
-                                        : repeat_with_larger_share(model))
+    const bool cycles = mode_ != RunMode::single_series;
+    if (cycles && (mode_ == RunMode::until_no_gain ? repeat_until_no_gain(model)
+                                                   : repeat_with_larger_share(model)))
         return cycle_start(model);
-    valuation_show(model);
-    host_.run_end_announce(model, {.tune = true, .prompt = true});
+    result_show(model);
+    host_.run_end_announce(model, {.tune = cycles, .prompt = true});
     return SeriesStep::done;
 }
 
@@ -201,6 +202,13 @@ void RunSeries::valuation_show(Model& model) {
     const QualitySummary summary = quality_summary_compute(model);
     week_selection_apply(model);
     valuation_window_show(model, summary);
+}
+
+void RunSeries::result_show(Model& model) {
+    const int without_room = periods_without_room(model);
+    valuation_show(model);
+    if (without_room > 0)
+        model.warn(optimiser_msg::periods_without_room, {.numbers = {without_room}});
 }
 
 void RunSeries::valuation_window_show(Model& model, const QualitySummary& summary) const {

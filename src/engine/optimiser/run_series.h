@@ -30,6 +30,8 @@ public:
 
     /// Values the timetable as it stands and shows the valuation window.
     void valuation_show(Model& model);
+    /// The same at the end of an optimisation, with a warning when periods lack their rooms.
+    void result_show(Model& model);
 
     /// Both are 0 outside a series.
     int current_run() const { return memory_.run_number; }

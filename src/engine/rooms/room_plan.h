@@ -56,10 +56,8 @@ public:
     }
 
     RoomChain chain(RoomId first) const { return {model, first, chain_limit}; }
-    /// The planned room and its alternatives.
-    RoomChain planned_chain(SlotRef use) const {
-        return {model, use.slot().room, use.lesson.has(LessonFlag::keep_room) ? 1 : chain_limit};
-    }
+    /// The planned room and its alternatives. Option K only chooses the sub-pass of a lesson.
+    RoomChain planned_chain(SlotRef use) const { return chain(use.slot().room); }
     /// The room of `rooms` that the slot has at `period`, or null.
     static RoomRecord* room_held(RoomChain rooms, SlotRef use, PeriodIndex period);
     /// The first of `rooms` that is free for the lesson at `period`, or null.

@@ -24,10 +24,16 @@ void header_fields_store(Model& model) {
     if (model.settings.language_letter != ' ')
         totals.set(school_totals::language_letter, model.settings.language_letter);
     totals.set(school_totals::timetables_to_propose, '1');
-    model.store.header(school_year::code)
-        .set_number(school_year::selected_day, model.weeks.chosen_day)
-        .set_number(school_year::selected_first, model.weeks.chosen_first)
-        .set_number(school_year::selected_last, model.weeks.chosen_last);
+    DataRecord& year = model.store.header(school_year::code);
+    // Weeks that were never chosen stay blank, so that a save that changes nothing leaves the
+    // file as it was.
+    const auto week_store = [&year](Field field, int number) {
+        if (number != 0 || !year.is_blank(field))
+            year.set_number(field, number);
+    };
+    week_store(school_year::selected_day, model.weeks.chosen_day);
+    week_store(school_year::selected_first, model.weeks.chosen_first);
+    week_store(school_year::selected_last, model.weeks.chosen_last);
 }
 
 /// A position that is only fixed because an element has option X is not stored as fixed.

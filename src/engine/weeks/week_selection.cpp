@@ -53,6 +53,8 @@ WeekContext chosen_context(const Model& model) {
     return {model.calendar.teaching_days_mark(0, endless_year, types), false, true};
 }
 
+/// One reason, and a holiday before the others: a holiday in the first or the last week lies inside
+/// the school year, and the timetable names only one reason.
 NoSchool no_school_on(const SchoolCalendar& calendar, const DaySet& days, int weekday) {
     if (calendar.weekday_teaching_check(days, weekday))
         return NoSchool::no;

@@ -63,6 +63,8 @@ int SchoolCalendar::calendar_setup(std::span<const DataRecord> records) {
     const DataRecord year = header_find(records, school_year::code);
     days_per_week_ = std::min(week.number(week_settings::days), weekday_count);
 
+    // The count alone turns week types on. No screen sets the switch of D4 column 25, so
+    // waiting for it would leave the school year's "Periodicidade das semanas" without effect.
     const int week_types = year.character(school_year::week_types) & 0x0F;
     has_week_types_ = week_types > 0;
     week_type_count_ = std::clamp(week_types, 1, max_week_types);

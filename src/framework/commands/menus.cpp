@@ -76,7 +76,22 @@ void Menus::menu_item_text_set(int id, const std::string& label) {
 
 std::vector<MenuItem> Menus::popup(int popup_id) const {
     std::vector<MenuItem> menu = menu_load(identity_.popups, popup_id);
-    return menu.empty() ? std::vector<MenuItem>{} : std::move(menu.front().items);
+    if (menu.empty())
+        return {};
+    std::vector<MenuItem> items = std::move(menu.front().items);
+    for (const int id : popup_greyed_)
+        if (MenuItem* const item = menu_item_find(items, id))
+            item->enabled = false;
+    return items;
+}
+
+void Menus::popup_item_grey_add(int id) {
+    if (std::ranges::count(popup_greyed_, id) == 0)
+        popup_greyed_.push_back(id);
+}
+
+void Menus::popup_item_grey_remove(int id) {
+    std::erase(popup_greyed_, id);
 }
 
 void Menus::present() {

@@ -21,8 +21,12 @@ public:
     /// Gives an item of the bar another label, in UTF-8.
     void menu_item_text_set(int id, const std::string& label);
 
-    /// The items of a pop-up of the menu table.
+    /// The items of a pop-up of the menu table, those of the grey list greyed.
     std::vector<MenuItem> popup(int popup_id) const;
+    /// A screen may keep items of every pop-up from being chosen while it runs. An id is listed
+    /// once.
+    void popup_item_grey_add(int id);
+    void popup_item_grey_remove(int id);
 
     /// Hands the bar to the window, if it changed.
     void present();
@@ -37,6 +41,7 @@ private:
     int screen_id_ = -1;
     std::vector<MenuItem> bar_;
     bool changed_ = false;
+    std::vector<int> popup_greyed_;
 };
 
 /// The item of that id, however deep; null when there is none.

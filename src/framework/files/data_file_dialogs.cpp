@@ -21,6 +21,9 @@ constexpr int wrong_extension = 104;
 constexpr int no_such_file = 105;
 constexpr int overwrite = 108;
 constexpr int wrong_record_length = 201;
+constexpr int bad_line = 231;
+constexpr int more_bad_lines = 232;
+constexpr int file_left_alone = 233;
 constexpr int header = 314;
 constexpr int footer = 315;
 constexpr int read_or_cancel = 318;
@@ -117,8 +120,19 @@ void header_lines_show(Console& console, const Path& file) {
 
 RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout) {
     RecordFile result = record_file_read(console.platform().files(), file, layout);
-    for (int shown = 0; shown < std::min(result.bad_records, max_bad_records); ++shown)
-        console.message_show(msg::wrong_record_length, BoxKind::notice);
+    if (result.bad_records == 0)
+        return result;
+    // The first such line is the one to mend; the others most often share its cause.
+    constexpr std::size_t name_width = 31;
+    std::vector messages{msg::wrong_record_length, msg::bad_line};
+    if (result.bad_records > 1)
+        messages.push_back(msg::more_bad_lines);
+    messages.push_back(msg::file_left_alone);
+    console.message_show(
+        {.messages = messages,
+         .kind = BoxKind::notice,
+         .arguments = {.text = path_text(file, name_width),
+                       .numbers = {result.first_bad_line, result.bad_records - 1}}});
     return result;
 }
 

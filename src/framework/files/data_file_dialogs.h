@@ -9,7 +9,7 @@ namespace kadro {
 
 class Console;
 
-/// Reads the file and shows message 201 for each of its first three bad records.
+/// Reads the file, and tells the user in one box when lines of the wrong length refuse it.
 RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout = {});
 
 struct DataFileRequest {

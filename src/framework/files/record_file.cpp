@@ -37,16 +37,29 @@ std::string_view settings_line_take(std::string_view& text) {
 }  // namespace
 
 RecordFile records_decode(std::string_view bytes, RecordLayout layout) {
-    const std::size_t line_size = layout.columns + line_end.size();
+    const auto columns = static_cast<std::size_t>(layout.columns);
     RecordFile file{.status = ReadStatus::ok};
-    file.records.reserve(bytes.size() / line_size);
+    file.records.reserve(bytes.size() / (columns + line_end.size()));
     std::optional<Scrambler> scrambler;
 
-    for (; bytes.size() >= line_size; bytes.remove_prefix(line_size)) {
-        if (!bytes.substr(0, line_size).ends_with(line_end) && ++file.bad_records > max_bad_records)
-            return {.status = ReadStatus::failed, .bad_records = file.bad_records};
-
-        std::string line(bytes.substr(0, layout.columns));
+    // Scrambled text never holds a CR, an LF or a Ctrl-Z, so the frame of each line is sure.
+    for (int line_number = 1; bytes.size() > columns; ++line_number) {
+        const std::string_view frame = bytes.substr(columns);
+        const std::size_t ending = frame.starts_with(line_end) ? line_end.size()
+                                   : frame[0] == '\n' && bytes[columns - 1] != '\r' ? 1
+                                                                                    : 0;
+        if (ending == 0) {
+            if (bytes[0] == end_of_file_mark)
+                break;
+            if (file.bad_records++ == 0)
+                file.first_bad_line = line_number;
+            file.status = ReadStatus::failed;
+            const std::size_t line_feed = bytes.find('\n');
+            bytes.remove_prefix(line_feed == bytes.npos ? bytes.size() : line_feed + 1);
+            continue;
+        }
+        std::string line(bytes.substr(0, columns));
+        bytes.remove_prefix(columns + ending);
         const bool plain = file.records.size() < first_scrambled_record;
         if (!plain && scrambler)
             scrambler->descramble(scrambled_part(line));
@@ -56,6 +69,7 @@ RecordFile records_decode(std::string_view bytes, RecordLayout layout) {
                             ? Scrambler::for_key(record)
                             : std::nullopt;
     }
+    file.end_mark = bytes.starts_with(end_of_file_mark);
     return file;
 }
 
@@ -107,10 +121,12 @@ bool record_file_head_write(Files& files, const Path& file, std::span<const Data
     return record_file_write(files, file, stored.records);
 }
 
-std::vector<DataRecord> settings_file_read(Files& files, const Path& file) {
+std::optional<std::vector<DataRecord>> settings_file_read(Files& files, const Path& file) {
     const FileContent content = file_load(files, file);
     std::vector<DataRecord> records;
-    if (content.status != ReadStatus::ok)
+    if (content.status == ReadStatus::failed)
+        return std::nullopt;
+    if (content.status == ReadStatus::missing)
         return records;
     for (std::string_view rest = content.bytes; !rest.empty();)
         if (const DataRecord line(settings_line_take(rest)); line.letter() != ' ')

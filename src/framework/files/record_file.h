@@ -1,6 +1,7 @@
 // Files of fixed-width records, read and written whole. Nothing here needs a screen.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,9 +14,6 @@ namespace kadro {
 
 inline constexpr char end_of_file_mark = '\x1A';
 
-/// A file with more lines of the wrong length than this cannot be read.
-inline constexpr int max_bad_records = 3;
-
 struct RecordLayout {
     int columns = DataRecord::width;  ///< of a line; `print_format_columns` for DRUCK.KZO
     bool end_mark = true;             ///< a written file ends in Ctrl-Z
@@ -23,16 +21,22 @@ struct RecordLayout {
 
 struct RecordFile {
     ReadStatus status = ReadStatus::failed;
-    std::vector<DataRecord> records;  ///< descrambled; empty unless the status is ok
-    int bad_records = 0;              ///< lines that do not end in CR LF where they should
+    /// Descrambled. After a line of the wrong length the status is `failed`, and these are only
+    /// the lines that have their length, for a glance at the header.
+    std::vector<DataRecord> records;
+    int bad_records = 0;     ///< lines that do not have the length of a record
+    int first_bad_line = 0;  ///< counted from 1; 0 when there is none
+    /// The Ctrl-Z stands right behind the last whole line: nothing was cut off the file's end.
+    bool end_mark = false;
 
     bool ok() const { return status == ReadStatus::ok; }
 };
 
-/// The records in the bytes of a file. What is left after the last whole record is ignored.
+/// The records in the bytes of a file. A line may end in CR LF or, as an editor may leave it, in
+/// LF alone. What follows the end mark is ignored.
 RecordFile records_decode(std::string_view bytes, RecordLayout layout = {});
 
-/// The bytes of a file, scrambled when its B8 record holds an access key.
+/// The bytes of a file, scrambled when its B8 record holds an access key. Lines end in CR LF.
 std::string records_encode(std::span<const DataRecord> records, RecordLayout layout = {});
 
 /// Finds the file whatever its letter case. To tell the user of bad records as well, use the
@@ -48,7 +52,7 @@ RecordFile record_file_read(Files& files, const Path& file, RecordLayout layout 
                                           std::span<const DataRecord> head);
 
 /// The records of the configuration or a status file, whose lines may have any length and either
-/// line end. A file that cannot be read has none.
-std::vector<DataRecord> settings_file_read(Files& files, const Path& file);
+/// line end. A missing file has none; one that is there but cannot be read gives nothing.
+std::optional<std::vector<DataRecord>> settings_file_read(Files& files, const Path& file);
 
 }  // namespace kadro

@@ -19,11 +19,6 @@ std::u32string case_folded(std::string_view utf8) {
     return folded;
 }
 
-bool file_write(Files& files, const Path& file, std::string_view bytes) {
-    const auto output = files.create(file);
-    return output && output->write(bytes) && output->close();
-}
-
 }  // namespace
 
 bool same_name_ignoring_case(const Path& first, const Path& second) {
@@ -48,7 +43,11 @@ FileContent file_load(Files& files, const Path& file) {
 bool file_save(Files& files, const Path& file, std::string_view bytes) {
     const Path target = file_find(files, file).value_or(file);
     const Path temporary = target.parent_path() / ('.' + target.filename().string() + ".tmp");
-    if (file_write(files, temporary, bytes) && files.rename(temporary, target))
+    const auto output = files.create(temporary, target);
+    // Whatever stood under the name already is left alone: it is not ours to remove.
+    if (!output)
+        return false;
+    if (output->write(bytes) && output->close() && files.rename(temporary, target))
         return true;
     files.remove(temporary);
     return false;

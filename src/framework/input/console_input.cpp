@@ -43,7 +43,14 @@ Key Console::help_keys_handle(Key key, const FieldOptions& options) {
     // F2 of the Shift or Ctrl row that the bar shows.
     if (key_bar_.row_shown() > 0)
         return function_key_in_row(key_bar_.row_shown(), 2);
-    return field_help_show(options) ? Key::enter : Key::none;
+    if (field_help_show(options))
+        return Key::enter;
+    help_asked_ = help_window_open_;
+    return Key::none;
+}
+
+bool Console::help_asked_closes() {
+    return std::exchange(help_asked_, false) && help_window_open_;
 }
 
 bool Console::field_help_show(const FieldOptions& options) {
@@ -66,12 +73,15 @@ FieldResult Console::field_input(std::string& text, int row, int column,
     while (result.key == Key::none) {
         show();
         FieldEditor editor(text, options, configuration_.lower_case_input);
+        const bool closes_help = help_asked_closes();
         const Key key = input_wait({row, column, width, &editor, options.drag}).key;
         if (!commands_.waiting)
             result.changed_to = std::max(result.changed_to, editor.field_edit_store(text));
         // After a drop the screen has been drawn anew, and the field's text is out of date.
         if (key != Key::dropped)
             show();
+        if (closes_help && !commands_.waiting)
+            continue;
         result.raw_key = help_keys_handle(key, options);
         result.key = key == Key::enter && length > 0 ? Key::right : result.raw_key;
     }
@@ -81,7 +91,10 @@ FieldResult Console::field_input(std::string& text, int row, int column,
 KeyPress Console::key_read(int row, int column, const FieldOptions& options) {
     KeyPress press;
     while (press.key == Key::none) {
+        const bool closes_help = help_asked_closes();
         press = input_wait({.row = row, .column = column, .length = 1, .drag = options.drag});
+        if (closes_help && !commands_.waiting)
+            press = {};
         press.key = help_keys_handle(press.key, options);
     }
     return press;

@@ -6,6 +6,8 @@
 #include "framework/screen/colour.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace kadro {
 
@@ -29,6 +31,9 @@ struct FieldOptions {
     bool continues = false;
     /// Shows blanks for what is typed.
     bool hidden = false;
+    /// What Ctrl+U puts back when the field is asked again after a refused value: the text it had
+    /// before that value was typed. Without it, Ctrl+U puts back the text the input began with.
+    std::optional<std::string> earlier;
     /// F1 and F2 end the input like any function key, instead of giving help.
     bool passes_help_keys = false;
     /// Stands in for the help window of `Console::help_set`.

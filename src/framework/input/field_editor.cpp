@@ -12,7 +12,8 @@ namespace kadro {
 
 FieldEditor::FieldEditor(std::string_view text, const FieldOptions& options,
                          bool lower_case_allowed)
-    : original_(text), text_(options.hidden ? "" : trimmed_right(text)), options_(options),
+    : original_(text), earlier_(trimmed_right(options.earlier.value_or(original_))),
+      text_(options.hidden ? "" : trimmed_right(text)), options_(options),
       keeps_case_(options.lower_case && lower_case_allowed),
       caret_(options.continues ? length_of(text_) : 0), untouched_(!options.continues) {}
 
@@ -86,8 +87,12 @@ bool FieldEditor::shortcut_handle(char32_t character, Window& clipboard) {
 
     switch (letter) {
     case 'U':
-        text_ = options_.hidden ? "" : trimmed_right(original_);
-        caret_ = 0;
+        // Back to where the input began, so that the next character typed replaces the text again.
+        text_ =
+            options_.hidden ? "" : earlier_.substr(0, std::min(earlier_.size(), original_.size()));
+        caret_ = options_.continues ? length_of(text_) : 0;
+        typed_to_ = 0;
+        untouched_ = !options_.continues;
         return true;
     case 'X':
         text_.clear();

@@ -37,7 +37,8 @@ private:
     Key cleared();
 
     std::string original_;
-    std::string text_;  ///< Without the blanks that fill the field.
+    std::string earlier_;  ///< What Ctrl+U puts back.
+    std::string text_;     ///< Without the blanks that fill the field.
     const FieldOptions& options_;
     bool keeps_case_;
     int caret_ = 0;

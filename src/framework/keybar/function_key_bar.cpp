@@ -107,10 +107,25 @@ void FunctionKeyBar::row_show(int row) {
 }
 
 void FunctionKeyBar::prompt_draw(int text) {
-    const std::string line = texts_.message_text_get(text).value_or(message_number_show(text));
+    prompt_line_draw(texts_.message_text_get(text).value_or(message_number_show(text)));
+}
+
+void FunctionKeyBar::prompt_line_draw(const std::string& line) {
     const WindowScope scope(windows_, whole_screen);
     windows_.window_text_put(padded(trimmed(underscores_blanked(line)), bar_width), prompt_row, 1,
                              Colour::normal, TextFlow::prose);
+}
+
+/// As many whole sentences of a help text as the line holds; its first line when not one does.
+std::string FunctionKeyBar::help_line_of(int help) const {
+    const std::vector<std::string> lines = texts_.lines(help);
+    std::string whole;
+    for (const std::string& line : lines)
+        whole += (whole.empty() ? "" : " ") + std::string(trimmed(line));
+    if (std::ssize(whole) <= bar_width)
+        return whole;
+    const std::size_t end = whole.rfind(". ", bar_width - 1);
+    return end == std::string::npos ? lines.front() : whole.substr(0, end + 1);
 }
 
 void FunctionKeyBar::labels_draw() {
@@ -183,7 +198,13 @@ void FunctionKeyBar::function_key_highlight(Key key) {
         return;
     label_draw(before);
     label_draw(highlighted_);
-    prompt_draw(slot && slot->function.text != 0 ? slot->function.text : bar_texts_[row_shown_]);
+    // The help line tells more of the function than its label; a function without help of its own
+    // has its one line there.
+    if (slot && slot->function.help != 0 && texts_.exists(slot->function.help))
+        prompt_line_draw(help_line_of(slot->function.help));
+    else
+        prompt_draw(slot && slot->function.text != 0 ? slot->function.text
+                                                     : bar_texts_[row_shown_]);
 }
 
 std::vector<KeyFunction> FunctionKeyBar::functions() const {

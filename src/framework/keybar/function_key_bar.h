@@ -80,6 +80,8 @@ private:
     void label_draw(Key key);
     void labels_draw();
     void prompt_draw(int text);
+    void prompt_line_draw(const std::string& line);
+    std::string help_line_of(int help) const;
 
     TextWindows& windows_;
     const MessageTexts& texts_;

@@ -27,7 +27,11 @@ struct Replacement {
 constexpr Replacement outer_row{"┤┐└┴┬├─┼┌┘"_cp, "║╗╚══║═║╔╝"_cp};
 constexpr Replacement outer_row_at_double_column{"│┬┴"_cp, "║╦╩"_cp};
 constexpr Replacement inner_row_at_double_column{"│┤├┼┐└┌┘┬┴"_cp, "║║║║╗╚╔╝──"_cp};
-constexpr Replacement double_rule{"─┼┬┴"_cp, "════"_cp};
+/// A rule drawn double. Bytes 182, 207, 209, 199 and 215 are the junctions of a single rule with
+/// double verticals in the printers' graphic sets; they become double junctions, unless the
+/// language reads them as letters.
+constexpr Replacement double_rule{"\xC4\xC5\xC2\xC1\xB6\xCF\xD1\xC7\xD7",
+                                  "\xCD\xCD\xCD\xCD\xB9\xCA\xCB\xCC\xCE"};
 
 bool is_frame(char character) {
     return character == '|' || frame_char_classify(character);
@@ -143,7 +147,7 @@ void FrameMerger::outer_frame_double(PrintLine& line, std::string_view above,
                 (inner ? inner_row_at_double_column : outer_row_at_double_column)(character);
         if (!inner)
             character = outer_row(character);
-        else if (line.double_rule)
+        else if (line.double_rule && is_frame(character))
             character = double_rule(character);
     }
 }

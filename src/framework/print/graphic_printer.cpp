@@ -87,6 +87,8 @@ void GraphicPrinter::font_fit_once() {
         height = height * (columns + 1) / (usual_line_width + 1);
     setup_.font_height = font_height_bounded(height);
     setup_.font_size = first_font_size;
+    if (const auto face = language_printer_face())
+        setup_.font_face = *face;
     metrics_.reset();
 }
 

@@ -1,9 +1,12 @@
 #include "framework/print/page_keeper.h"
 
+#include "data_format/text.h"
+
 namespace kadro {
 namespace {
 
 constexpr int lines_kept_for_footer = 2;
+constexpr int page_number_width = 3;
 constexpr int feeds_after_headings = 2;
 
 }  // namespace
@@ -19,6 +22,7 @@ void PageKeeper::header_set(const PrintHeader& header) {
     heading_set(1, header.first);
     heading_set(2, header.second);
     header_ = header;
+    page_number_column = header.page_number_column();
 }
 
 void PageKeeper::heading_set(int number, const PrintLine& line) {
@@ -81,11 +85,17 @@ void PageKeeper::page_begin(PrintDevice& device, const LineStyle& style) {
     if (header_)
         device.text_put(header_->first_line(carriage::next_line, page_number_), style);
     else if (headings_.front())
-        device.text_put(*headings_.front(), style);
+        device.text_put(numbered(*headings_.front()), style);
     for (int index = 1; index < heading_count_; ++index)
         if (headings_[index])
             feed_and_put(device, *headings_[index], style);
     feed(device, feeds_after_headings);
+}
+
+PrintLine PageKeeper::numbered(PrintLine heading) const {
+    if (page_number_column > 0)
+        heading.put(page_number_column, decimal_format_blanked(page_number_, page_number_width));
+    return heading.carriage_set(carriage::next_line);
 }
 
 void PageKeeper::feed_and_put(PrintDevice& device, const PrintLine& line, const LineStyle& style) {

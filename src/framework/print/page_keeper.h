@@ -15,9 +15,16 @@ inline constexpr int usual_page_length = 66;
 /// A page longer than this never fills: the headings come once.
 inline constexpr int longest_page = 990;
 
+/// Where the page number of a first heading line stands, in the page's own columns.
+inline constexpr int usual_page_number_column = 78;
+inline constexpr int wide_page_number_column = 97;
+
 class PageKeeper {
 public:
     std::optional<PrintLine> footer;
+    /// For a first heading line that is not the header: its three digits begin here; 0 until a
+    /// line width has been set.
+    int page_number_column = 0;
 
     /// Makes the header heading lines 1 and 2, and the only ones.
     void header_set(const PrintHeader& header);
@@ -42,6 +49,8 @@ public:
 private:
     bool page_is_full(const PrintDevice& device, int feeds, int page_length) const;
     void page_begin(PrintDevice& device, const LineStyle& style);
+    /// A first heading line of the caller's own, with the page number, as it is printed.
+    PrintLine numbered(PrintLine heading) const;
     void feed_and_put(PrintDevice& device, const PrintLine& line, const LineStyle& style);
     void feed(PrintDevice& device, int lines);
 

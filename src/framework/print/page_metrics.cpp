@@ -13,6 +13,9 @@ namespace kadro {
 namespace {
 
 constexpr std::string_view default_face = "Arial";
+/// For the languages written with the letters of Central Europe.
+constexpr std::string_view central_european_face = "Arial CE";
+constexpr std::string_view central_european_languages = "cC";
 constexpr int regular_weight = 400;
 constexpr int bold_weight = 700;
 constexpr double millimetres_per_inch = 25.4;
@@ -83,8 +86,16 @@ int MeasuredFont::pitch_char_width(int pitch) const {
     return std::max(width, 1);
 }
 
-Font printer_font_of(const PageSetup& setup) {
-    return {.face = to_utf8(setup.font_face.empty() ? default_face : setup.font_face),
+std::optional<std::string_view> language_printer_face(char language) {
+    if (central_european_languages.find(language) == std::string_view::npos)
+        return std::nullopt;
+    return central_european_face;
+}
+
+Font printer_font_of(const PageSetup& setup, char language) {
+    return {.face = to_utf8(setup.font_face.empty()
+                                ? language_printer_face(language).value_or(default_face)
+                                : setup.font_face),
             .height = setup.font_height > 0 ? setup.font_height : default_font_height,
             .weight = regular_weight};
 }

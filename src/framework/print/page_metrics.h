@@ -1,9 +1,11 @@
 // How the characters of a printout fall on the graphic printer's paper.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "data_format/letters.h"
 #include "framework/print/page_setup.h"
 
 namespace kadro {
@@ -49,7 +51,10 @@ inline constexpr int default_font_height = 33;
 /// Margins that leave less than a quarter of the paper are narrowed.
 PageMetrics page_metrics_compute(Printers& printers, const PageSetup& setup);
 
-Font printer_font_of(const PageSetup& setup);
+/// The face that a language's letters need, which the first set-up stores and a printer font that
+/// names no face takes.
+std::optional<std::string_view> language_printer_face(char language = language_letter);
+Font printer_font_of(const PageSetup& setup, char language = language_letter);
 int millimetres_of(int dots);
 
 }  // namespace kadro

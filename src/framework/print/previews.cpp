@@ -32,12 +32,7 @@ char colour_code_of(char attribute) {
 }  // namespace
 
 PreviewWindow::PreviewWindow(Console& console) : console_(console) {
-    const WindowScope scope(console.windows());
-    console.windows().window_layout_open(preview_layout, {.slot = preview_slot,
-                                                          .row = 2,
-                                                          .column = 1,
-                                                          .height = height(console),
-                                                          .width = width(console)});
+    open();
 }
 
 PreviewWindow::~PreviewWindow() {
@@ -53,18 +48,50 @@ int PreviewWindow::width(const Console& console) {
     return console.columns() - 2;
 }
 
-void PreviewWindow::text_show(std::string_view text, int row, int column, char colour_code) {
+void PreviewWindow::open() {
+    const WindowScope scope(console_.windows());
+    console_.windows().window_layout_open(preview_layout, {.slot = preview_slot,
+                                                           .row = 2,
+                                                           .column = 1,
+                                                           .height = height(console_),
+                                                           .width = width(console_)});
+}
+
+void PreviewWindow::reopen() {
+    if (console_.windows().text_window_is_open(preview_slot))
+        return;
+    open();
+    if (paper_)
+        paper_draw();
+    for (const Shown& shown : page_)
+        draw(shown.text, shown.row, shown.column, shown.colour_code);
+}
+
+void PreviewWindow::draw(std::string_view text, int row, int column, char colour_code) {
     const WindowScope scope(console_.windows(), preview_slot);
     console_.window_text_show(text, row + 1, column + 1, Colour::normal.coded(colour_code),
                               TextFlow::cells);
 }
 
-void PreviewWindow::paper_show() {
+void PreviewWindow::paper_draw() {
     for (int row = 1; row <= height(console_); ++row)
-        text_show(padded("", width(console_)), row, 1, black_on_white);
+        draw(padded("", width(console_)), row, 1, black_on_white);
+}
+
+void PreviewWindow::text_show(std::string_view text, int row, int column, char colour_code) {
+    reopen();
+    page_.push_back({std::string(text), row, column, colour_code});
+    draw(text, row, column, colour_code);
+}
+
+void PreviewWindow::paper_show() {
+    reopen();
+    paper_ = true;
+    paper_draw();
 }
 
 void PreviewWindow::drawing_show(Drawing drawing) {
+    reopen();
     const WindowScope scope(console_.windows(), preview_slot);
     console_.windows().overlay_add({.area = {2, 2, height(console_), width(console_)},
                                     .drawing = std::move(drawing),
@@ -72,12 +99,15 @@ void PreviewWindow::drawing_show(Drawing drawing) {
 }
 
 bool PreviewWindow::page_wait() {
+    reopen();
     const WindowScope scope(console_.windows(), preview_slot);
     console_.windows().text_window_raise(preview_slot);
     const std::string prompt = console_.message_line(print_msg::press_enter);
     console_.window_text_show(prompt, -1, 3, Colour::selected, TextFlow::cells);
     const Key key = console_.key_read(-1, 3 + length_of(prompt)).key;
     console_.windows().text_window_blank(preview_slot);
+    page_.clear();
+    paper_ = false;
     return key != Key::escape;
 }
 

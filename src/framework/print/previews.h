@@ -1,11 +1,15 @@
 // The two ways of printing to the screen: as characters, and as the graphic printer's pages.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/print/page_device.h"
 
 namespace kadro {
 
-/// The window of a preview. It stays open while the caller shows its progress elsewhere.
+/// The window of a preview. It stays open while the caller shows its progress elsewhere, and a
+/// screen of the caller that closes it only hides the page until the preview goes on.
 class PreviewWindow {
 public:
     explicit PreviewWindow(Console& console);
@@ -26,7 +30,22 @@ public:
     bool page_wait();
 
 private:
+    struct Shown {
+        std::string text;
+        int row;
+        int column;
+        char colour_code;
+    };
+
+    void open();
+    /// Opens the window again, with the page so far, when it has been closed meanwhile.
+    void reopen();
+    void draw(std::string_view text, int row, int column, char colour_code);
+    void paper_draw();
+
     Console& console_;
+    bool paper_ = false;
+    std::vector<Shown> page_;  ///< the texts of the page, in the order shown
 };
 
 /// The destination CON.

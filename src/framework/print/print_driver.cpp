@@ -210,6 +210,10 @@ void PrintDriver::print_stop(PrintDevice::State reason) {
 
 // The page ----------------------------------------------------------------------------------------
 
+namespace {
+constexpr int wide_line_width = 100;
+}  // namespace
+
 int PrintDriver::line_width() const {
     return std::min(uses_graphic_printer() ? graphic_.metrics().chars_per_line : line_width_,
                     widest_line_);
@@ -218,6 +222,16 @@ int PrintDriver::line_width() const {
 void PrintDriver::line_width_set(int columns, int most_on_any_printer) {
     control_listed('Z', decimal_format(columns, 3));
     held_line_output();
+    // A first heading line of the caller's own keeps its page number within 80 columns, or at
+    // the wide column on wide lines; a header built afterwards places it anew.
+    int& page_number_column = pages_.page_number_column;
+    if (page_number_column < usual_page_number_column ||
+        page_number_column == wide_page_number_column) {
+        page_number_column = usual_page_number_column - 1;
+        columns = std::max(columns, usual_line_width);
+    }
+    if (columns >= wide_line_width)
+        page_number_column = wide_page_number_column;
     line_width_ = std::max(columns, 1);
     widest_line_ = std::clamp(most_on_any_printer, 1, max_print_width);
 }

@@ -76,9 +76,12 @@ Sections sections_fit(const HeaderParts& parts, int width) {
 PrintLine PrintHeader::first_line(char control, std::optional<int> page) const {
     PrintLine line = first;
     if (page)
-        line.put(length_of(line.text) - page_number_width,
-                 decimal_format_blanked(*page, page_number_width));
+        line.put(page_number_column(), decimal_format_blanked(*page, page_number_width));
     return line.carriage_set(control);
+}
+
+int PrintHeader::page_number_column() const {
+    return length_of(first.text) - page_number_width;
 }
 
 PrintHeader header_line_build(const HeaderParts& parts, int width) {

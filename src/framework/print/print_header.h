@@ -27,6 +27,7 @@ struct PrintHeader {
 
     /// The first line with a carriage control, and with a page number unless that is left out.
     PrintLine first_line(char control, std::optional<int> page = std::nullopt) const;
+    int page_number_column() const;
 };
 
 /// A width below 73 counts as 80 and one above 130 as 130.

@@ -159,7 +159,7 @@ void line_width_edit(PrintDriver& printer) {
 
 }  // namespace
 
-void printer_settings_menu(PrintDriver& printer) {
+void printer_settings_menu(PrintDriver& printer, PageSizeItems page_size) {
     const int command = printer_menu_run(printer);
     if (command == command::none)
         return;
@@ -167,13 +167,14 @@ void printer_settings_menu(PrintDriver& printer) {
         printer_type_choose(printer, command);
     settings_screen_show(printer);
 
-    switch (command) {
-    case item::compressed: return sequence_test_send(printer, sequence_name::compressed);
-    case item::normal: return sequence_test_send(printer, sequence_name::normal);
-    case item::lines_per_page: return page_length_edit(printer);
-    case item::columns_per_line: return line_width_edit(printer);
-    default: return;
-    }
+    if (command == item::compressed)
+        sequence_test_send(printer, sequence_name::compressed);
+    else if (command == item::normal)
+        sequence_test_send(printer, sequence_name::normal);
+    else if (command == item::lines_per_page && page_size == PageSizeItems::edit)
+        page_length_edit(printer);
+    else if (command == item::columns_per_line && page_size == PageSizeItems::edit)
+        line_width_edit(printer);
 }
 
 int printer_menu_run(PrintDriver& printer) {

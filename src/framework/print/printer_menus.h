@@ -12,9 +12,13 @@ namespace kadro {
 inline constexpr int print_start_popup = 17;
 inline constexpr int printer_popup = 18;
 
+/// Whether the printer menu's lines per page and columns per line change the stored page size.
+/// Main menu II sizes each print by its format and leaves these items without effect.
+enum class PageSizeItems { edit, ignore };
+
 /// The whole of "Configurar a impressora": runs the printer menu and carries out what was chosen.
 /// The settings are stored in the header records.
-void printer_settings_menu(PrintDriver& printer);
+void printer_settings_menu(PrintDriver& printer, PageSizeItems page_size = PageSizeItems::edit);
 
 /// Repeats the pop-up while items of the graphic printer are chosen. Gives the item for a printer
 /// driven by control codes that ended it, or `command::none`.

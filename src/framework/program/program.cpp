@@ -1,6 +1,7 @@
 #include "framework/program/program.h"
 
 #include "framework/console.h"
+#include "framework/files/file_name.h"
 #include "framework/messages.h"
 #include "framework/settings/settings_files.h"
 
@@ -12,13 +13,18 @@ int program_start(Platform& platform, const ModuleIdentity& identity,
     const bool is_first_instance = launcher.instance_claim(identity.name);
 
     Files& files = platform.files();
-    Console console(platform, identity, config_load(files),
-                    status_load(files, identity.module_letter));
+    UnreadFiles unread;
+    Configuration configuration = config_load(files, unread);
+    ScreenStatus status = status_load(files, identity.module_letter, unread);
+    Console console(platform, identity, std::move(configuration), std::move(status));
     console.texts().language_file_load(files);
     if (!is_first_instance) {
         console.message_show(framework_msg::already_running, BoxKind::notice);
         return 0;
     }
+    for (const Path& file : unread)
+        console.message_show(framework_msg::settings_unreadable, BoxKind::notice,
+                             {.text_e = path_text(file)});
 
     launcher.launcher_link_accept(identity.name);
     ModuleCode next = ModuleCode::same_again;

@@ -104,7 +104,14 @@ std::vector<TextCell> TextWindow::row_shown(int row, Attribute frame, Attribute 
         return shown;
 
     const auto piece = [frame](char character) { return TextCell{character, frame}; };
-    if (row == 1) {
+    if (row == 1 && title_column > 0) {
+        std::fill(shown.begin(), shown.end(), piece(U'─'_cp));
+        for (int i = 0; i < length_of(title) && title_column + i < area.width; ++i)
+            if (title[i] != ' ')
+                shown[title_column - 1 + i] = {.character = title[i],
+                                               .attribute = title_attribute,
+                                               .starts_run = i == 0 || title[i - 1] == ' '};
+    } else if (row == 1) {
         std::fill(shown.begin(), shown.end(), piece(U'─'_cp));
         std::string text = title_shown(default_title);
         if (length_of(text) + 2 <= inner_width())

@@ -58,6 +58,9 @@ public:
     CellArea area;  ///< On the screen, with the frame.
     /// A title that begins with '=' hides what was written into the top frame.
     std::string title;
+    /// 0 centres the title. Otherwise the title is a header line that stands in the top frame from
+    /// this column on, its blanks showing as the frame.
+    int title_column = 0;
     int layout = 0;  ///< The layout it was opened from, or 0.
     std::optional<ScrollRange> scroll_bar;
     /// Its own place, while it stands aside for a field.

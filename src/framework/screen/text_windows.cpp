@@ -131,8 +131,17 @@ void TextWindows::text_window_blank(int slot) {
 }
 
 void TextWindows::title_set(int slot, std::string title) {
-    if (TextWindow* const window = find(slot))
+    if (TextWindow* const window = find(slot)) {
         window->title = std::move(title);
+        window->title_column = 0;
+    }
+}
+
+void TextWindows::header_line_set(int slot, std::string text, int column) {
+    if (TextWindow* const window = find(slot)) {
+        window->title = std::move(text);
+        window->title_column = std::max(column, 2);
+    }
 }
 
 void TextWindows::window_move(int slot, CellPosition corner) {

@@ -69,6 +69,8 @@ public:
     void text_window_raise(int slot);
     void text_window_blank(int slot);
     void title_set(int slot, std::string title);
+    /// A title that stands in the top frame from a column on, its blanks showing as the frame.
+    void header_line_set(int slot, std::string text, int column);
     /// The layout that the window came from remembers the new place.
     void window_move(int slot, CellPosition corner);
 

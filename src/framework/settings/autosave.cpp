@@ -22,13 +22,14 @@ Path save_copy(Files& files, int number) {
     return file_find(files, name).value_or(name);
 }
 
-bool copies_move_up(Files& files, int count) {
+/// A copy that cannot be moved (a protected one, say) stays where it is, and the copy that would
+/// have followed it is dropped in its place: the new copy 1 is never held up by an old one.
+void copies_move_up(Files& files, int count) {
     for (int number = count; number > 1; --number) {
         const Path newer = save_copy(files, number - 1);
-        if (files.modified(newer) && !files.rename(newer, save_copy(files, number)))
-            return false;
+        if (files.modified(newer))
+            static_cast<void>(files.rename(newer, save_copy(files, number)));
     }
-    return true;
 }
 
 bool save_copies_write_with_notice(Console& console, std::span<const DataRecord> records) {
@@ -46,7 +47,8 @@ bool save_copies_write_with_notice(Console& console, std::span<const DataRecord>
 bool save_copies_write(Files& files, std::span<const DataRecord> records, int count) {
     if (!record_file_write(files, new_copy, records, {.end_mark = false}))
         return false;
-    if (copies_move_up(files, count) && files.rename(new_copy, save_copy(files, 1)))
+    copies_move_up(files, count);
+    if (files.rename(new_copy, save_copy(files, 1)))
         return true;
     files.remove(new_copy);
     return false;

@@ -14,6 +14,7 @@ class Console;
 class Files;
 
 /// Makes the records copy 1 of `count`; the older copies move up only once it is safely written.
+/// An old copy that cannot be moved does not stop it.
 [[nodiscard]] bool save_copies_write(Files& files, std::span<const DataRecord> records, int count);
 
 class Autosave {

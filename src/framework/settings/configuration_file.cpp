@@ -135,9 +135,12 @@ private:
 
 }  // namespace
 
-Configuration config_load(Files& files) {
+Configuration config_load(Files& files, UnreadFiles& unread) {
     ConfigurationReader reader;
-    for (const DataRecord& record : settings_file_read(files, configuration_file))
+    const auto records = settings_file_read(files, configuration_file);
+    if (!records)
+        unread.emplace_back(configuration_file);
+    for (const DataRecord& record : records.value_or(std::vector<DataRecord>{}))
         reader.config_record_apply(record);
     return reader.configuration();
 }

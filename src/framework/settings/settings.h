@@ -62,10 +62,12 @@ struct WindowPlace {
 
 /// STATUSn.ZO. It is written when the module ends.
 struct ScreenStatus {
+    static constexpr int standard_columns = 80;
+    /// Of a width that the user chooses.
     static constexpr int fewest_columns = 81;
     static constexpr int most_columns = 120;
 
-    int columns = 80;
+    int columns = standard_columns;
     ScreenFont variable_font;
     ScreenFont fixed_font;
     std::vector<WindowPlace> window_places;

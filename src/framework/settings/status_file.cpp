@@ -50,10 +50,6 @@ constexpr Field slot(int index) {
 }
 }  // namespace buttons_record
 
-Path status_file(char module_letter) {
-    return std::string("STATUS") + module_letter + ".ZO";
-}
-
 int signed_number(const DataRecord& record, Field field) {
     const std::string_view text = record.text(field);
     const int magnitude = decimal_parse(text.substr(0, field.width - 1));
@@ -70,8 +66,10 @@ void screen_apply(const DataRecord& record, ScreenStatus& status) {
             font.character_set = character_set == ' ' ? 0 : character_set;
         }
     }
-    status.columns =
-        std::clamp(status.columns, ScreenStatus::fewest_columns, ScreenStatus::most_columns);
+    // The standard width reads back as itself, so that the next start has the same screen.
+    if (status.columns != ScreenStatus::standard_columns)
+        status.columns =
+            std::clamp(status.columns, ScreenStatus::fewest_columns, ScreenStatus::most_columns);
 }
 
 void face_apply(const DataRecord& record, ScreenStatus& status) {
@@ -137,10 +135,17 @@ void suppressed_buttons_write(const std::vector<int>& buttons, std::vector<DataR
 
 }  // namespace
 
-ScreenStatus status_load(Files& files, char module_letter) {
+Path status_file(char module_letter) {
+    return std::string("STATUS") + module_letter + ".ZO";
+}
+
+ScreenStatus status_load(Files& files, char module_letter, UnreadFiles& unread) {
     ScreenStatus status;
     int generation = 0;
-    for (const DataRecord& record : settings_file_read(files, status_file(module_letter))) {
+    const auto records = settings_file_read(files, status_file(module_letter));
+    if (!records)
+        unread.push_back(status_file(module_letter));
+    for (const DataRecord& record : records.value_or(std::vector<DataRecord>{})) {
         if (record.is(screen_record::code)) {
             screen_apply(record, status);
             generation = record.number(screen_record::generation);

@@ -36,6 +36,8 @@ std::string number_text(int number, int width, Alignment alignment) {
                                         : decimal_format_blanked(number, room);
 }
 
+/// A value fills the whole run: a short one with blanks, and a number wider than its run widens
+/// it. Letters or digits of the run left standing beside a value would read as part of it.
 std::string value_of(char letter, int width, const MessageArguments& arguments,
                      Alignment alignment) {
     if (letter >= '1' && letter <= '4')

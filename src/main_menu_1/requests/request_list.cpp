@@ -6,6 +6,8 @@
 #include "framework/console.h"
 #include "framework/print/print_start.h"
 #include "records/entry/entity_goto.h"
+#include "records/entry/key_bars.h"
+#include "records/entry/messages.h"
 #include "records/fields/day_part_letter.h"
 #include "records/requests/time_requests.h"
 #include "records/workspace.h"
@@ -153,6 +155,8 @@ std::vector<std::string> menu1_request_print_lines(const Workspace& workspace, i
 
 void menu1_request_list_print(Workspace& workspace, ElementKind kind) {
     PrintDriver& printer = workspace.printer();
+    workspace.console().key_bar().function_key_bar_show({records::entry_msg::range_bar},
+                                                        records::help_key_functions());
     const std::optional range = records::range_select(workspace.console(), workspace.data(), kind);
     if (!range || !print_start(printer, {.heading_text = msg::column_titles}))
         return;

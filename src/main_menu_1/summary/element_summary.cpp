@@ -17,7 +17,6 @@ using records::RecordTable;
 constexpr std::string_view short_format = "HH:UUUU,";
 /// A stored format that is blank this far counts as none.
 constexpr std::size_t format_significant = 20;
-constexpr char periods_letter = 'H';
 
 /// The home room stands in where a line names no room.
 std::string_view line_key(const DataRecord& line, ElementKind kind) {
@@ -62,7 +61,7 @@ std::string run_text(const RecordTable& data, const SummaryLesson& lesson, std::
         return by_name ? std::string(data[data.element_find(kind, key)].text(entity_head::name))
                        : key;
     };
-    if (run.front() == periods_letter)
+    if (run.front() == element_summary_letter::periods)
         return decimal_format_blanked(lesson.periods, length_of(run));
     switch (const auto kind = static_cast<ElementKind>(run.front())) {
     case ElementKind::lesson: return lesson.number;

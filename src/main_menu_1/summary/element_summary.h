@@ -17,6 +17,13 @@ class WeekGrid;
 
 namespace kadro::main_menu_1 {
 
+/// The letters of a summary's format line, in their internal form.
+namespace element_summary_letter {
+inline constexpr char periods = 'H';
+/// Lesson number, class, teacher, room and subject.
+inline constexpr std::string_view kinds = "UKLRF";
+}  // namespace element_summary_letter
+
 /// More lessons than this count in the sums; each of them in turn takes the last place of the list.
 inline constexpr std::size_t max_listed_lessons = 98;
 

@@ -24,30 +24,40 @@ constexpr CellPosition kind_place{4, 20};
 constexpr int format_row = 6;
 constexpr int first_legend_row = 8;
 
-/// Only the letters that stand for an element are the user's own. The periods keep their H, which
-/// among the kinds would be a zone.
-std::string letters_convert(std::string_view format, const auto& convert) {
-    constexpr std::string_view kinds = "UKLRF";
-    std::string converted;
-    for (const char character : format) {
-        const auto [internal, result] = convert(character);
-        converted += kinds.find(internal) == std::string_view::npos ? character : result;
-    }
-    return converted;
+/// The letters that stand for an element, and the periods' H, are the user's own; every other
+/// character stays as it is.
+char letter_localised(const MessageTexts& texts, char letter) {
+    using records::LetterClass;
+    if (letter == element_summary_letter::periods)
+        return letter_localize(texts, letter, LetterClass::weekly_periods);
+    if (element_summary_letter::kinds.find(letter) != std::string_view::npos)
+        return letter_localize(texts, letter, LetterClass::element_kind);
+    return letter;
+}
+
+char letter_internal(const MessageTexts& texts, char letter) {
+    using records::LetterClass;
+    if (const char kind = letter_internalize(texts, letter, LetterClass::element_kind);
+        element_summary_letter::kinds.find(kind) != std::string_view::npos)
+        return kind;
+    if (letter_internalize(texts, letter, LetterClass::weekly_periods) ==
+        element_summary_letter::periods)
+        return element_summary_letter::periods;
+    return letter;
 }
 
 std::string format_localised(const MessageTexts& texts, std::string_view format) {
-    return letters_convert(format, [&](char letter) {
-        return std::pair{letter,
-                         letter_localize(texts, letter, records::LetterClass::element_kind)};
-    });
+    std::string converted;
+    for (const char character : format)
+        converted += letter_localised(texts, character);
+    return converted;
 }
 
 std::string format_internal(const MessageTexts& texts, std::string_view format) {
-    return letters_convert(format, [&](char letter) {
-        const char internal = letter_internalize(texts, letter, records::LetterClass::element_kind);
-        return std::pair{internal, internal};
-    });
+    std::string converted;
+    for (const char character : format)
+        converted += letter_internal(texts, character);
+    return converted;
 }
 
 void screen_show(records::Workspace& workspace, ElementKind kind) {

@@ -105,6 +105,7 @@ void element_show(Workspace& workspace, int element) {
     Console& console = workspace.console();
     const DataRecord& head = workspace.data()[element];
     const ElementSummary summary = summary_of(workspace, element);
+    // On a screen of 80 columns a line of 60 from its column would lose its end at the edge.
     const int width = std::min(screen_text_width, console.columns() - column::lessons + 1);
     std::vector lines = summary_lines(workspace.data(), element, summary, width);
     const auto rows =

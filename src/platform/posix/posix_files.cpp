@@ -46,6 +46,13 @@ void folder_flush(const Path& folder) {
         fsync(opened.number());
 }
 
+/// A plain file of the user's own that has no other name, as a save that was cut off leaves.
+bool is_leftover(const Path& file) {
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == geteuid() && status.st_nlink == 1;
+}
+
 }  // namespace
 
 Path PosixFiles::working_folder() {
@@ -54,9 +61,12 @@ Path PosixFiles::working_folder() {
 }
 
 FileContent PosixFiles::read(const Path& file) {
-    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so that a pipe under the name cannot hold the module up before it is refused.
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!input)
         return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : ReadStatus::failed};
+    if (struct stat status{}; fstat(input.number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {ReadStatus::failed};
     constexpr std::size_t block_size = 65536;
     std::string bytes;
     for (std::array<char, block_size> block;;) {
@@ -70,17 +80,27 @@ FileContent PosixFiles::read(const Path& file) {
     }
 }
 
-std::unique_ptr<OutputFile> PosixFiles::create(const Path& file) {
-    Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE));
-    return output ? std::make_unique<PosixOutputFile>(std::move(output)) : nullptr;
+std::unique_ptr<OutputFile> PosixFiles::create(const Path& file, const Path& replaced) {
+    const auto create_new = [&] {
+        return Descriptor(
+            open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE));
+    };
+    Descriptor output = create_new();
+    if (!output && errno == EEXIST && is_leftover(file) && unlink(file.c_str()) == 0)
+        output = create_new();
+    if (!output)
+        return nullptr;
+    // Through the open file, so that the permissions reach nothing but the new file.
+    if (struct stat old{}; stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+                           fchmod(output.number(), old.st_mode & ACCESSPERMS) != 0)
+        return nullptr;
+    return std::make_unique<PosixOutputFile>(std::move(output));
 }
 
 bool PosixFiles::rename(const Path& from, const Path& to) {
-    if (struct stat replaced{}; stat(to.c_str(), &replaced) == 0) {
-        if (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0)
-            return false;
-        chmod(from.c_str(), replaced.st_mode & ACCESSPERMS);
-    }
+    if (struct stat replaced{}; stat(to.c_str(), &replaced) == 0 &&
+                                (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0))
+        return false;
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return false;
     folder_flush(folder_or_current(to.parent_path()));

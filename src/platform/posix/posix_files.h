@@ -8,10 +8,12 @@ namespace kadro {
 class PosixFiles : public Files {
 public:
     Path working_folder() override;
+    /// Only a regular file is read; anything else under the name has failed.
     FileContent read(const Path& file) override;
-    std::unique_ptr<OutputFile> create(const Path& file) override;
-    /// A file that is replaced passes its permissions on, and a write-protected one is not
-    /// replaced.
+    /// What an interrupted save left under the name gives way: a plain file of the user's own with
+    /// no other name. Anything else there is refused.
+    std::unique_ptr<OutputFile> create(const Path& file, const Path& replaced) override;
+    /// A write-protected file is not replaced.
     bool rename(const Path& from, const Path& to) override;
     bool remove(const Path& file) override;
     std::optional<DateTime> modified(const Path& file) override;

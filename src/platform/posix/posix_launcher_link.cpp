@@ -1,7 +1,10 @@
 #include "platform/posix/posix_launcher_link.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -10,10 +13,28 @@ namespace {
 
 using Kind = HandOverMessage::Kind;
 
+/// The data folder that the module works in, as a name for its lock: a module keeps a second
+/// instance out of its own folder only, so that two schools can be open side by side.
+std::string data_folder_tag() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    if (!error)
+        folder = std::filesystem::weakly_canonical(folder, error);
+    // FNV-1a, so that every build of the programs finds the same name for the same folder.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char byte : folder.native()) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
+    char tag[17];
+    std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(hash));
+    return tag;
+}
+
 /// In a shared folder, someone else's file or link of that name must not pass for the lock.
 Descriptor lock_file_open(const std::string& folder, std::string_view module_name) {
-    const std::string path =
-        folder + "/kadro-" + std::to_string(getuid()) + '-' + std::string(module_name) + ".lock";
+    const std::string path = folder + "/kadro-" + std::to_string(getuid()) + '-' +
+                             std::string(module_name) + '-' + data_folder_tag() + ".lock";
     Descriptor file(
         open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     struct stat status {};

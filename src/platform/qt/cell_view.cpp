@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <vector>
 
@@ -31,7 +32,14 @@ std::optional<Scrolled::Kind> scroll_kind_of(int action) {
 }  // namespace
 
 CellView::CellView(EventQueue& events, QWidget* parent)
-    : QWidget(parent), events_(events), painter_({}, {}, {}) {
+    : QWidget(parent), events_(events), painter_({}, {}, {}), hold_timer_(new QTimer(this)) {
+    constexpr int hold_report_ms = 300;
+    hold_timer_->setInterval(hold_report_ms);
+    connect(hold_timer_, &QTimer::timeout, this, [this] {
+        // A module that is busy elsewhere needs no backlog of the same place.
+        if (events_.empty())
+            events_.push_back(MouseAction{MouseAction::Kind::move, mouse_cell_});
+    });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);  // Letters with accents arrive only this way.
     setFocusPolicy(Qt::StrongFocus);
@@ -202,9 +210,10 @@ CellPosition CellView::cell_of(const QMouseEvent& event) const {
 
 void CellView::mousePressEvent(QMouseEvent* event) {
     mouse_cell_ = cell_of(*event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         events_.push_back(MouseAction{MouseAction::Kind::left_press, mouse_cell_});
-    else if (event->button() == Qt::RightButton)
+        hold_timer_->start();
+    } else if (event->button() == Qt::RightButton)
         events_.push_back(MouseAction{MouseAction::Kind::right_press, mouse_cell_});
 }
 
@@ -215,8 +224,10 @@ void CellView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CellView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        hold_timer_->stop();
         events_.push_back(MouseAction{MouseAction::Kind::left_release, cell_of(*event)});
+    }
 }
 
 void CellView::wheelEvent(QWheelEvent* event) {

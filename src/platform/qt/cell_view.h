@@ -10,6 +10,7 @@
 
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace kadro {
 
@@ -59,6 +60,9 @@ private:
     /// By id. They are only hidden when not wanted, so a thumb that is being dragged stays in hand.
     std::map<int, QScrollBar*> scroll_widgets_;
     CellPosition mouse_cell_;
+    /// While the left button is held, the pointer is reported again now and then even when it
+    /// stays in its cell: a drag starts, follows and scrolls by the time the user holds it still.
+    QTimer* hold_timer_;
     int wheel_rest_ = 0;
 };
 

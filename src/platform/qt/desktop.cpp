@@ -18,13 +18,14 @@
 namespace kadro {
 namespace {
 
-/// A lone Alt would hand the keyboard to the menu bar, and what is typed next would be lost.
+/// A lone Alt selects the menu bar, as on every desktop; the arrow keys then walk it, and Escape
+/// gives the keyboard back to the screen.
 class Style : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
         return hint == SH_MenuBar_AltKeyNavigation
-                   ? 0
+                   ? 1
                    : QProxyStyle::styleHint(hint, option, widget, result);
     }
 };

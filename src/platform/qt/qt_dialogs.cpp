@@ -3,19 +3,36 @@
 #include "platform/qt/drawing_painter.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <map>
 
 namespace kadro {
 
 BoxButton QtDialogs::message_box_run(const MessageBox& request) {
-    QMessageBox box(request.is_question ? QMessageBox::Question : QMessageBox::Warning,
+    // A question has no icon; a notice has the exclamation mark.
+    QMessageBox box(request.is_question ? QMessageBox::NoIcon : QMessageBox::Warning,
                     QString::fromStdString(request.caption), QString::fromStdString(request.text),
                     QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
+    // A short text makes a box so narrow that the desktop cuts its title, the name of the program.
+    if (auto* const grid = qobject_cast<QGridLayout*>(box.layout())) {
+        constexpr int title_bar_buttons = 140;
+        QFont title_font = box.font();
+        title_font.setBold(true);
+        const int title_width =
+            QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + title_bar_buttons;
+        grid->addItem(new QSpacerItem(title_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 
     // With these roles Qt takes neither answer to a question for Escape.
     std::map<const QAbstractButton*, BoxButton> buttons;
@@ -39,11 +56,48 @@ BoxButton QtDialogs::message_box_run(const MessageBox& request) {
     return clicked != buttons.end() ? clicked->second : BoxButton::cancel;
 }
 
+namespace {
+
+/// The columns that the desktop words in its own language: the kind and the date of a file.
+class FileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        enum Column { kind = 2, changed = 3 };
+        const auto* const files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == kind)
+            return files->isDir(file) ? QString("Pasta")
+                                      : "Ficheiro " + files->fileInfo(file).suffix().toUpper();
+        if (index.column() == changed)
+            return files->lastModified(file).toString("dd.MM.yyyy hh:mm");
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+}  // namespace
+
+void file_dialog_prepare(QFileDialog& dialog) {
+    constexpr QSize roomy{900, 500};
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's European catalogue misspells this one.
+    dialog.setLabelText(QFileDialog::FileType, "Ficheiros do tipo:");
+    dialog.setLabelText(QFileDialog::Reject, "&Cancelar");
+    dialog.setProxyModel(new FileColumns(&dialog));
+    dialog.resize(dialog.sizeHint().expandedTo(roomy));
+    for (QTreeView* const list : dialog.findChildren<QTreeView*>())
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 std::optional<Path> QtDialogs::file_choose(const FileDialog& request) {
     const QString extension = QString::fromStdString(request.extension);
     QFileDialog dialog(parent_, QString::fromStdString(request.title),
                        QFile::decodeName(request.preset.parent_path().c_str()), "*." + extension);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    file_dialog_prepare(dialog);
     // Also for reading any name may be given: the module tells of a missing file, and may create
     // it.
     dialog.setFileMode(QFileDialog::AnyFile);

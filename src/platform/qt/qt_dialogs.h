@@ -3,9 +3,13 @@
 
 #include "platform/dialogs.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace kadro {
+
+/// Qt's own file dialog with our labels, wide enough that its columns show their values whole.
+void file_dialog_prepare(QFileDialog& dialog);
 
 class QtDialogs : public Dialogs {
 public:

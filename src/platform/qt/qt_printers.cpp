@@ -2,6 +2,7 @@
 
 #include "platform/qt/drawing_painter.h"
 #include "platform/qt/page_dialog.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_print_job.h"
 
 #include <QFileDialog>
@@ -127,6 +128,7 @@ std::optional<PrinterDialog> QtPrinters::printer_dialog_run(const PrinterDialog&
 
 bool QtPrinters::pdf_name_ask() {
     QFileDialog dialog(parent_, pdf_title_, pdf_file_, "PDF (*.pdf)");
+    file_dialog_prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     pdf_file_is_fresh_ = dialog.exec() == QDialog::Accepted;

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -77,9 +78,17 @@ public:
     using QMenu::QMenu;
 
     std::optional<KeyPressed> key;
+    /// Alt with a letter: the pop-up gives way to the menu of the menu bar with that letter.
+    QChar menu_letter;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() == Qt::AltModifier && event->key() >= Qt::Key_A &&
+            event->key() <= Qt::Key_Z) {
+            menu_letter = QChar(event->key()).toLower();
+            close();
+            return;
+        }
         const std::optional<KeyPressed> pressed = key_pressed_of(*event);
         if (!pressed || pressed->key < PhysicalKey::f1)
             return QMenu::keyPressEvent(event);
@@ -87,6 +96,20 @@ protected:
         close();
     }
 };
+
+/// Opens the menu whose title has that letter underlined; false when there is none.
+bool menu_open_by_letter(QMenuBar& bar, QChar letter) {
+    for (QAction* const action : bar.actions()) {
+        const QString text = action->text();
+        const qsizetype mark = text.indexOf('&');
+        if (mark >= 0 && mark + 1 < text.size() && text[mark + 1].toLower() == letter &&
+            action->isEnabled()) {
+            bar.setActiveAction(action);
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -98,6 +121,16 @@ void QtWindow::Frame::closeEvent(QCloseEvent* event) {
 bool QtWindow::Frame::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Leave)
         events_.push_back(ToolButtonHovered{});
+    // The band beside the buttons stands for the screen's first row, whose click turns the page
+    // back. The buttons take their own presses, so only the empty band comes here.
+    if (event->type() == QEvent::MouseButtonPress) {
+        constexpr CellPosition first_row{.row = 1, .column = 1};
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton)
+            events_.push_back(MouseAction{MouseAction::Kind::left_press, first_row});
+        else if (button == Qt::RightButton)
+            events_.push_back(MouseAction{MouseAction::Kind::right_press, first_row});
+    }
     return false;
 }
 
@@ -198,6 +231,9 @@ PopupResult QtWindow::popup_run(std::span<const MenuItem> items) {
     items_add(popup, items);
     const QPoint place((frame_.width() - popup.sizeHint().width()) / 2, frame_.height() / 4);
     const QAction* const chosen = popup.exec(frame_.mapToGlobal(place));
+    // Nothing is chosen then, as after Escape, and the menu bar's command comes next.
+    if (!chosen && !popup.menu_letter.isNull())
+        menu_open_by_letter(*frame_.menuBar(), popup.menu_letter);
     return {chosen ? chosen->data().toInt() : 0, popup.key};
 }
 

@@ -53,7 +53,8 @@ private:
 
     protected:
         void closeEvent(QCloseEvent* event) override;
-        /// Of the tool bar: tells when the mouse has left it.
+        /// Of the tool bar: tells when the mouse has left it, and passes a click beside its
+        /// buttons.
         bool eventFilter(QObject* watched, QEvent* event) override;
 
     private:

@@ -8,7 +8,9 @@ namespace kadro::records {
 
 enum class Severity {
     warning,  ///< The value stays.
-    error,    ///< The value is refused, and a validation fails.
+    /// A value typed is refused; one that the data already hold is a warning.
+    refused_when_typed,
+    error,  ///< The value is refused, and a validation fails.
 };
 
 struct Finding {
@@ -18,6 +20,7 @@ struct Finding {
     std::string key{};
 
     bool refuses() const { return severity == Severity::error; }
+    bool refuses_typed() const { return severity != Severity::warning; }
 };
 
 /// Nothing when the value is sound.

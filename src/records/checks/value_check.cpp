@@ -106,9 +106,9 @@ bool element_or_group_match(const RecordTable& data, char letter, std::string& v
 }
 
 CheckResult element_check(const RecordTable& data, ElementKind kind, std::string& value,
-                          int message) {
+                          int message, Severity severity = Severity::warning) {
     return unless(is_blank(value) || element_or_group_match(data, letter_of(kind), value), message,
-                  Severity::warning);
+                  severity);
 }
 
 CheckResult school_day_check(const SchoolCalendar& calendar, std::string_view mmdd) {
@@ -180,7 +180,9 @@ CheckResult field_value_check(const Workspace& workspace, CheckCode code, std::s
     case CheckCode::zone:
         if (value.find_first_of("*?") != std::string::npos)
             return {};
-        return element_check(data, ElementKind::zone, value, msg::zone_undefined);
+        // A room in a zone that is not there would have its duties planned nowhere.
+        return element_check(data, ElementKind::zone, value, msg::zone_undefined,
+                             Severity::refused_when_typed);
     case CheckCode::school_day: return school_day_check(workspace.calendar(), value);
     case CheckCode::summary_item: return summary_item_check(value, context.blank_allowed);
     case CheckCode::lesson_value: return lesson_value_check(value);

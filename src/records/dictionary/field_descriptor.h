@@ -21,7 +21,9 @@ enum class FieldKind {
 };
 
 /// The sets of letters that are stored in one form and shown in the user's language.
-enum class LetterClass { none, yes_no, element_kind, value_kind };
+/// The periods a week of a lesson summary's format have a letter of their own, apart from the
+/// kinds, whose H is a zone.
+enum class LetterClass { none, yes_no, element_kind, value_kind, weekly_periods };
 
 /// A rule beyond the one that a field's kind implies.
 enum class CheckCode {

@@ -155,11 +155,13 @@ FieldMap lesson_group_field_map() {
 }
 
 FieldMap lesson_group_weeks_field_map(int week_types) {
+    // The name and the weeks make one column, under one heading.
     static constexpr LayoutEntry layout[] = {
-        list_column(every_page, "gknm"), list_column(0, "gnam", 21), list_column(0, "gw01"),
-        list_column(0, "gw02"),          list_column(0, "gw03"),     list_column(0, "gw04"),
-        list_column(0, "gw05"),          list_column(0, "gw06"),     list_column(0, "gw07"),
-        list_column(0, "gw08"),
+        list_column(every_page, "gknm"), list_column(0, "gnam", 21),
+        list_column(0, "gw01").joined(), list_column(0, "gw02").joined(),
+        list_column(0, "gw03").joined(), list_column(0, "gw04").joined(),
+        list_column(0, "gw05").joined(), list_column(0, "gw06").joined(),
+        list_column(0, "gw07").joined(), list_column(0, "gw08").joined(),
     };
     constexpr int most = lesson_group_data::weeks.width;
     const int unused = week_types >= 2 && week_types < most ? most - week_types : 0;

@@ -14,12 +14,12 @@ struct LetterRow {
 };
 
 constexpr LetterRow letter_table[] = {
-    {LetterClass::yes_no, '1', 400},       {LetterClass::yes_no, '0', 401},
-    {LetterClass::element_kind, 'F', 372}, {LetterClass::element_kind, 'K', 369},
-    {LetterClass::element_kind, 'L', 370}, {LetterClass::element_kind, 'R', 371},
-    {LetterClass::element_kind, 'U', 368}, {LetterClass::element_kind, 'H', 367},
-    {LetterClass::value_kind, 'S', 13210}, {LetterClass::value_kind, 'W', 13211},
-    {LetterClass::value_kind, 'A', 13212},
+    {LetterClass::yes_no, '1', 400},         {LetterClass::yes_no, '0', 401},
+    {LetterClass::element_kind, 'F', 372},   {LetterClass::element_kind, 'K', 369},
+    {LetterClass::element_kind, 'L', 370},   {LetterClass::element_kind, 'R', 371},
+    {LetterClass::element_kind, 'U', 368},   {LetterClass::element_kind, 'H', 367},
+    {LetterClass::weekly_periods, 'H', 419}, {LetterClass::value_kind, 'S', 13210},
+    {LetterClass::value_kind, 'W', 13211},   {LetterClass::value_kind, 'A', 13212},
 };
 
 char localised(const MessageTexts& texts, const LetterRow& row) {

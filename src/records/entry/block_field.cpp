@@ -68,7 +68,7 @@ public:
         }
         if (changed_)
             block_field_write(screen_.table(), screen_.current_head(), rows_);
-        screen_.field_go_to(map_.entry(first_ + (key == Key::right ? last_side_ : 0)).name);
+        screen_.field_go_to(map_.entry(first_).name);
         return key;
     }
 
@@ -102,18 +102,26 @@ private:
         return outcome.key;
     }
 
-    /// Answers `Key::enter` while the cursor stays in the block. It leaves at the sides.
+    /// Answers `Key::enter` while the cursor stays in the block. It leaves at the left side, and
+    /// by the keys that do not move it. Enter, which comes as Right, goes on from the right-hand
+    /// column to the next row, so that a run of typed rows stays in the block.
     Key cursor_move(Key key) {
-        if (key == Key::right && side_ < last_side_)
+        if (key == Key::right && side_ < last_side_) {
             ++side_;
-        else if (key == Key::left && side_ > 0)
+        } else if (key == Key::right) {
+            if (row_ + 1 < line_count_) {
+                ++row_;
+                side_ = 0;
+            }
+        } else if (key == Key::left && side_ > 0) {
             --side_;
-        else if (key == Key::down || key == Key::up)
+        } else if (key == Key::down || key == Key::up) {
             row_ = std::clamp(row_ + (key == Key::down ? 1 : -1), 0, line_count_ - 1);
-        else if (key == Key::control_plus || key == Key::control_minus)
+        } else if (key == Key::control_plus || key == Key::control_minus) {
             mark_toggle(screen_.console(), screen_.table(), screen_.current_head());
-        else
+        } else {
             return key;
+        }
         return Key::enter;
     }
 

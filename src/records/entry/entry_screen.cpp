@@ -101,9 +101,12 @@ Key EntryScreen::key_handle(Key key) {
     return key;
 }
 
-/// Escape first ends a selection, then returns from a kind that was jumped to.
+/// Escape first closes the window of all fields, then ends a selection, then returns from a kind
+/// that was jumped to.
 bool EntryScreen::escape_leaves() {
-    if (selection_.active())
+    if (detail_panel_open_)
+        detail_panel_open_ = false;
+    else if (selection_.active())
         selection_mode_end();
     else if (kind() == starting_kind_)
         return true;

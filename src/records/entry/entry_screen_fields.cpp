@@ -86,10 +86,14 @@ bool EntryScreen::field_change_allowed() {
     if (current_field().name != lock_field && change_refused())
         return false;
     if (on_key_field() && !key_is_open()) {
+        // Typing over an element's abbreviation would leave its lessons behind, so it is refused,
+        // and the user is told where it is done.
         tone_play(console(), Tone::brief);
+        field_message_show(console(), entry_msg::key_renamed_elsewhere);
         return false;
     }
-    return !current_entry().has(LayoutFlag::confirmed) ||
+    // A line that has only just been opened holds nothing yet that a change could spoil.
+    return current_head() == new_head_ || !current_entry().has(LayoutFlag::confirmed) ||
            console().message_show(entry_msg::change_question, BoxKind::yes_preset) == Answer::yes;
 }
 

@@ -48,8 +48,10 @@ Key text_input(Workspace& workspace, const FieldSite& site, std::string& value,
         return field_text(workspace, site.field, site.entry, stored);
     };
     std::string offered = value;
+    FieldOptions asked_again = options;
+    asked_again.earlier = options.earlier.value_or(text_of(offered));
     for (std::string text = text_of(offered);;) {
-        const Key key = console.field_input(text, site.row, site.column, options).key;
+        const Key key = console.field_input(text, site.row, site.column, asked_again).key;
         if (text == text_of(offered)) {
             if (days_moved_by(key) != 0 && steps_days(workspace, site.field, site.entry, offered)) {
                 offered = day_moved(workspace.calendar(), offered, days_moved_by(key));
@@ -104,10 +106,13 @@ bool steps_days(const Workspace& workspace, const FieldDescriptor& field, const 
     return date && date_key(*date) == value;
 }
 
-Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value) {
+Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value,
+                      const std::optional<std::string>& earlier) {
     FieldOptions options;
     options.colour = site.colour;
     options.lower_case = keeps_case(site.field);
+    if (earlier)
+        options.earlier = field_text(workspace, site.field, site.entry, *earlier);
 
     std::optional<std::string> picked;
     if (const std::optional<ElementKind> kind = pick_list_kind(site.field)) {
@@ -142,7 +147,8 @@ FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord
     bool permitted = false;
     for (std::string value = old_value;;) {
         const std::string offered = value;
-        const Key key = entry_field_input(workspace, site, value);
+        const Key key = entry_field_input(
+            workspace, site, value, value == old_value ? std::nullopt : std::optional(old_value));
         if (value == old_value || key == rules.discarding_key ||
             site.entry.has(LayoutFlag::keeps_value) || (value == offered && gives_up(key)))
             return finish(key);
@@ -157,7 +163,7 @@ FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord
         const CheckResult finding = rules.check(candidate);
         if (finding)
             field_message_show(workspace.console(), *finding);
-        if (!finding || !finding->refuses()) {
+        if (!finding || !finding->refuses_typed()) {
             record = candidate;
             return finish(key);
         }

@@ -48,7 +48,9 @@ bool steps_days(const Workspace& workspace, const FieldDescriptor& field, const 
                 std::string_view value);
 
 /// One input of a value in its shown form, with the pick list on F2 for the key of an element.
-Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value);
+/// `earlier` is the value before a refused one that the field now shows, for Ctrl+U to put back.
+Key entry_field_input(Workspace& workspace, const FieldSite& site, std::string& value,
+                      const std::optional<std::string>& earlier = std::nullopt);
 
 void entry_field_show(const Workspace& workspace, const FieldSite& site, std::string_view value);
 

@@ -45,11 +45,15 @@ std::string time_stamp_text(std::string_view stamp) {
     return part(5) + '.' + part(3) + '.' + part(1) + ' ' + part(7) + ':' + part(9);
 }
 
-std::optional<std::string> short_date_parse(std::string_view typed) {
+/// A day of the school year that begins on `year_begin` (yymmdd), whose months before the first
+/// one fall in the next calendar year. Without a school year, 29.02 is always a day.
+std::optional<std::string> short_date_parse(std::string_view typed, std::string_view year_begin) {
     constexpr int leap_year = 2000;
     const std::string_view text = trimmed(typed);
-    const Date date{text_number_nth(text, 0), text_number_nth(text, 1), leap_year};
-    if (date.month < 1 || date.month > 12 || date.day < 1 ||
+    Date date{text_number_nth(text, 0), text_number_nth(text, 1), leap_year};
+    if (const std::optional<Date> begin = date_parse(year_begin))
+        date.year = begin->year + (date.month < begin->month ? 1 : 0);
+    if (date.month < 1 || date.month > months_per_year || date.day < 1 ||
         date.day > month_length(date.month, date.year))
         return std::nullopt;
     return date_key(date);
@@ -124,12 +128,13 @@ std::optional<std::string> field_text_parse(const Workspace& workspace,
         return padded("", width);
     switch (entry.display) {
     case Display::decimals: return fraction_text_parse(typed, width, entry.decimals);
-    case Display::date:
+    case Display::date: {
+        const std::string_view year_begin =
+            workspace.data()[school_year::position].text(school_year::first_day);
         if (!is_full_date(field, entry))
-            return short_date_parse(typed);
-        return date_text_parse(
-            typed, padded("", width),
-            workspace.data()[school_year::position].text(school_year::first_day));
+            return short_date_parse(typed, year_begin);
+        return date_text_parse(typed, padded("", width), year_begin);
+    }
     case Display::weekday:
         if (const int day = day_abbreviation_parse(workspace, typed); day != no_weekday)
             return padded(std::to_string(day), width);

@@ -21,21 +21,25 @@ int ListColumns::column_width_compute(int entry) const {
     int total = width(entry);
     for (int next = entry + 1; next < count() && column(next).joined; ++next)
         total += width(next);
-    return total;
+    return std::min(total, widest_column);
 }
 
 void ListColumns::list_columns_place(int first_entry) {
     first_entry_ = first_entry;
     int next_place = 1;
-    bool full = false;
+    bool head_shown = false;
     for (int entry = 0; entry < count(); ++entry) {
         Column& here = columns_[static_cast<std::size_t>(entry)];
         const bool wanted = here.width > 0 && (here.group == every_page || entry >= first_entry);
-        // Joined columns stay together, and a column's last place is its trailing blank.
-        if (wanted && !here.joined && next_place + column_width_compute(entry) - 1 > line_width_)
-            full = true;
-        here.place = wanted && !full ? next_place : not_shown;
-        if (here.place != not_shown)
+        // Joined columns stay with the one they follow. A column that would pass the edge is left
+        // out, and a narrower one after it may still find room; a column's last place is its
+        // trailing blank.
+        bool shown = wanted && head_shown;
+        if (!here.joined)
+            head_shown = shown =
+                wanted && next_place + column_width_compute(entry) - 1 <= line_width_;
+        here.place = shown ? next_place : not_shown;
+        if (shown)
             next_place += here.width;
     }
 }

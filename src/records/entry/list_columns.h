@@ -16,11 +16,13 @@ namespace kadro::records {
 
 using HeadingLines = std::array<std::string, 3>;
 
-/// The columns that every page shows, then those from one entry on as far as they fit. A column's
+/// The columns that every page shows, then those from one entry on that fit. A column's
 /// place is an index into the composed line, whose first character is the entity's mark.
 class ListColumns {
 public:
     static constexpr int not_shown = 0;
+    /// A column and those joined to it take at most this many places, and so do their headings.
+    static constexpr int widest_column = 64;
 
     ListColumns() = default;
     /// Begins with the first page.

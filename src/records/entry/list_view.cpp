@@ -17,6 +17,33 @@ constexpr char mark_character = '+';
 /// A value that begins with it is a private note, and is not printed.
 constexpr char private_mark = '!';
 
+/// The screen sets figures flush with the right of their cells, so that a number stored from the
+/// left of its field would stand one column further out for each digit it has.
+bool is_figure_column(const FieldDescriptor& field, const LayoutEntry& entry) {
+    if (entry.display != Display::plain)
+        return false;
+    switch (field.kind) {
+    case FieldKind::number:
+    case FieldKind::minimum:
+    case FieldKind::maximum: return true;
+    default: break;
+    }
+    switch (field.check) {
+    case CheckCode::weekly_periods:
+    case CheckCode::block_periods:
+    case CheckCode::request_weight:
+    case CheckCode::day_request_weight:
+    case CheckCode::weight_to_4:
+    case CheckCode::weight_to_5: return true;
+    default: return false;
+    }
+}
+
+std::string right_aligned(std::string_view text) {
+    const std::string_view figures = trimmed(text);
+    return std::string(text.size() - figures.size(), ' ') + std::string(figures);
+}
+
 }  // namespace
 
 ListView::ListView(Workspace& workspace, RecordTable& table, FieldMap map, int line_width,
@@ -119,7 +146,10 @@ std::string ListView::list_line_compose(int line, LinePurpose purpose) const {
     for (int entry = 0; entry < map.entry_count(); ++entry) {
         if (!columns.shows(entry))
             continue;
-        const std::string value = column_text(line, area, map.entry(entry));
+        const LayoutEntry& layout = map.entry(entry);
+        std::string value = column_text(line, area, layout);
+        if (purpose == LinePurpose::screen && is_figure_column(map.field_of(layout), layout))
+            value = right_aligned(value);
         if (purpose == LinePurpose::screen || !value.starts_with(private_mark))
             text_place(text, columns.place(entry) + 1, value);
     }

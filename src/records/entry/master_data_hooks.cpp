@@ -107,6 +107,8 @@ void MasterDataHooks::screen_left(EntryScreen& screen) {
     // Values that could not be saved stay loaded, and the next list offers them again.
     if (extra_fields_.shown())
         extra_fields_.extra_fields_toggle();
+    // The next list of lesson groups opens with its usual columns.
+    week_view_ = false;
 }
 
 Key MasterDataHooks::function_key(EntryScreen& screen, Key key) {
@@ -188,9 +190,16 @@ bool MasterDataHooks::line_store(const ListView& view, int line, WorkArea& area)
 }
 
 void MasterDataHooks::list_heading_complete(const ListView& view, HeadingLines& lines) {
-    if (const int first_week = view.map().entry_find("gw01"); first_week >= 0)
-        text_place(lines[1], view.columns().place(first_week) + 1,
-                   workspace_.console().message_line(entry_msg::weeks));
+    const int first_week = view.map().entry_find("gw01");
+    if (first_week < 0 || !view.columns().shows(first_week))
+        return;
+    // The weeks are joined to the name, so their heading is written here: the word one place
+    // before them, and over each its week type's letter.
+    text_place(lines[1], view.columns().place(first_week),
+               workspace_.console().message_line(entry_msg::weeks));
+    for (int week = 0; first_week + week < view.map().entry_count(); ++week)
+        text_place(lines[2], view.columns().place(first_week + week) + 1,
+                   std::string(1, static_cast<char>('A' + week)));
 }
 
 }  // namespace kadro::records

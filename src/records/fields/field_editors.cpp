@@ -26,8 +26,10 @@ using Conversion = std::function<std::optional<std::string>(std::string_view typ
 /// Edits `shown` until it converts, is left as it was, or is given up with Escape.
 FieldResult converted_input(Console& console, std::string& field, const std::string& shown, int row,
                             int column, const FieldOptions& options, const Conversion& convert) {
+    FieldOptions asked_again = options;
+    asked_again.earlier = options.earlier.value_or(shown);
     for (std::string text = shown;;) {
-        FieldResult result = console.field_input(text, row, column, options);
+        FieldResult result = console.field_input(text, row, column, asked_again);
         const std::optional<std::string> stored = text == shown ? field : convert(text, result.key);
         if (!stored && result.key != Key::escape) {
             field_message_show(console, msg::not_numeric);

@@ -7,11 +7,15 @@
 namespace kadro::records {
 namespace {
 
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 /// A leading X is a factor sign, not a letter.
 bool stored_as_typed(std::string_view text) {
     const char first = text.empty() ? ' ' : text.front();
-    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
-    return (letter && first != 'X' && first != 'x') || text.find('/') != std::string_view::npos;
+    return (is_letter(first) && first != 'X' && first != 'x') ||
+           text.find('/') != std::string_view::npos;
 }
 
 }  // namespace
@@ -27,6 +31,9 @@ std::optional<std::string> fraction_text_parse(std::string_view typed, int lengt
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string_view::npos || stored_as_typed(field))
         return field;
+    // Past its sign a number holds no letter: "5A" would read as a factor of 5 thousandths.
+    if (std::ranges::any_of(typed.substr(first + 1), is_letter))
+        return std::nullopt;
 
     const std::size_t separator = std::min(typed.find_first_of("., ", first), typed.size());
     const std::size_t integer_places = std::max(length - decimals, 0);

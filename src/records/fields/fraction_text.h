@@ -11,7 +11,7 @@ namespace kadro::records {
 std::string fraction_field_format(std::string_view field, int decimals);
 
 /// The field of `length` characters that stores `typed`, or nothing when its integer part is too
-/// long for it.
+/// long for it or a number holds a letter past its sign.
 std::optional<std::string> fraction_text_parse(std::string_view typed, int length, int decimals);
 
 }  // namespace kadro::records

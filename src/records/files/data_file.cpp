@@ -53,9 +53,15 @@ void stored_extension_drop(RecordTable& data) {
                  name.substr(0, name.find('.', 1)));
 }
 
-bool creation_wanted(Workspace& workspace) {
-    return workspace.console().message_show({msg::no_such_file, msg::create_new_file},
-                                            BoxKind::yes_preset) == Answer::yes;
+/// Over a file that exists, though it holds nothing, only when the user says so in full.
+bool creation_wanted(Workspace& workspace, const Path& file) {
+    Console& console = workspace.console();
+    if (!file_find(files_of(workspace), file))
+        return console.message_show({msg::no_such_file, msg::create_new_file},
+                                    BoxKind::yes_preset) == Answer::yes;
+    constexpr std::size_t name_width = 31;
+    return console.message_show({msg::empty_file, msg::create_over_empty_file}, BoxKind::no_preset,
+                                {.text = path_text(file, name_width)}) == Answer::yes;
 }
 
 OpenedFile chosen_file_load(Workspace& workspace) {
@@ -69,7 +75,7 @@ OpenedFile chosen_file_load(Workspace& workspace) {
         OpenedFile opened = data_file_load(workspace, *file);
         if (opened.outcome == Outcome::loaded)
             data_file_name_store(workspace, *file);
-        if (opened.outcome != Outcome::create || creation_wanted(workspace))
+        if (opened.outcome != Outcome::create || creation_wanted(workspace, *file))
             return opened;
     }
 }
@@ -110,18 +116,23 @@ bool save_with_copy(Workspace& workspace) {
 
 OpenedFile data_file_load(Workspace& workspace, const Path& file) {
     RecordTable scratch;
-    if (const LoadResult result = zosles(workspace, scratch, file); result != LoadResult::loaded)
+    FileDamage damage;
+    if (const LoadResult result = zosles(workspace, scratch, file, &damage);
+        result != LoadResult::loaded)
         return {result == LoadResult::missing ? Outcome::create : Outcome::cancelled, file};
     const DataRecord& identity = scratch[file_identity::position];
     if (!is_data_file(identity)) {
         file_notice_show(workspace.console(), msg::not_a_data_file, file);
         return {};
     }
+    if (damage.found())
+        file_damage_report(workspace.console(), file, damage);
     workspace.data_set_open({scratch.records().begin(), scratch.records().end()});
     workspace.file_names().source = file;
     identity_stamp(workspace);
     stored_extension_drop(workspace.data());
-    return {Outcome::loaded, file, identity.text(file_identity::version_number)[1] == '.'};
+    return {Outcome::loaded, file, identity.text(file_identity::version_number)[1] == '.',
+            damage.found()};
 }
 
 OpenedFile data_file_open(Workspace& workspace) {
@@ -129,7 +140,7 @@ OpenedFile data_file_open(Workspace& workspace) {
         if (OpenedFile opened = data_file_load(workspace, name); opened.outcome != Outcome::create)
             return opened;
     }
-    if (creation_wanted(workspace))
+    if (creation_wanted(workspace, standard_data_file))
         return {Outcome::create, standard_data_file};
     return chosen_file_load(workspace);
 }

@@ -18,6 +18,9 @@ struct OpenedFile {
     Path file = {};
     /// It was last read by a version below 10, which kept the lessons' texts elsewhere.
     bool before_version_10 = false;
+    /// It was found cut short or holding values that cannot be used. Nothing but a save, which the
+    /// user asks for, writes into it.
+    bool damaged = false;
 };
 
 /// At the start of a module: ZODAT.ZOK, or else ZODAT.DAT; without either, what the user chooses.

@@ -22,20 +22,23 @@ void file_notice_show(Console& console, int message, const Path& file) {
     console.message_show(message, BoxKind::notice, {.text = path_text(file, name_width)});
 }
 
-LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file) {
+LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, FileDamage* damage) {
     Console& console = workspace.console();
     RecordFile read = record_file_read(console, file, layout_of(table));
     if (read.status == ReadStatus::missing || (read.ok() && read.records.empty()))
         return LoadResult::missing;
-    // Behind a line of the wrong length every record is out of step.
-    if (!read.ok() || read.bad_records > 0) {
-        file_notice_show(console, msg::file_unreadable, file);
+    if (!read.ok()) {
+        // Lines of the wrong length have been shown already.
+        if (read.bad_records == 0)
+            file_notice_show(console, msg::file_unreadable, file);
         return LoadResult::failed;
     }
     if (std::ssize(read.records) > max_record_count) {
         file_notice_show(console, msg::file_too_large, file);
         return LoadResult::failed;
     }
+    if (damage)
+        *damage = file_damage_find(read, file);
     table.assign(std::move(read.records));
     return LoadResult::loaded;
 }

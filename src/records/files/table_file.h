@@ -1,6 +1,7 @@
 // Reading and writing the files that lie beside the data file: formats and extra fields.
 #pragma once
 
+#include "framework/files/file_damage.h"
 #include "platform/files.h"
 #include "records/table/record_table.h"
 
@@ -19,8 +20,10 @@ enum class LoadResult {
 };
 
 /// Reads a file whole into the table, which stays as it is unless that succeeds. The table's file
-/// letter gives the length of the lines.
-[[nodiscard]] LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file);
+/// letter gives the length of the lines. A data file's signs of having been cut short go into
+/// `damage` when it is given.
+[[nodiscard]] LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file,
+                                FileDamage* damage = nullptr);
 
 /// Writes the table whole. False, after telling the user, when the old file is still there. In
 /// view-only mode nothing is written, and nothing counts as lost.

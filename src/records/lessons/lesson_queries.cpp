@@ -137,9 +137,10 @@ KeyList klsuch(const RecordTable& data, int record) {
     const bool whole_lesson = !data[record].is(lesson_line::code);
     KeyList keys;
     int class_line = 0;
-    for (const std::string_view key : class_lines(data, record)) {
-        if (range_contains(data[record], ++class_line) || whole_lesson)
-            keys.key_list_add(key);
+    for (const DataRecord& line : data.entity(record)) {
+        if ((line.is(lesson_line::code) || line.is(lesson_line::lowered_code)) && has_class(line) &&
+            (range_contains(data[record], ++class_line) || whole_lesson))
+            keys.key_list_add(line.text(lesson_line::school_class));
     }
     return keys;
 }

@@ -7,14 +7,11 @@
 #include "records/entry/entity_goto.h"
 #include "records/entry/key_bars.h"
 #include "records/entry/list_view.h"
+#include "records/entry/messages.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
 namespace {
-
-namespace msg {
-constexpr int range_key_bar = 10503;
-}
 
 /// Lines 1 and 2 are the school's header.
 constexpr int first_heading_line = 3;
@@ -63,7 +60,8 @@ void base_data_list_print(const ListView& view, const ListPrintHooks& hooks) {
     Workspace& workspace = view.workspace();
     PrintDriver& printer = workspace.printer();
     const RecordTable& table = view.table();
-    workspace.console().key_bar().function_key_bar_show({msg::range_key_bar}, help_key_functions());
+    workspace.console().key_bar().function_key_bar_show({entry_msg::range_bar},
+                                                        help_key_functions());
     const std::optional<EntityRange> range = range_select(workspace.console(), table, view.kind());
     if (!range || !print_start(printer))
         return;

@@ -36,7 +36,6 @@ void home_screen_show(Workspace& workspace, int title) {
     Console& console = workspace.console();
     workspace.screen_heading_show(title);
     start_screen_show(console);
-    memory_state_show(console, workspace.data());
     home_keys_show(workspace);
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr int first_day_column = 10;
 constexpr int day_step = 3;
 constexpr int lessons_column = 37;
+/// Beside a team, a lesson's number takes four places and its periods follow a colon.
+constexpr int lesson_number_width = 4;
 constexpr int number_width = 3;
 constexpr int lines_for_block = 8;
 
@@ -89,9 +91,11 @@ void team_print(Workspace& workspace, const Team& team, int index) {
             free_days_put(workspace, line, team.teachers.key_list_entry(row));
         if (row < lesson_count) {
             const DataRecord& lesson = workspace.data()[team.lessons[row]];
-            line.put(lessons_column, std::string(lesson.text(lesson_head::number))
-                                         .append(" : ")
-                                         .append(lesson.text(lesson_head::periods)));
+            line.put(lessons_column,
+                     padded(lesson.text(lesson_head::number).substr(0, lesson_number_width),
+                            lesson_number_width)
+                         .append(":")
+                         .append(lesson.text(lesson_head::periods)));
         }
         printer.print_line_emit(line);
     }

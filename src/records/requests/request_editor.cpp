@@ -98,6 +98,22 @@ void element_show(Workspace& workspace, int element, ElementKind kind) {
                        description_width, Colour::normal, TextFlow::prose);
 }
 
+/// Called from a list, the editor's windows would hide some of its lines: the list gives way to the
+/// element's heading, as on the screen of time requests, and is drawn again afterwards.
+void list_give_way(Workspace& workspace, int element) {
+    constexpr int first_row = 2;
+    constexpr int rows_below = 5;  ///< the help line and the key bar
+    Console& console = workspace.console();
+    const WindowScope scope(console.windows(), whole_screen);
+    for (int row = first_row; row <= console.rows() - rows_below; ++row)
+        console.field_show("", row, 1, console.columns());
+    const ElementKind kind{workspace.data()[element].letter()};
+    if (const KindHeading* heading = heading_find(kind))
+        console.window_text_show(console.message_line(heading->heading), heading_row, key_column,
+                                 Colour::highlight);
+    element_show(workspace, element, kind);
+}
+
 /// Asks until the user has chosen an element; `no_record` after Escape.
 int element_choose(Workspace& workspace, ElementKind kind, int element) {
     Console& console = workspace.console();
@@ -126,6 +142,7 @@ void time_requests_open(Workspace& workspace, int record,
     int element = data.entity_head(record);
     if (!has_requests(data[element]))
         return;
+    list_give_way(workspace, element);
 
     if (line_element) {
         // The lessons come last in the file, and move when the element's lines grow or shrink.

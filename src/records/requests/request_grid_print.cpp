@@ -207,12 +207,16 @@ void time_requests_grid_print(Workspace& workspace, ElementKind kind, RequestGri
             break;
         if (printer.lines_left() < lines_for_element)
             heading_print();
-        const TimeRequests requests = time_requests_load(
-            workspace, element,
-            grid == RequestGrid::breaks ? RequestLines::breaks : RequestLines::lessons);
+        const RequestLines lines =
+            grid == RequestGrid::breaks ? RequestLines::breaks : RequestLines::lessons;
+        const TimeRequests requests = time_requests_load(workspace, element, lines);
         const std::string_view key =
             workspace.data()[element].text(workspace.data().key_field(kind));
         (by_parts ? day_part_requests_print : period_requests_print)(workspace, key, requests);
+        // A grid of periods printed last, of lessons or of breaks, is the one that F5 of the
+        // request editor copies, kept in the form of lesson requests as the editor keeps it.
+        if (!by_parts)
+            workspace.request_memory().lines = requests.lines(RequestLines::lessons);
     }
     printer.print_close();
 }

@@ -13,9 +13,6 @@ class RecordTable;
 
 int memory_free_compute(const RecordTable& data);
 
-/// The total and the free amount, in the lowest lines of the start screen.
-void memory_state_show(Console& console, const RecordTable& data);
-
 class MemoryWatch {
 public:
     /// Warns when little is left, and again whenever it has become less.

@@ -71,9 +71,9 @@ bool report_is_printed(Workspace& workspace) {
 
 class Validation {
 public:
-    explicit Validation(Workspace& workspace)
-        : workspace_(workspace), console_(workspace.console()), data_(workspace.data()),
-          report_(workspace, report_is_printed(workspace)),
+    Validation(Workspace& workspace, CleanResult clean)
+        : clean_(clean), workspace_(workspace), console_(workspace.console()),
+          data_(workspace.data()), report_(workspace, report_is_printed(workspace)),
           options_{.warn_of_missing_rooms = asked(workspace, {msg::warn_of_missing_rooms}),
                    .room_capacities = is_set(data_, optimisation_settings::room_capacities)} {}
 
@@ -84,11 +84,13 @@ public:
         const bool complete = records_check();
         console_.field_show("", key_place.row, key_place.column, key_width);
         tone_play(console_, Tone::brief);
-        report_.finish();
+        report_.finish(complete && clean_ == CleanResult::shown);
         return std::max(report_.errors(), complete ? 0 : 1);
     }
 
 private:
+    CleanResult clean_;
+
     void surplus_header_records_delete() {
         for (int at = data_.count() - 1; at >= header_record_count; --at) {
             if (data_[at].letter() >= 'A' && data_[at].letter() <= 'C')
@@ -180,13 +182,13 @@ private:
 
 }  // namespace
 
-int records_check_all(Workspace& workspace) {
+int records_check_all(Workspace& workspace, CleanResult clean) {
     workspace.console().key_bar().function_key_bar_show({});
     workspace.screen_heading_show(msg::title);
     workspace.header_records_normalise(Normalise::afresh);
     workspace.record_flags_rebuild();
     workspace.data_change_mark();
-    const int errors = Validation(workspace).run();
+    const int errors = Validation(workspace, clean).run();
     if (errors == 0) {
         header_stamp(workspace.data(), module_request::position, module_request::validated_by,
                      static_cast<char>(workspace.program()));

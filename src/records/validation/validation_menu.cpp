@@ -48,7 +48,7 @@ void lessons_clean(Workspace& workspace, int id) {
 void validation_menu(Workspace& workspace, int id) {
     workspace.record_flags_rebuild();
     switch (id) {
-    case command::validate: records_check_all(workspace); break;
+    case command::validate: records_check_all(workspace, CleanResult::shown); break;
     case command::clear_marks: kinds_clean(workspace, marks_clear); break;
     case command::clear_requests: kinds_clean(workspace, time_requests_delete_all); break;
     case command::clear_timetable:

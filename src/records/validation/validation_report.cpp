@@ -60,10 +60,10 @@ void ValidationReport::line_print(const std::string& line) {
         printer.print_line_emit(PrintLine().put(1, line));
 }
 
-void ValidationReport::finish() {
+void ValidationReport::finish(bool clean_shown) {
     if (printing_ == Printing::started)
         workspace_.printer().print_close();
-    if (errors_ + warnings_ > 0) {
+    if (errors_ + warnings_ > 0 || clean_shown) {
         workspace_.console().message_show(msg::totals, BoxKind::notice,
                                           {.numbers = {errors_, warnings_}});
     }

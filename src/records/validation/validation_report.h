@@ -20,8 +20,9 @@ public:
     bool abandoned() const { return abandoned_; }
     int errors() const { return errors_; }
 
-    /// Ends the printout and tells the totals, unless there was nothing to report.
-    void finish();
+    /// Closes the printout and shows the counts: always when `clean_shown`, else only when there
+    /// are any.
+    void finish(bool clean_shown);
 
 private:
     enum class Printing { off, wanted, started };

@@ -20,6 +20,34 @@ constexpr int which_file = 5307;
 constexpr int with_rooms = 10605;
 }  // namespace compare_msg
 
+/// Where a long run shows its messages.
+constexpr int progress_row = -5;
+/// Painting the field for every record would take a thousand times as long as the comparison.
+constexpr std::chrono::milliseconds paint_interval{100};
+
+/// Names, in a field of the width of a key, what the comparison takes up, so that a long one is
+/// seen to go on.
+class ComparisonField : public engine::ComparisonWatch {
+public:
+    explicit ComparisonField(Console& console) : console_(console) {}
+    ~ComparisonField() override { console_.field_show({}, progress_row, 1, key_width); }
+
+    void key_show(std::string_view key) override {
+        const std::chrono::milliseconds now = console_.platform().clock().elapsed();
+        if (painted_ && now < next_paint_)
+            return;
+        console_.field_show(key, progress_row, 1, key_width);
+        console_.screen_refresh();
+        painted_ = true;
+        next_paint_ = now + paint_interval;
+    }
+
+private:
+    Console& console_;
+    bool painted_ = false;
+    std::chrono::milliseconds next_paint_{};
+};
+
 /// Nothing, after a message, unless the file is a whole data file.
 std::optional<engine::RecordStore> saved_store_read(Workbench& workbench, const Path& file) {
     std::optional<std::vector<DataRecord>> records = workbench.data_file().record_store_read(file);
@@ -54,8 +82,10 @@ void compare_command_run(Workbench& workbench) {
     const std::optional<engine::RecordStore> saved = saved_store_read(workbench, *file);
     if (!saved)
         return;
+    ComparisonField field(console);
     engine::timetable_compare(workbench.model(), *saved,
-                              with_rooms ? engine::RoomsCompared::yes : engine::RoomsCompared::no);
+                              with_rooms ? engine::RoomsCompared::yes : engine::RoomsCompared::no,
+                              field);
     compared = true;
     console.commands().post(command::changed_classes);
 }

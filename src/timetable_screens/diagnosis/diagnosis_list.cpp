@@ -199,22 +199,20 @@ ListExit diagnosis_list_run(Workbench& workbench, const engine::Diagnosis& diagn
     return exit;
 }
 
-void diagnosis_title_print(Workbench& workbench, const engine::Diagnosis& diagnosis) {
-    const int heading = group_heading(command::group_of(diagnosis.id));
-    workbench.printer().print_text_line(carriage::skip_one +
-                                        workbench.console().message_line(heading) + ':');
-    workbench.printer().print_text_line(carriage::next_line +
-                                        diagnosis_title(workbench, diagnosis));
+void diagnosis_title_print(Workbench& workbench, const engine::Diagnosis& diagnosis,
+                           bool first_of_printout) {
+    workbench.printer().print_text_line(
+        (first_of_printout ? carriage::next_line : carriage::skip_one) +
+        diagnosis_title(workbench, diagnosis));
 }
 
-void diagnosis_items_print(Workbench& workbench, const engine::Diagnosis& diagnosis,
-                           std::span<const engine::DiagnosisItem> items) {
+void diagnosis_items_print(Workbench& workbench, std::span<const engine::DiagnosisItem> items) {
     PrintDriver& printer = workbench.printer();
     const auto line_print = [&](const std::string& text) {
         printer.print_text_line(carriage::next_line + (' ' + text));
     };
-    line_print(workbench.console().message_line(items.empty() ? list_msg::nothing_found
-                                                              : diagnosis.format));
+    if (items.empty())
+        line_print(workbench.console().message_line(list_msg::nothing_found));
     const int width = std::min(printer.line_width() - 2, longest_line);
     const ItemLayout layout(items, width, width);
     for (const std::string& line : layout.lines())

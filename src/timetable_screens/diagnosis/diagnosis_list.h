@@ -25,9 +25,10 @@ void diagnosis_heading_show(Workbench& workbench, const engine::Diagnosis& diagn
 ListExit diagnosis_list_run(Workbench& workbench, const engine::Diagnosis& diagnosis,
                             std::span<const engine::DiagnosisItem> items, bool with_timetable);
 
-/// Adds a diagnosis to the printout that is open.
-void diagnosis_title_print(Workbench& workbench, const engine::Diagnosis& diagnosis);
-void diagnosis_items_print(Workbench& workbench, const engine::Diagnosis& diagnosis,
-                           std::span<const engine::DiagnosisItem> items);
+/// Adds a diagnosis to the printout that is open: its title, after an empty line unless it is the
+/// first, then the lines of its items as the list shows them.
+void diagnosis_title_print(Workbench& workbench, const engine::Diagnosis& diagnosis,
+                           bool first_of_printout);
+void diagnosis_items_print(Workbench& workbench, std::span<const engine::DiagnosisItem> items);
 
 }  // namespace kadro::timetable_screens

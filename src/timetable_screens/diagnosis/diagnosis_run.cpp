@@ -129,11 +129,11 @@ void DiagnosisRun::diagnoses_browse(Diagnoses diagnoses) {
 
 void DiagnosisRun::diagnoses_print(Diagnoses diagnoses) {
     engine::Model& model = workbench_.model();
+    bool first = true;
     for (const engine::Diagnosis* diagnosis : diagnoses) {
-        diagnosis_title_print(workbench_, *diagnosis);
+        diagnosis_title_print(workbench_, *diagnosis, std::exchange(first, false));
         if (engine::diagnosis_reaches_threshold(model, *diagnosis))
-            diagnosis_items_print(workbench_, *diagnosis,
-                                  engine::diagnosis_items_find(model, *diagnosis));
+            diagnosis_items_print(workbench_, engine::diagnosis_items_find(model, *diagnosis));
     }
     workbench_.printer().print_close();
 }

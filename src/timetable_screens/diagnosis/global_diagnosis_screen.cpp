@@ -161,6 +161,9 @@ private:
 
 void global_diagnosis_show(Workbench& workbench, ElementKind kind) {
     Console& console = workbench.console();
+    // The values are those of the exchange sweeps, and so are the marks of weeks chosen meanwhile.
+    engine::Phase& phase = workbench.model().run.phase;
+    phase = engine::Phase::exchanging;
     for (;;) {
         workbench.menu2_header_show(kind == ElementKind::teacher ? diagnosis_msg::global_teachers
                                                                  : diagnosis_msg::global_classes);
@@ -169,9 +172,10 @@ void global_diagnosis_show(Workbench& workbench, ElementKind kind) {
         const bool weeks_wanted = GlobalDiagnosisScreen(workbench, kind).run();
         console.help_set(0);
         if (!weeks_wanted)
-            return;
+            break;
         weeks_choose(workbench);
     }
+    phase = engine::Phase::prepared;
 }
 
 }  // namespace kadro::timetable_screens

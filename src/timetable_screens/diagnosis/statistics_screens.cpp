@@ -123,8 +123,8 @@ std::vector<std::string> free_day_lines(Console& console, const engine::FreeDayC
     return lines;
 }
 
-/// False on Escape.
-bool free_day_page_show(Workbench& workbench, int title, const engine::FreeDayCounters& counters) {
+/// Any key, Escape too, turns to the next page: each is short, and read in turn.
+void free_day_page_show(Workbench& workbench, int title, const engine::FreeDayCounters& counters) {
     Console& console = workbench.console();
     statistics_screen_show(workbench, diagnosis_msg::free_days_title,
                            statistics_msg::teacher_requests);
@@ -133,7 +133,7 @@ bool free_day_page_show(Workbench& workbench, int title, const engine::FreeDayCo
     int row = table_row;
     for (const std::string& line : free_day_lines(console, counters))
         console.window_text_show(line, row++, 1, Colour::normal, TextFlow::cells);
-    return console.key_wait().key != Key::escape;
+    console.key_wait();
 }
 
 }  // namespace
@@ -161,9 +161,9 @@ void lunch_break_statistics_show(Workbench& workbench) {
 
 void free_day_statistics_show(Workbench& workbench) {
     const engine::FreeDayStatistics totals = engine::free_day_statistics_compute(workbench.model());
-    if (free_day_page_show(workbench, statistics_msg::whole_days, totals.whole_days) &&
-        free_day_page_show(workbench, statistics_msg::mornings, totals.mornings) &&
-        workbench.model().periods.afternoon_periods > 0)
+    free_day_page_show(workbench, statistics_msg::whole_days, totals.whole_days);
+    free_day_page_show(workbench, statistics_msg::mornings, totals.mornings);
+    if (workbench.model().periods.afternoon_periods > 0)
         free_day_page_show(workbench, statistics_msg::afternoons, totals.afternoons);
 }
 

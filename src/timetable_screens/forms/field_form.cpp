@@ -5,6 +5,7 @@
 #include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
 #include "framework/messages.h"
+#include "framework/text/placeholders.h"
 
 #include <vector>
 
@@ -26,8 +27,13 @@ struct PlacedField {
 std::vector<PlacedField> form_draw(Console& console, std::span<const FieldFormEntry> form) {
     std::vector<PlacedField> fields;
     for (const FieldFormEntry& entry : form) {
+        // A window text: its numbers stand at the right of their places, so that one digit
+        // leaves no blank before what follows ("(4 - 9)").
         const std::string label =
-            entry.label == 0 ? "" : console.message_line(entry.label, entry.arguments);
+            entry.label == 0
+                ? ""
+                : text_placeholders_fill(
+                      underscores_blanked(console.message_text_copy(entry.label)), entry.arguments);
         const bool label_first = entry.label_place == LabelPlace::before;
         console.window_text_show(label, entry.row,
                                  entry.column + (label_first ? 0 : entry.field.width + 1),

@@ -14,7 +14,7 @@ constexpr int sequence_name_width = 5;
 void mode_letters_show(Console& console, ElementKind timetable_kind) {
     using enum CellDisplayMode;
     BoxRequest box{
-        .kind = BoxKind::show_only, .row = 15, .column = 55, .title = window_msg::info_title};
+        .kind = BoxKind::show_only, .row = 15, .column = 53, .title = window_msg::info_title};
     for (const CellDisplayMode mode : {classes, subjects, teachers, rooms, requests})
         if (kind_shown_by(mode) != timetable_kind)
             box.messages.push_back(display_mode_legend(mode));

@@ -105,8 +105,10 @@ void interactive_settings_store(InteractiveState& state) {
 void interactive_setup(InteractiveState& state) {
     state.console.plan_dialog_notify(PlanSlot::interactive, 1);
     const int cell_width = state.options.cell_width;
+    // The lines show only the periods that the timetable windows leave free, so that no cell of
+    // theirs lies hidden; the others come into sight as the cursor goes there.
     state.cursor.layout_set(cell_width,
-                            visible_columns_compute(state.console.columns() - 1, cell_width,
+                            visible_columns_compute(free_line_width(state), cell_width,
                                                     state.model.periods.periods_per_day));
 
     const PlanningLine first_line = state.lines[0];

@@ -30,6 +30,8 @@ using namespace std::chrono_literals;
 /// Often enough for the window to stay alive, seldom enough to cost the run nothing.
 constexpr auto poll_interval = 100ms;
 constexpr auto display_interval = 2s;
+/// Drawing a whole timetable takes long enough to slow the run, unless the user asks for it.
+constexpr auto watch_interval = 9s;
 
 constexpr int level_row = 2;
 constexpr int status_row = -5;
@@ -73,16 +75,17 @@ void ProgressDisplay::progress_show(engine::Model& model, int message,
     if (urgent || due)
         message_display(model, message, values,
                         severity == engine::Severity::warning || is_warning(message));
-    if (due) {
+    if (due)
         next_display_ = now + display_interval;
-        watch_due_ |= watch_.update == RunWatch::Update::continuously;
-    }
     if (now >= next_poll_ || severity == engine::Severity::warning || traces_every_step(model)) {
         next_poll_ = now + poll_interval;
         keys_poll(model);
     }
-    if (watch_due_)
-        watch_due_ = !watch_.progress_element_show(workbench_, values);
+    watch_due_ |= watch_.update == RunWatch::Update::continuously && now >= next_watch_;
+    if (watch_due_ && watch_.progress_element_show(workbench_, values)) {
+        watch_due_ = false;
+        next_watch_ = now + watch_interval;
+    }
 }
 
 void ProgressDisplay::keys_poll(engine::Model& model) {
@@ -128,11 +131,12 @@ void ProgressDisplay::message_display(engine::Model& model, int message,
     level_show(model);
 }
 
+/// From the load on, until the exchange sweeps begin, an optimisation is in its first part.
 void ProgressDisplay::level_show(const engine::Model& model) {
-    if (!model.settings.optimising() || model.run.phase < engine::Phase::placing)
+    if (!model.settings.optimising())
         return;
     const int message =
-        model.run.phase == engine::Phase::placing ? msg::placement_level : msg::exchange_level;
+        model.run.phase < engine::Phase::exchanging ? msg::placement_level : msg::exchange_level;
     workbench_.status().status_line_show(message, {.numbers = {model.run.round, model.run.sweeps}},
                                          level_row, 2);
 }
@@ -180,7 +184,7 @@ void ProgressDisplay::run_screen_show(int title) {
     run_key_bar_show();
     warnings_.window_open();
     stop_button_.emplace(workbench_.console(), msg::stop_optimisation, Key::f10);
-    next_poll_ = next_display_ = {};
+    next_poll_ = next_display_ = next_watch_ = {};
 }
 
 void ProgressDisplay::run_end_show() {

@@ -62,7 +62,8 @@ private:
     WarningLog warnings_;
     MessagePrintout printout_;
     RunWatch watch_;
-    bool watch_due_ = false;  ///< until a step names an element to show
+    bool watch_due_ = false;                  ///< until a step names an element to show
+    std::chrono::milliseconds next_watch_{};  ///< of the update that comes without a key
 };
 
 /// While it lives, the run's screen stands and F10 or the stop button set `Model::stopped`, which

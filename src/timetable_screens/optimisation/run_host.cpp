@@ -19,6 +19,9 @@ void RunHost::valuation_window_show(engine::Model& model, const engine::Valuatio
 
 void RunHost::run_end_announce(engine::Model&, engine::RunEnd end) {
     workbench_.progress().run_end_show();
+    // What was printed is delivered before the user is asked to look at the result.
+    if (end.prompt)
+        workbench_.progress().diagnosis_output_end();
     timetable_screens::run_end_announce(workbench_.console(), end);
 }
 

@@ -136,9 +136,10 @@ void run_end_announce(Console& console, engine::RunEnd end) {
 
     legend_show(console);
     console.windows().text_window_raise(valuation_slot);
-    console.windows().select(valuation_slot);
-    const int prompt_row = console.windows().text_window_record_get(valuation_slot).area.height;
-    console.window_message_show(msg::press_enter, prompt_row, name_column, Colour::highlight);
+    // On the line under the window's frame, which a text would break.
+    const CellArea window = console.windows().text_window_record_get(valuation_slot).area;
+    console.window_message_show(msg::press_enter, window.row + window.height,
+                                window.column + name_column - 1, Colour::highlight);
     for (Key key = Key::none; key != Key::enter && key != Key::escape;)
         key = console.key_wait().key;
 }

@@ -34,6 +34,10 @@ inline constexpr int date_range_help = 5751;
 inline constexpr int format_list_help = 5752;
 inline constexpr int print_help = 5753;
 inline constexpr int destination_help = 5754;
+inline constexpr int format_too_wide = 5760;
+inline constexpr int landscape_advice = 5761;
+inline constexpr int line_length_advice = 5762;
+inline constexpr int print_anyway = 5763;
 inline constexpr int screen_title = 7708;
 
 }  // namespace kadro::timetable_screens::print_text

@@ -55,7 +55,9 @@ constexpr CommandEntry command_table[] = {
     action(command::print_summary, timetable_summary_print),
     action(command::print_summary_compressed, timetable_summary_print_compressed),
     {command::first_printer_setup, command::last_printer_setup, CommandKind::action,
-     [](Workbench& workbench) { printer_settings_menu(workbench.printer()); }},
+     [](Workbench& workbench) {
+         printer_settings_menu(workbench.printer(), PageSizeItems::ignore);
+     }},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/storage/timetable_store.h"
 #include "framework/files/data_file_dialogs.h"
+#include "framework/files/file_damage.h"
 #include "framework/files/file_name.h"
 #include "timetable_screens/program/messages.h"
 #include "timetable_screens/program/workbench.h"
@@ -10,13 +11,34 @@
 
 namespace kadro::timetable_screens {
 
-std::optional<std::vector<DataRecord>> DataFile::record_store_read(const Path& file,
-                                                                   RecordLayout layout) {
+std::optional<RecordFile> DataFile::read_checked(const Path& file, RecordLayout layout) {
     RecordFile read = record_file_read(workbench_.console(), file, layout);
     if (read.ok())
-        return std::move(read.records);
-    failure_report(read.status == ReadStatus::missing ? msg::file_missing : msg::file_error, file);
+        return read;
+    // Lines of the wrong length have been shown already.
+    if (read.bad_records == 0)
+        failure_report(read.status == ReadStatus::missing ? msg::file_missing : msg::file_error,
+                       file);
     return std::nullopt;
+}
+
+std::optional<std::vector<DataRecord>> DataFile::record_store_read(const Path& file,
+                                                                   RecordLayout layout) {
+    std::optional<RecordFile> read = read_checked(file, layout);
+    return read ? std::optional(std::move(read->records)) : std::nullopt;
+}
+
+std::optional<std::vector<DataRecord>> DataFile::data_read(const Path& file) {
+    std::optional<RecordFile> read = read_checked(file, {});
+    if (!read)
+        return std::nullopt;
+    // A series of runs reads the file again for each run, and must not stop at each.
+    if (const FileDamage damage = file_damage_find(*read, file);
+        damage.found() && damage_told_ != file) {
+        damage_told_ = file;
+        file_damage_report(workbench_.console(), file, damage);
+    }
+    return std::move(read->records);
 }
 
 bool DataFile::record_store_write(const Path& file) {

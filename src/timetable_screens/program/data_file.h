@@ -18,6 +18,9 @@ public:
     /// The records of any data file; nothing when it is missing or cannot be read whole.
     std::optional<std::vector<DataRecord>> record_store_read(const Path& file,
                                                              RecordLayout layout = {});
+    /// The same for the data file that is to be worked on. The first time that a file is found to
+    /// have been cut short, it is kept as it was and the user is told.
+    std::optional<std::vector<DataRecord>> data_read(const Path& file);
     /// Writes the model's records as they are. After a failure the old file is untouched.
     [[nodiscard]] bool record_store_write(const Path& file);
     /// Stores the timetable in the records, writes them, and clears the changed mark when that
@@ -33,10 +36,12 @@ public:
     void own_file_forget() { own_file_.reset(); }
 
 private:
+    std::optional<RecordFile> read_checked(const Path& file, RecordLayout layout);
     void failure_report(int message, const Path& file);
 
     Workbench& workbench_;
     std::optional<Path> own_file_;
+    std::optional<Path> damage_told_;
 };
 
 }  // namespace kadro::timetable_screens

@@ -1,5 +1,6 @@
 #include "timetable_screens/program/leaving.h"
 
+#include "framework/commands/menus.h"
 #include "framework/files/file_name.h"
 #include "timetable_screens/program/data_file.h"
 #include "timetable_screens/program/language_choice.h"
@@ -29,8 +30,12 @@ const SavingExit* saving_exit_of(int leave_command) {
 }
 
 int leave_menu_run(Workbench& workbench) {
+    std::vector<MenuItem> items = workbench.console().menus().popup(popup::leave);
+    if (MenuItem* const back = menu_item_find(items, command::to_main_menu_1);
+        back && workbench.allocation_started())
+        back->label = workbench.back_to_allocation_label();
     for (;;) {
-        const PopupChoice choice = workbench.console().popup_menu_run(popup::leave);
+        const PopupChoice choice = workbench.console().popup_menu_run(items);
         if (choice.key != Key::f5)
             return choice.command;
         // This edition speaks one language, so there is none to choose from.
@@ -64,8 +69,7 @@ void module_exit(Workbench& workbench, const SavingExit& exit) {
     DataRecord& request = workbench.model().store.header(module_request::code);
     const DataRecord before = request;
     const bool back_to_allocation =
-        exit.command == command::to_main_menu_1 &&
-        before.character(module_request::hand_over) == static_cast<char>(HandOver::from_allocation);
+        exit.command == command::to_main_menu_1 && workbench.allocation_started();
     request.set(module_request::hand_over, static_cast<char>(exit.hand_over));
     if (exit.command == command::print_formats_edit)
         request.set(module_request::start_letter, static_cast<char>(StartLetter::print_formats));

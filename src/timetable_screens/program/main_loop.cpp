@@ -34,17 +34,36 @@ bool load_checked(Workbench& workbench, const Path& file, std::optional<StartLet
     return false;
 }
 
-/// Loads and prepares a file and, when that begins a series of runs, all the files that the series
-/// asks for. Returns the command to go on with.
-int load_and_prepare(Workbench& workbench, Path file, std::optional<StartLetter> start_letter) {
+/// The data file's own name, which a run file replaces with its own.
+struct OwnName {
+    std::string base_name;
+    std::string folder;
+};
+
+OwnName own_name_of(const engine::Model& model) {
+    return {std::string(model.store.header(file_access::code).text(file_access::base_name_area)),
+            std::string(model.store.header(file_directory::code).text(file_directory::path))};
+}
+
+void own_name_put(engine::Model& model, const OwnName& name) {
+    model.store.header(file_access::code).set(file_access::base_name_area, name.base_name);
+    model.store.header(file_directory::code).set(file_directory::path, name.folder);
+}
+
+/// The work of `load_and_prepare`, the printout of its messages aside.
+int series_load_and_prepare(Workbench& workbench, Path file,
+                            std::optional<StartLetter> start_letter) {
     engine::Optimiser& optimiser = workbench.optimiser();
-    const LongRun run(workbench, msg::reading_data);
+    // The best run comes back as the school's data, under the school's name and not as the run
+    // file, so that neither a save under another name nor the status line offers the run file.
+    std::optional<OwnName> school_name;
     while (load_checked(workbench, file, start_letter)) {
         engine::Model& model = workbench.model();
+        if (const auto name = std::exchange(school_name, {}))
+            own_name_put(model, *name);
         optimiser.run_parameters_load(model);
         workbench.progress().run_screen_show(msg::main_menu_title);
         optimiser.timetable_prepare(model);
-        workbench.progress().diagnosis_output_end();
 
         workbench.interrupted = model.settings.optimising() && model.stopped;
         if (model.settings.optimising())
@@ -58,9 +77,21 @@ int load_and_prepare(Workbench& workbench, Path file, std::optional<StartLetter>
                                 : first_command_of(model.settings.start_letter);
         const bool goes_on = step == engine::SeriesStep::next_run;
         file = goes_on ? standard_data_file : engine::best_run_file;
+        if (!goes_on)
+            school_name = own_name_of(model);
         start_letter = goes_on ? StartLetter::optimise : StartLetter::interactive;
     }
     return command::timetable_view;
+}
+
+/// Loads and prepares a file and, when that begins a series of runs, all the files that the series
+/// asks for. Returns the command to go on with.
+int load_and_prepare(Workbench& workbench, Path file, std::optional<StartLetter> start_letter) {
+    const LongRun run(workbench, msg::reading_data);
+    const int next_command = series_load_and_prepare(workbench, std::move(file), start_letter);
+    // One printout takes the messages of the whole series, which may then run unattended.
+    workbench.progress().diagnosis_output_end();
+    return next_command;
 }
 
 int requested_optimisation_run(Workbench& workbench, const engine::OptimisationRequest& request) {

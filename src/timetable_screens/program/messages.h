@@ -31,6 +31,7 @@ inline constexpr int list_key_bar = 9683;
 inline constexpr int texts_form_key_bar = 9684;
 inline constexpr int save_with_texts = 9685;
 inline constexpr int save_with_texts_help = 9686;
+inline constexpr int back_to_allocation = 9687;
 inline constexpr int work_protocol_title = 9719;
 inline constexpr int work_duration = 9720;
 

@@ -39,7 +39,7 @@ constexpr int column = 10;
 constexpr int width = 60;
 constexpr int first_entry_row = 2;
 constexpr int time_column = 2;
-constexpr int title_column = 12;
+constexpr int title_column = 11;
 }  // namespace protocol_window
 
 /// Menus and overviews are ways to a function, not functions.

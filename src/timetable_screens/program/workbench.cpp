@@ -13,6 +13,7 @@
 #include "timetable_screens/optimisation/progress_display.h"
 #include "timetable_screens/optimisation/run_host.h"
 #include "timetable_screens/printing/formats/format_run_request.h"
+#include "timetable_screens/program/commands.h"
 #include "timetable_screens/program/data_file.h"
 #include "timetable_screens/program/messages.h"
 #include "timetable_screens/program/screen_memory.h"
@@ -90,6 +91,17 @@ void Workbench::menu_bar_set(MenuBar bar) {
     console_.menus().menu_bar_set(static_cast<int>(bar));
     if (bar == MenuBar::diagnosis)
         menu_item_numbers_fill(*this);
+    if (allocation_started())
+        console_.menus().menu_item_text_set(command::to_main_menu_1, back_to_allocation_label());
+}
+
+bool Workbench::allocation_started() const {
+    return header_record(module_request::position).character(module_request::hand_over) ==
+           static_cast<char>(HandOver::from_allocation);
+}
+
+std::string Workbench::back_to_allocation_label() const {
+    return to_utf8(console_.texts().message_text_get(msg::back_to_allocation).value_or(""));
 }
 
 bool Workbench::change_refused() {
@@ -116,7 +128,7 @@ engine::LoadError Workbench::timetable_load(const Path& file,
                                             std::optional<StartLetter> start_letter) {
     console_.texts().language_file_load(console_.platform().files());
     title_set(msg::reading_data);
-    std::optional<std::vector<DataRecord>> records = data_file_->record_store_read(file);
+    std::optional<std::vector<DataRecord>> records = data_file_->data_read(file);
     if (!records)
         return engine::LoadError::no_model;
 

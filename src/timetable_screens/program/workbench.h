@@ -56,6 +56,10 @@ public:
     /// Changes the title alone.
     void title_set(int title);
     void menu_bar_set(MenuBar bar);
+    /// The allocation module started main menu II, and the way back to main menu I leads there.
+    bool allocation_started() const;
+    /// The label of that way back, for the menus that offer it.
+    std::string back_to_allocation_label() const;
 
     // Changes -------------------------------------------------------------------------------------
 

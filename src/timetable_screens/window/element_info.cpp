@@ -30,6 +30,18 @@ std::vector<std::string> info_lines(Workbench& workbench, engine::ElementRef ref
     return lines;
 }
 
+/// The window is a hint, and gives way where it would hide what other windows show.
+bool hides_text(const TextWindows& windows, const CellArea& area) {
+    for (int row = area.row; row <= area.last_row(); ++row)
+        for (int column = area.column; column <= area.last_column(); ++column) {
+            const MouseRequest under = windows.cell_locate({row, column});
+            const TextWindow& window = windows.text_window_record_get(under.window);
+            if (window.cell(under.row, under.column).character != ' ')
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void element_info_popup_show(Workbench& workbench, engine::ElementRef element, int row, int column,
@@ -45,12 +57,15 @@ void element_info_popup_show(Workbench& workbench, engine::ElementRef element, i
     int width = length_of(title);
     for (const std::string& line : lines)
         width = std::max(width, length_of(line));
-    console.windows().window_layout_open(layout, {.slot = slot,
-                                                  .row = row,
-                                                  .column = column,
-                                                  .height = static_cast<int>(lines.size()),
-                                                  .width = width + 2,
-                                                  .title = title});
+    const WindowRequest request{.slot = slot,
+                                .row = row,
+                                .column = column,
+                                .height = static_cast<int>(lines.size()),
+                                .width = width + 2,
+                                .title = title};
+    if (hides_text(console.windows(), console.windows().area_of(request)))
+        return;
+    console.windows().window_layout_open(layout, request);
     int line_row = 2;
     for (const std::string& line : lines)
         console.window_text_show(line, line_row++, 2, Colour::normal, TextFlow::prose);

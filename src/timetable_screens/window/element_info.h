@@ -12,7 +12,8 @@ inline constexpr int element_info_slot = 12;
 inline constexpr int element_info_layout = 3009;
 
 /// Row and column as in a `WindowRequest`. For anything but a class, a teacher or a room the window
-/// is closed. The current window does not change.
+/// is closed, and it does not open where it would hide a text of the windows beneath. The current
+/// window does not change.
 void element_info_popup_show(Workbench& workbench, engine::ElementRef element, int row, int column,
                              int slot = element_info_slot, int layout = element_info_layout);
 

@@ -152,7 +152,14 @@ std::string element_header_text(const Workbench& workbench, engine::ElementRef e
 }
 
 std::string lesson_counters_text(const Workbench& workbench, const engine::LessonRecord& lesson) {
-    return period_counters_text(workbench, lesson.periods, lesson.periods_to_place);
+    // Each number stands at the front of three places, so that the labels keep their columns.
+    constexpr int number_width = 3;
+    const auto counter = [&](int message, int count) {
+        const std::string text = counter_text(workbench, message, count);
+        return padded(text, length_of(text) - length_of(std::to_string(count)) + number_width);
+    };
+    return counter(window_msg::periods_counter, lesson.periods) + ' ' +
+           counter(window_msg::unplaced_counter, lesson.periods_to_place);
 }
 
 }  // namespace kadro::timetable_screens

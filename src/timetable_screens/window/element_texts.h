@@ -35,7 +35,7 @@ std::string element_title_text(const Workbench& workbench, const engine::Element
 
 /// The key of a class, teacher or room with its counters: "5A TL:30 TLN:2".
 std::string element_header_text(const Workbench& workbench, engine::ElementRef element);
-/// A lesson's periods a week, and those still to place: "TL:3 TLN:1".
+/// A lesson's periods a week, and those still to place: "TL:3   TLN:1  ".
 std::string lesson_counters_text(const Workbench& workbench, const engine::LessonRecord& lesson);
 
 }  // namespace kadro::timetable_screens

@@ -41,6 +41,22 @@ void grid_window_open(TextWindows& windows, const WindowPlace& place, const Week
                                               .width = shape.inner_width()});
 }
 
+/// The element's key and counters, right-aligned in the top frame of its window.
+void element_header_line_show(Workbench& workbench, int slot, engine::ElementRef element) {
+    constexpr int most_counted = 25;
+    constexpr int fewest_columns = 5;
+    constexpr int narrow_window = 20;
+    TextWindows& windows = workbench.console().windows();
+    const std::string text(
+        trimmed_right(double_blanks_squeeze(element_header_text(workbench, element))));
+    const int width = windows.text_window_record_get(slot).inner_width();
+    const int column =
+        width < narrow_window
+            ? 2
+            : std::max(width - std::min(length_of(text), most_counted) + 1, fewest_columns);
+    windows.header_line_set(slot, text, column);
+}
+
 }  // namespace
 
 TimetableWindowSet::TimetableWindowSet(Workbench& workbench, OptionsRecord record,
@@ -248,7 +264,7 @@ void TimetableWindowSet::window_draw(int window) {
     engine::cell_lesson_show(model, place.element, cell_lesson_at(model, place).lesson);
 
     const WindowScope scope(windows, slot(window));
-    windows.title_set(slot(window), element_header_text(workbench_, place.element));
+    element_header_line_show(workbench_, slot(window), place.element);
     week_grid_draw(workbench_, shape_of(window),
                    {.cursor = place,
                     .mode = options_.mode_of(place.element.kind),
@@ -293,7 +309,7 @@ void timetable_snapshot_show(Workbench& workbench, const WindowPlace& place, Ele
                                   std::min(options.rows, windows.rows() - rows_without_periods)};
     const WindowScope scope(windows);
     grid_window_open(windows, place, shape);
-    windows.title_set(place.slot, element_header_text(workbench, element));
+    element_header_line_show(workbench, place.slot, element);
     week_grid_draw(workbench, shape,
                    {.cursor = {element},
                     .mode = options.mode_of(element.kind),

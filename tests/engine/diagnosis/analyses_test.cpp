@@ -73,6 +73,19 @@ TEST(Comparison, MarksThePeriodLeftAndThePeriodTaken) {
     EXPECT_EQ(changes(1) + changes(2) + changes(3), "x....x.........");
 }
 
+TEST(Comparison, NamesWhatItTakesUpInTurn) {
+    struct Names : ComparisonWatch {
+        void key_show(std::string_view key) override { shown += std::string(key) + '|'; }
+        std::string shown;
+    } watch;
+    SchoolBuilder saved;
+    saved.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    SchoolModel school(saved, StartLetter::view);
+    timetable_compare(school.model, RecordStore(saved.records()), RoomsCompared::no, watch);
+    // The classes and teachers, the records of the saved file, the classes and teachers again.
+    EXPECT_EQ(watch.shown, "5A|ANA|MAT|5A|ANA|1|5A|ANA|");
+}
+
 TEST(GlobalDiagnosis, AnEntryKeepsItsSixWorstPeriods) {
     GlobalDiagnosisEntry entry;
     entry.value_add(9, -50);

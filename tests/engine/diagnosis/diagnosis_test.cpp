@@ -5,6 +5,7 @@
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
 #include "engine/diagnosis/comparison.h"
+#include "support/headless_optimiser.h"
 #include "support/school_model.h"
 
 namespace kadro::engine {
@@ -166,6 +167,77 @@ TEST(Diagnoses, EachListsExactlyItsDefect) {
         EXPECT_TRUE(diagnosis_available(school.model, diagnosis));
         EXPECT_EQ(items_of(school.model, diagnosis.id), defect->items);
         ++defect;
+    }
+}
+
+// A period counts as inside the day when it lies between the class's first and last lesson of the
+// half-day, whatever its neighbours hold; the break between the half-days is no gap, a closed
+// period between lessons is one.
+// clang-format off
+const Defect inside_the_day[] = {
+    {1158, "5A/D12 5A/D13 5A/D14", [](School& s) { s.teach({11, 15}); }},
+    {1158, "5A/D12 5A/D13 5A/D14", [](School& s) { s.teach({11, 15}).school_class("5A").request(-3, 1, 3); }},
+    {1158, "5A/D17", [](School& s) { s.teach({13, 16, 18}); }},
+    {1166, "5A/D13", [](School& s) { s.teach({11, 15}, portuguese).teach({13}).options("R"); }},
+    {1166, "", [](School& s) { s.teach({15}, portuguese).teach({11}).options("R"); }},
+    {1167, "", [](School& s) { s.teach({11, 15}, portuguese).teach({13}).subject("MAT").options("G"); }},
+    {1167, "5A/D15", [](School& s) { s.teach({11, 13}, portuguese).teach({15}).subject("MAT").options("G"); }},
+};
+// clang-format on
+
+TEST(Diagnoses, InsideTheDayIsBetweenTheFirstAndTheLastLesson) {
+    for (const Defect& defect : inside_the_day) {
+        School builder;
+        defect.build(builder);
+        SchoolModel school(builder, StartLetter::view);
+        EXPECT_EQ(items_of(school.model, defect.diagnosis), defect.items) << defect.diagnosis;
+    }
+}
+
+/// Counted from the grid alone: the free periods between the first and the last lesson of each
+/// half-day of each class.
+int free_periods_inside_class_days(const Model& model) {
+    int count = 0;
+    for (const ClassRecord& school_class : model.classes)
+        for (const PeriodEntry& period : model.periods) {
+            const auto busy = [&](PeriodIndex at) { return !school_class.cell(at).empty(); };
+            bool before = false;
+            bool after = false;
+            for (PeriodIndex at = period.half_day_first; at < period.index; ++at)
+                before = before || busy(at);
+            for (PeriodIndex at = period.index + 1; at <= period.half_day_last; ++at)
+                after = after || busy(at);
+            count += !busy(period.index) && before && after;
+        }
+    return count;
+}
+
+TEST(Diagnoses, AfterAnOptimisationEveryFreePeriodInsideAClassDayIsAGap) {
+    // ANA and EVA may teach only at the first and the last period, and RUI's few lessons fill some
+    // of the periods between: the optimiser cannot help leaving gaps of every shape.
+    SchoolBuilder school({.days = 5, .morning_periods = 5});
+    school.lesson(1, 5, {"5A", "ANA", "MAT"}).lesson(2, 5, {"5A", "EVA", "POR"});
+    school.lesson(3, 4, {"5A", "RUI", "ING"});
+    school.lesson(4, 5, {"5B", "ANA", "MAT"}).lesson(5, 3, {"5B", "RUI", "ING"});
+    school.teacher("ANA").request(-3, 0, 2, 4).teacher("EVA").request(-3, 0, 2, 4);
+    HeadlessOptimiser module(school.records());
+    module.series_run();
+    Model& model = module.load("ZODAT0.ZOK", StartLetter::view);
+    const int gaps = free_periods_inside_class_days(model);
+    EXPECT_GE(gaps, 11);
+    EXPECT_EQ(diagnosis_items_find(model, *diagnosis_by_id(1158)).size(), gaps)
+        << items_of(model, 1158);
+}
+
+TEST(Diagnoses, AnItemThatNamesADayPointsAtItsFirstPeriod) {
+    School builder;
+    builder.teach({11, 15, 21, 23});
+    SchoolModel school(builder, StartLetter::view);
+    for (const int id : {1308, 1158}) {
+        const std::vector<DiagnosisItem> items =
+            diagnosis_items_find(school.model, *diagnosis_by_id(id));
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.front().period, school.at(1, id == 1308 ? 1 : 2)) << id;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/cost/evaluation.h"
+#include "engine/exchange/double_exchange.h"
 #include "engine/exchange/exchange_apply.h"
 #include "engine/exchange/exchange_gain.h"
 #include "engine/exchange/exchange_matrix.h"
@@ -101,6 +102,19 @@ TEST_F(Search, MovesADoublePeriodInTheBetterOfItsTwoForms) {
 
     set(3, 3, 0, CostFlag::double_second);
     EXPECT_FALSE(run(request)[0]) << "it would cut another double period in two";
+}
+
+TEST_F(Search, ACycleOfDoublePeriodsNeverReachesBeyondTheHalfDayOfItsThirdPeriod) {
+    for (PeriodIndex from = 0; from < 6; ++from)
+        for (PeriodIndex to = 0; to < 6; ++to)
+            set(from, to, 0);
+    const SearchLimits limits{.cost_cap = 10000};
+    const ExchangeCandidate widened = double_exchange_evaluate(
+        school.model, matrix, limits, {.periods = {0, 2, 4, none, none, none}});
+    EXPECT_THAT(widened.periods, ElementsAre(0, 2, 4, 1, 3, 5));
+    EXPECT_FALSE(double_exchange_evaluate(school.model, matrix, limits,
+                                          {.periods = {0, 2, 5, none, none, none}}))
+        << "the third period is the last of its half-day";
 }
 
 TEST(CandidateList, TakesANinthInPlaceOfTheLastAndNeverPassesAFreeingGain) {

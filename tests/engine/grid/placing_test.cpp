@@ -161,22 +161,28 @@ TEST(Placing, PassesOverRoomsThatAreTakenOrTooSmall) {
 }
 
 TEST(Placing, NamesTheLessonInTheWayOnlyInAnExchangeRun) {
-    SchoolBuilder builder;
-    builder.room("LAB").with("R1", room_data::occupancy_weight, "4");
-    builder.lesson(1, 2, {"5A", "ANA", "FIS", "LAB"});
-    builder.lesson(2, 2, {"5B", "ANA", "MAT"});
-    builder.lesson(3, 1, {"5C", "RUI", "QUI", "LAB"});
-    SchoolModel school(builder, StartLetter::optimise);
-    school.place(1, 1, 1);
-    school.place(1, 1, 2);
+    // A room is given up only to a lesson of option R, however much it is needed.
+    for (const char* options : {"", "R"}) {
+        SchoolBuilder builder;
+        builder.room("LAB").with("R1", room_data::occupancy_weight, "4");
+        builder.lesson(1, 2, {"5A", "ANA", "FIS", "LAB"});
+        builder.lesson(2, 2, {"5B", "ANA", "MAT"});
+        builder.lesson(3, 1, {"5C", "RUI", "QUI", "LAB"}).options(options);
+        SchoolModel school(builder, StartLetter::optimise);
+        school.place(1, 1, 1);
+        school.place(1, 1, 2);
 
-    EXPECT_TRUE(school.place(2, 1, 1).collision);
-    const PlaceResult result = school.place(2, 1, 2, RunKind::exchange);
-    EXPECT_FALSE(result.collision);
-    EXPECT_EQ(result.displaced, school.lesson(1).id);
-    EXPECT_EQ(school.place(3, 1, 1, RunKind::exchange).displaced, school.lesson(1).id);
-    EXPECT_EQ(school.day(school.teacher("ANA"), 1), "11...");
-    EXPECT_THAT(school.recount(), testing::SizeIs(2));
+        EXPECT_TRUE(school.place(2, 1, 1).collision);
+        const PlaceResult result = school.place(2, 1, 2, RunKind::exchange);
+        EXPECT_FALSE(result.collision);
+        EXPECT_EQ(result.displaced, school.lesson(1).id);
+        EXPECT_EQ(school.place(3, 1, 1, RunKind::exchange).displaced,
+                  *options ? school.lesson(1).id : LessonId{})
+            << options;
+        EXPECT_EQ(school.day(school.room("LAB"), 1), "11...");
+        EXPECT_EQ(school.day(school.teacher("ANA"), 1), "11...");
+        EXPECT_THAT(school.recount(), testing::SizeIs(2));
+    }
 }
 
 TEST(Placing, EntersAForbiddenPeriodWithAWarningButNotInAnOptimisation) {

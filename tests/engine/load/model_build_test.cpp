@@ -112,6 +112,42 @@ TEST(ModelBuild, ListsEachElementOnceAndLeavesIgnoredLessonsOut) {
     EXPECT_EQ(loaded.model.store[lesson.record + 2].text(lesson_line::teacher), "?-1  ");
 }
 
+TEST(LessonStudentCount, NumbersTheLinesWithoutATeacherUnlessTheLessonKnowsItsPupils) {
+    struct Case {
+        std::string_view capacities_checked;
+        std::string_view pupils_of_line;  ///< of the first line
+        int pupils;
+        std::string_view teachers;
+    };
+    for (const auto& [checked, of_line, pupils, teachers] : {
+             Case{"1", "   ", 21, "?-1  ?-2  "},
+             Case{" ", "   ", 0, "?-1  ?-2  "},
+             Case{"1", "025", 25, "?    ?    "},
+             Case{" ", "025", 0, "?    ?    "},
+         }) {
+        SchoolBuilder school;
+        school.header("B5", optimisation_settings::room_capacities, checked);
+        school.room("S1").with("R1", room_data::capacity, "020");
+        school.school_class("5A").with("K2", class_pupils::girls, "021");
+        school.lesson(1, 2, {"5A", "?", "POR", "S1"})
+            .with("U2", lesson_line_values::pupils, of_line);
+        school.coupled({"5A", "?", "MAT"}).placed(1, 1);
+        SchoolModel loaded(school);
+        const LessonRecord& lesson = loaded.lesson(1);
+        const auto named = [&] {
+            std::string keys;
+            for (const DataRecord& line : loaded.model.store.group(lesson.record))
+                if (line.is(lesson_line::code))
+                    keys += line.text(lesson_line::teacher);
+            return keys;
+        };
+        EXPECT_EQ(named(), "?    ?    ") << "the load only looks, though the room is too small";
+
+        EXPECT_EQ(lesson_student_count(loaded.model, lesson, 1), pupils) << of_line;
+        EXPECT_EQ(named(), teachers) << checked << of_line;
+    }
+}
+
 TEST(ModelBuild, FindsARoomAndAHolidayThatStandBehindTheLessons) {
     SchoolBuilder school;
     school.lesson(1, 1, {"5A", "ANA", "MAT"}).with("U1", lesson_line::room, "LAB");
@@ -125,16 +161,15 @@ TEST(ModelBuild, FindsARoomAndAHolidayThatStandBehindTheLessons) {
     EXPECT_EQ(loaded.model.calendar.holidays().size(), 1U);
 }
 
-TEST(ModelBuild, ReportsFiveUndefinedKeysAndUsesOneThatDiffersOnlyInCase) {
+TEST(ModelBuild, ReportsFiveKeysThatDifferOnlyInCaseAndUsesThem) {
     SchoolBuilder school;
     school.teacher("ANA");
     for (int number = 1; number <= 7; ++number)
-        school.lesson(number, 1, {"5A"})
-            .with("U1", lesson_line::teacher, number == 1 ? "ana" : "ZE");
+        school.lesson(number, 1, {"5A"}).with("U1", lesson_line::teacher, "ana");
     SchoolModel loaded(school);
 
     EXPECT_EQ(std::ranges::count(loaded.host.notices, msg::key_undefined), 5);
-    EXPECT_EQ(loaded.lesson(1).teachers.size(), 1U);
+    EXPECT_EQ(loaded.lesson(7).teachers.size(), 1U);
 }
 
 TEST(ModelBuild, HoldsALessonOfAnySize) {

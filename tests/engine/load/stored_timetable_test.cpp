@@ -5,11 +5,14 @@
 #include "engine/load/messages.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
+#include "framework/files/record_file.h"
+#include "support/example_school.h"
 #include "support/record_text.h"
 #include "support/school_model.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 namespace kadro::engine {
@@ -54,6 +57,23 @@ TEST(StoredTimetable, IsRestoredWholeAndStoredUnchanged) {
     EXPECT_EQ(stored(loaded), placement_lines(school.records()));
 }
 
+TEST(StoredTimetable, LeavesTheFileAsItWasWhenNothingChanged) {
+    MemoryFiles files;
+    example_school_put(files);
+    std::vector<DataRecord> as_saved = records_decode(files.content("ZODAT.ZOK")).records;
+    // A school whose weeks were never chosen has no week numbers.
+    std::vector<DataRecord> never_chosen = as_saved;
+    for (const Field field :
+         {school_year::selected_day, school_year::selected_first, school_year::selected_last})
+        never_chosen[school_year::position].clear(field);
+
+    for (const std::vector<DataRecord>& records : {as_saved, never_chosen}) {
+        SchoolModel loaded(records);
+        timetable_store(loaded.model);
+        EXPECT_EQ(records_encode(loaded.model.store.records()), records_encode(records));
+    }
+}
+
 TEST(StoredTimetable, KeepsOnlyWhatMustStayForAnOptimisation) {
     SchoolBuilder school = placed_school();
     school.start_letter(StartLetter::optimise).teacher("LIA").record("Z12X2 T");
@@ -82,10 +102,10 @@ TEST(StoredTimetable, PlacesALessonThatHasNoChoiceBeforeAnOptimisation) {
     EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::too_few_periods));
 }
 
-TEST(StoredTimetable, TakesBackACollisionAndSkipsWhatNamesNothing) {
+TEST(StoredTimetable, TakesBackACollisionAndSkipsARoomThatNamesNothing) {
     SchoolBuilder school;
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).placed(1, 1, ' ', "NADA");
-    school.lesson(2, 4, {"5B", "ANA", "MAT"}).placed(1, 1).placed(9, 1).placed(2, 77).placed(2, 2);
+    school.lesson(2, 4, {"5B", "ANA", "MAT"}).placed(1, 1).placed(2, 2);
     SchoolModel loaded(school);
 
     EXPECT_THAT(loaded.host.warnings, ElementsAre(msg::stored_position_refused));
@@ -108,6 +128,27 @@ TEST(StoredTimetable, ALessonFindsItsSharedCellHeldByTheOneMarkedToShare) {
         EXPECT_THAT(loaded.host.warnings, IsEmpty()) << mark;
         EXPECT_THAT(loaded.recount(), IsEmpty()) << mark;
         EXPECT_EQ(stored(loaded), placement_lines(school.records())) << mark;
+    }
+}
+
+TEST(StoredTimetable, LeavesOutALessonWithAValueThatCannotBeUsedAndKeepsItsRecords) {
+    const auto school_with = [](const std::function<void(SchoolBuilder&)>& damage) {
+        SchoolBuilder school;
+        school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+        school.lesson(2, 3, {"5B", "ANA", "MAT"}).placed(1, 2).placed(2, 1).placed(2, 2);
+        damage(school);
+        return school;
+    };
+    const SchoolBuilder schools[] = {
+        school_with([](SchoolBuilder& school) { school.record("PL101     901     277"); }),
+        school_with([](SchoolBuilder& school) { school.with("U1", lesson_line::teacher, "ZE"); }),
+        school_with([](SchoolBuilder& school) { school.with("U0", lesson_head::periods, "Q"); }),
+    };
+    for (const SchoolBuilder& school : schools) {
+        SchoolModel loaded(school);
+        EXPECT_EQ(lesson_search(loaded.model, 2), LessonId{});
+        EXPECT_THAT(loaded.host.notices, IsEmpty());
+        EXPECT_EQ(stored(loaded), placement_lines(school.records()));
     }
 }
 
@@ -222,6 +263,17 @@ TEST(DatedTimetable, ARangeIsAtLeastAWeekAndMarksItsHolidays) {
     week_select_range(loaded.model, 29, 3);
 
     EXPECT_EQ(loaded.model.weeks.chosen_last, 33);
+    EXPECT_EQ(loaded.model.periods[loaded.at(1, 1)].no_school, NoSchool::no);
+    EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
+}
+
+TEST(DatedTimetable, AHolidayInTheFirstWeekIsNamedAsAHoliday) {
+    SchoolBuilder school;
+    school.lesson(1, 1, {"5A", "ANA"}).with("U4", lesson_dates::valid_from, "1005");
+    school.record("I0FER").record("I109080908");  // the first Tuesday
+    SchoolModel loaded(school);
+    week_select_range(loaded.model, 1, 5);
+
     EXPECT_EQ(loaded.model.periods[loaded.at(1, 1)].no_school, NoSchool::no);
     EXPECT_EQ(loaded.model.periods[loaded.at(2, 1)].no_school, NoSchool::holidays);
 }

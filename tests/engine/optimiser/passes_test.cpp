@@ -103,6 +103,39 @@ TEST(ImprovementPass, ACollidingPeriodMovesOrGoesOrLosesItsTeacher) {
     }
 }
 
+/// MAT must follow POR directly; POR may not stand in Monday's first period.
+SchoolBuilder succession() {
+    SchoolBuilder builder({.days = 2, .morning_periods = 3});
+    builder.lesson(1, 1, {"5A", "RUI", "POR"}).request(-3, 1, 1);
+    builder.with("U0", lesson_head::class_succession, "X");
+    builder.lesson(2, 1, {"5A", "ANA", "MAT"}).with("U0", lesson_head::class_succession, "Y");
+    return builder;
+}
+
+TEST(ClosingPasses, FillInTheOpenPeriodsOfASuccession) {
+    Running school(succession());
+    cheapest_placement_pass(school.run);
+    EXPECT_EQ(school.lesson(1).periods_to_place, 0);
+    EXPECT_EQ(school.lesson(2).periods_to_place, 0);
+    EXPECT_NE(school.positions(1), "1/1");
+    EXPECT_THAT(school.recount(), IsEmpty());
+}
+
+TEST(ClosingPasses, TakeASuccessionOrAFixedLessonsNewPeriodOffAForbiddenPeriod) {
+    for (const char* options : {"", "X"}) {
+        SchoolBuilder builder = succession();
+        builder.lesson(3, 1, {"5B", "EVA", "FIS"}).options(options).request(-3, 2, 2);
+        Running school(builder);
+        school.force(1, 1, 1);
+        school.force(3, 2, 2);
+        EXPECT_EQ(quality_summary_compute(school.model).valuation.unplaced, 3) << options;
+        improvement_pass_run(school.run);
+        EXPECT_THAT(school.positions(1), testing::Not(testing::HasSubstr("1/1"))) << options;
+        EXPECT_THAT(school.positions(3), testing::Not(testing::HasSubstr("2/2"))) << options;
+        EXPECT_THAT(school.recount(), IsEmpty());
+    }
+}
+
 TEST(TeacherCollisions, APeriodIsEnteredWhenTheTeacherHasBecomeFree) {
     Running school(shared_teacher(2));
     school.force(2, 1, 1);

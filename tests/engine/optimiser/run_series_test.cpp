@@ -239,9 +239,13 @@ TEST(Trace, PrintsTheCostsOfOneEvaluationAndChangesNoResult) {
     EXPECT_THAT(messages, Contains(optimiser_msg::trace_hour_placed));
     EXPECT_THAT(messages, Contains(optimiser_msg::trace_exchange));
     using testing::StartsWith;
-    ASSERT_THAT(module.printed, ElementsAre(StartsWith("        01       02       03"),
-                                            StartsWith(" D1    *   13-00*   13-00"),
-                                            StartsWith(" D2"), StartsWith(" D3"), " "));
+    // The first evaluation of the run, and that of the valuation once the best run is loaded.
+    ASSERT_THAT(module.printed,
+                ElementsAre(StartsWith("        01       02       03"),
+                            StartsWith(" D1    *   13-00*   13-00"), StartsWith(" D2"),
+                            StartsWith(" D3"), " ", StartsWith("        01       02       03"),
+                            StartsWith(" D1     20000 00*    0 00*20000"), StartsWith(" D2"),
+                            StartsWith(" D3"), " "));
 }
 
 }  // namespace

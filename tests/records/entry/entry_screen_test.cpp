@@ -74,11 +74,18 @@ TEST_F(EntryList, ALessonIsNumberedCoupledAndGivenItsSubjectsRoom) {
     list_open(lesson, school);
     EXPECT_THAT(list_line(1), StartsWith("            5B"));
     user.press(Key::control_end).press(Key::down).yes();
-    user.type("\n\n4\n").yes().type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
+    user.type("\n\n4\n").type("5a\nrui\n").press(Key::f5).press(Key::home).type("5B\n");
 
     const Lines lessons = stored("U");
     EXPECT_THAT(Lines(lessons.end() - 3, lessons.end()),
                 ElementsAre("U03    4", "U1   5A   RUI  QUI  LAB", "U1   5B"));
+}
+
+TEST_F(EntryList, SaysWhereAnAbbreviationIsChanged) {
+    list_open(teacher, {"L0ANA", "L1"});
+    user.type("EVA\n");
+    EXPECT_THAT(user.screen(), Shows("A abreviatura muda-se com Shift+F7"));
+    EXPECT_THAT(stored(), ElementsAre("L0ANA", "L1"));
 }
 
 TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
@@ -94,6 +101,25 @@ TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
     EXPECT_TRUE(body_ended);
     EXPECT_EQ(stored(), school);
     EXPECT_FALSE(workspace->data().changed());
+}
+
+TEST_F(EntryList, UndoAfterARefusedValueBringsBackTheStoredOne) {
+    list_open(school_class, school);
+    user.type("\t\t\t5A\n");
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    user.press_control('U').press(Key::enter);
+    EXPECT_THAT(user.screen(), DoesNotShow("Campo não numérico"));
+    user.press(Key::escape);
+    EXPECT_EQ(stored(), school);
+}
+
+TEST_F(EntryList, AnUnknownZoneIsRefusedAndTheCursorStaysInItsField) {
+    list_open(room, {"H0COR1", "H1", "R0S1", "R1", "R2COR1"});
+    user.type("\t\t\t\t\t\t\t\t\t\tXXXX\n");
+    EXPECT_THAT(user.screen(), Shows("Zona de vigilância não definida"));
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1"));
+    user.press_control('U').type("cor1\n");
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1 COR1"));
 }
 
 TEST_F(EntryList, TheMessageLineGoesBackToThePromptOnceTheValueIsSound) {
@@ -190,7 +216,9 @@ TEST(LessonNumbers, NeverRepeatAtTheEndOfTheirRange) {
 }
 
 TEST_F(EntryList, PagingScrollingAndComingBack) {
-    list_open(room, many_rooms(40), 2);
+    Lines lines = many_rooms(40);
+    lines.insert(lines.end(), {"H0Z1", "H1"});  // the zone typed below
+    list_open(room, lines, 2);
     user.press(Key::page_down, 2);
     EXPECT_THAT(list_line(0), StartsWith(" S15"));
     user.press(Key::down);
@@ -270,7 +298,14 @@ TEST_F(EntryList, MarksReachRelatedLessons) {
                                      Not(Shows("T=Turma"))));
     user.type("a\n").press(Key::control_f9);
     EXPECT_THAT(list_line(0), StartsWith("+1"));
-    EXPECT_THAT(list_line(2), StartsWith(" 2"));
+    EXPECT_THAT(list_line(2), StartsWith("    2"));
+}
+
+TEST_F(EntryList, NumbersStandAtTheRightOfTheirColumnAndAreStoredAsTheyWere) {
+    list_open(lesson, {"U08    5", "U1   5A", "U09    5", "U1   5A", "U010   12", "U1   5B"});
+    EXPECT_THAT(list_line(1), StartsWith("    9    5  5A"));
+    EXPECT_THAT(list_line(2), StartsWith("   10   12  5B"));
+    EXPECT_THAT(stored("U0"), ElementsAre("U08    5", "U09    5", "U010   12"));
 }
 
 TEST_F(EntryList, F2OffersTheKeysAndAnIgnoredTeacherExcludesTheLesson) {
@@ -301,6 +336,26 @@ TEST_F(EntryList, TheDetailPanelFollowsTheCursor) {
     user.press(Key::f3);
     EXPECT_THAT(stored("L4"), ElementsAre("L44711"));
     EXPECT_THAT(user.screen(), DoesNotShow("director"));
+}
+
+TEST_F(EntryList, EscapeClosesTheDetailPanelOrTheHelpAloneAndThenLeaves) {
+    const std::vector<std::string> teachers{"L0ANA", "L1", "TXsó de manhã",
+                                            "L0RUI", "L1", "TXdirector"};
+    for (const Key opens : {Key::f3, Key::f2}) {
+        body_ended = false;
+        list_open(teacher, teachers);
+        user.type("\t");
+        const std::string before = user.screen();
+        user.press(opens).press(Key::escape);
+        EXPECT_FALSE(body_ended);
+        EXPECT_EQ(user.screen(), before);
+        user.press(Key::escape);
+        EXPECT_TRUE(body_ended);
+    }
+    // The key that closes the help does not move the cursor either.
+    list_open(teacher, teachers);
+    user.type("\t").press(Key::f2).press(Key::down).press(Key::f3);
+    EXPECT_THAT(user.screen(), Shows("só de manhã"));
 }
 
 TEST_F(EntryList, TheAllocationModuleProtectsLockedLessons) {
@@ -339,6 +394,30 @@ TEST_F(EntryList, TheArrowsMoveADayThatIsThereAndTheCursorWhereThereIsNone) {
     EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
 }
 
+TEST_F(EntryList, A29thOfFebruaryIsADayOnlyInALeapYearOfTheSchoolYear) {
+    const struct {
+        std::string_view first_day;
+        std::string_view stored;
+    } cases[] = {{"260914", "K2             0301"},
+                 {"270914", "K2             0229"},
+                 {"      ", "K2             0229"}};
+    for (const auto& [first_day, expected] : cases) {
+        SCOPED_TRACE(first_day);
+        start({"K05A", "K1", "K2"}, [first_day](Workspace& opened) {
+            opened.data().field_write(school_year::position, school_year::first_day, first_day);
+            MasterDataHooks hooks(opened);
+            EntryScreen(opened, opened.data(), hooks).entry_screen_run(school_class);
+        });
+        user.type("\t\t\t\t\t\t\t\t29.02\n");
+        if (expected.ends_with("0301")) {
+            EXPECT_THAT(user.screen(), Shows("Data errada"));
+            user.press_control('U').type("1.3\n");
+        }
+        EXPECT_THAT(stored("K2"), ElementsAre(std::string(expected)));
+        user.press(Key::escape);
+    }
+}
+
 TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     list_open(lesson_group, {"G0SEM", "G1", "G510011002", "G511011102", "G512011202"});
     user.press(Key::end);
@@ -349,11 +428,28 @@ TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     EXPECT_THAT(stored("G5"), ElementsAre("G510011002", "G512011202"));
 }
 
+TEST_F(EntryList, ARunOfDaysTypedIntoABlockStaysInIt) {
+    list_open(lesson_group, {"G0SEM", "G1"});
+    user.press(Key::end).type("1.10\n2.10\n1.11\n3.11").press(Key::right).type("4.11\n");
+    user.press(Key::escape);
+    EXPECT_THAT(stored("G"), ElementsAre("G0SEM", "G1", "G510011002", "G511011103", "G51104"));
+}
+
 TEST_F(EntryList, LessonGroupsShowOneColumnForEachWeekType) {
     list_open(lesson_group, {"C92609012706303", "G0SEM", "G1"});
     user.press(Key::f10).press(Key::end).type("x\n");
     EXPECT_THAT(user.row(4), testing::EndsWith("A B C"));
     EXPECT_THAT(stored("G1"), ElementsAre("G1                      X"));
+}
+
+TEST_F(EntryList, TheWeekViewOfLessonGroupsEndsWithTheList) {
+    start({"C92609012706303", "G0SEM", "G1"}, [](Workspace& opened) {
+        MasterDataHooks hooks(opened);
+        EntryScreen(opened, opened.data(), hooks).entry_screen_run(lesson_group);
+        EntryScreen(opened, opened.data(), hooks).entry_screen_run(lesson_group);
+    });
+    EXPECT_THAT(user.press(Key::f10).row(4), testing::EndsWith("A B C"));
+    EXPECT_THAT(user.press(Key::escape).row(4), Not(testing::EndsWith("A B C")));
 }
 
 TEST_F(EntryList, RenamingRefusesATakenKeyAndAsksFirst) {

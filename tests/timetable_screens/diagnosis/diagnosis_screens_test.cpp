@@ -100,12 +100,18 @@ TEST_F(DiagnosisScreens, PrintsOneDiagnosisOrAWholeRunWithoutWaiting) {
     gaps_add();
     open().menu(class_gaps).press(Key::f4).type("um.lst\n");
     EXPECT_THAT(user.screen(), Shows("5A/SG2"));
-    EXPECT_THAT(user.files().content("um.lst"),
-                AllOf(HasSubstr("5A/SG2,5B/TE3"), Not(HasSubstr("Maravilha"))));
+    // The title and the lines of the list, and neither the group nor how to read the items.
+    EXPECT_THAT(
+        user.files().content("um.lst"),
+        AllOf(HasSubstr("\r\n'Furos' nos hor\xA0rios das Turmas.\r\n 5A/SG2,5B/TE3\r\n\x1A"),
+              Not(HasSubstr("Diagn")), Not(HasSubstr("Turma/Dia"))));
 
     user.menu(command::all_diagnoses).press(Key::f8).type("td.lst\n");
     EXPECT_THAT(user.files().content("td.lst"),
                 AllOf(HasSubstr("Maravilha"), HasSubstr("5A/MAT/SG,5B/POR/TE")));
+    EXPECT_THAT(
+        user.files().content("td.lst"),
+        AllOf(HasSubstr("Maravilha !\r\n\r\nAulas sem professores\r\n"), Not(HasSubstr("Diagn"))));
     EXPECT_THAT(user.screen(), Shows("Todos os diagnósticos"));
 }
 
@@ -165,7 +171,8 @@ TEST_F(DiagnosisScreens, CountsLunchBreaksAndFreeDays) {
 
     EXPECT_THAT(user.menu(command::free_day_statistics).screen(),
                 Shows("Requisitos  -2: desejados:    1, conseguidos:    1"));
-    EXPECT_THAT(user.press(Key::enter, 2).screen(), Shows("Tardes:"));
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Manhãs:"));
+    EXPECT_THAT(user.press(Key::enter).screen(), Shows("Tardes:"));
 }
 
 class CouplingScreen : public DiagnosisScreens {

@@ -53,6 +53,16 @@ TEST_F(InteractiveTimetable, ShowsTheFirstLessonWithItsElements) {
     EXPECT_FALSE(workbench().changed());
 }
 
+TEST_F(InteractiveTimetable, TheLinesShowOnlyThePeriodsBesideTheTimetableWindow) {
+    SchoolBuilder long_days({.days = 5, .morning_periods = 9});
+    long_days.lesson(1, 1, {"5A", "ANA", "MAT"});
+    PlannerFixture::enter(long_days);
+    EXPECT_THAT(user.row(2), Shows("│QA"));
+    EXPECT_THAT(user.row(2), DoesNotShow("SE"));
+    user.press(Key::end).press(Key::right, 12);
+    EXPECT_THAT(user.row(2), Shows("│SE"));
+}
+
 TEST_F(InteractiveTimetable, XPlacesAfterItsQuestionAndTheFileShowsIt) {
     enter().click(cell(class_row, 5, 2)).type("x\n");
     EXPECT_THAT(user.screen(), Shows("Gravar a aula-No: 1 em"));
@@ -227,7 +237,7 @@ TEST_F(InteractiveTimetable, InTheTimetableWindowTheArrowsFollowItsDaysAndPeriod
     enter().press(Key::control_f9).press(Key::right, 4).press(Key::down, 2).type("X\n").yes();
     EXPECT_EQ(placements_of(1), "1.1 S1, 2.1 S1, 5.3 S1");
     user.press(Key::page_down).press(Key::page_down);
-    EXPECT_THAT(user.screen(), Shows("ANA TL"));
+    EXPECT_THAT(user.screen(), Shows("ANA─TL"));
 
     const CellPosition other_lesson = user.position_of("│5B ");
     for (int click = 0; click < 2; ++click)
@@ -243,7 +253,7 @@ TEST_F(InteractiveTimetable, CtrlF9NeedsATimetableAndCtrlF10ChangesWhatItsWindow
     user.press(Key::control_f9).press(Key::control_f10);
     EXPECT_THAT(user.screen(), Shows("│01│S1 │S1 │"));
     user.press(Key::control_f9).press(Key::down);
-    EXPECT_THAT(user.screen(), Shows("ANA TL"));
+    EXPECT_THAT(user.screen(), Shows("ANA─TL"));
 }
 
 TEST_F(InteractiveTimetable, ALessonInAnotherBuildingHasAnotherLetter) {

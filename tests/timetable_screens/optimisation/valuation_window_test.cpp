@@ -4,6 +4,7 @@
 namespace kadro::timetable_screens {
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::Not;
 
@@ -25,13 +26,30 @@ TEST_F(ValuationWindow, TellsTheResultOfEveryRunOnceTheSeriesIsOver) {
         EXPECT_THAT(screen, testing::HasSubstr("Hor.  Estim. TNP   Furos +3NP"));
         for (const char run : {'0', '1', '2', '3'})
             EXPECT_THAT(screen, ContainsRegex(std::string("ZODAT") + run + " +[0-9]+ +1 +0 +0"));
-        EXPECT_THAT(user.screen(), Shows("Digite ENTER"));
+        EXPECT_THAT(user.row(user.position_of("Digite ENTER").row), Not(Shows("─")));
         EXPECT_THAT(user.screen(), Not(Shows("aconselhável cancelar")));
 
+        // The series of mode A ends with the best run loaded; the others end with a cycle.
+        if (mode == "A") {
+            EXPECT_THAT(user.press(Key::enter).screen(), Shows("Digite ENTER"));
+            EXPECT_THAT(user.screen(), ContainsRegex("\\s+[0-9]+ +1 +0 +0 .*\n.*ZODAT0"));
+        }
         EXPECT_THAT(user.press(Key::enter).screen(), Not(Shows("Valoração")));
         EXPECT_THAT(user.screen(), Shows("impossível colocá-la"));
         user.stop();
     }
+}
+
+TEST_F(ValuationWindow, PointsToTheLessonsLeftWithoutTheirRoom) {
+    // Both lessons fall in the only period, and S1 costs nothing when it is missing.
+    SchoolBuilder school({.days = 1, .morning_periods = 1});
+    school.start_letter(StartLetter::optimise);
+    school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).lesson(2, 1, {"5B", "RUI", "MAT", "S1"});
+    start(school);
+    EXPECT_THAT(user.press(Key::enter).screen(),
+                AllOf(Shows("Digite ENTER"), ContainsRegex("ZODAT0 +[0-9]+ +0 +0 +0"),
+                      Shows("1 T.Lectivos ficaram sem sala (Diagnóstico > Salas")));
+    EXPECT_THAT(user.press(Key::enter).screen(), Shows("1 T.Lectivos ficaram sem sala"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 namespace kadro::timetable_screens {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::SizeIs;
 
@@ -15,14 +16,57 @@ protected:
 TEST_F(FormatChoice, AMissingFileOrAWrongNumberIsToldAndTheFormGoesOn) {
     MainMenu2Fixture::start(school);
     EXPECT_THAT(user.screen(), Shows("DRUCK.KZO não existe"));
-    EXPECT_THAT(user.ok().press(Key::f8).screen(), Shows("Número de lista errado"));
-    user.ok().stop();
+    // Without a file the number is blank, and a blank number prints nothing.
+    EXPECT_THAT(user.ok().press(Key::f8).screen(),
+                AllOf(DoesNotShow("Número de lista errado"), Shows("<F8> = Imprimir")));
+    user.stop();
 
     start(joined(classes_then_teachers, {"F00301K002", "F2050101"}));
     EXPECT_THAT(user.type("03\n").screen(), Shows("Número de lista errado")) << "it has no name";
     EXPECT_THAT(user.ok().type("2 \n").screen(), Shows("P=Professor"));
     user.press(Key::f8);
     EXPECT_EQ(titles_in(to_file(), "Professor"), "ANA RUI EVA ");
+}
+
+TEST_F(FormatChoice, AFormatOfAKindWithoutALetterIsShownWithoutOne) {
+    for (const char* const damaged : {"F00101Q009", "F00101U009"})
+        EXPECT_THAT(start(plain_format(damaged)).screen(), Shows("<F8> = Imprimir")) << damaged;
+}
+
+TEST_F(FormatChoice, EscapeEndsPrintingAndABlankNumberPrintsNothingWithoutAWord) {
+    start(classes_then_teachers).type(" \n").press(Key::f8);
+    EXPECT_THAT(user.screen(),
+                AllOf(DoesNotShow("Número de lista errado"), Shows("<F8> = Imprimir")));
+    EXPECT_THAT(user.press(Key::escape).screen(), DoesNotShow("<F8> = Imprimir"));
+    EXPECT_THAT(user.menu(3901).type("01\n").press(Key::escape).screen(),
+                DoesNotShow("<F8> = Imprimir"))
+        << "from any field";
+}
+
+TEST_F(FormatChoice, ThePrinterSetUpLeavesThePageSizeToTheFormats) {
+    start(classes_then_teachers).menu(2200).ok();
+    const DataRecord stored = header_in("B3");
+    user.menu(3801).menu("No. de colunas por linha");
+    EXPECT_THAT(user.screen(),
+                AllOf(Shows("<F8> = Imprimir"), DoesNotShow("Caracteres por linha")));
+    user.menu(3801).menu("Linhas por página").menu(2200).ok();
+    EXPECT_EQ(header_in("B3").line(), stored.line());
+}
+
+TEST_F(FormatChoice, ATableWiderThanTheLineIsPrintedCutOnlyWhenTheUserSaysSo) {
+    // Nine periods of twelve columns and the key: 115 columns on lines of 80.
+    const FormatLines wide = plain_format("F00120K009", {"F2110101-01|01", "P1F15101"});
+    start(joined(wide, plain_format("F00201K009"))).type("\n02\n\n\n2").press(Key::f8);
+    user.type("PLAN.TXT\n");
+    EXPECT_THAT(user.screen(),
+                Shows("O formato 01 tem linhas de 115 caracteres, e na página só cabem 80"));
+    user.no();
+    const std::string text = file_text("PLAN.TXT");
+    EXPECT_EQ(titles_in(text), "5A 5B 5A 5B ") << "asked once, and only the narrow format";
+    EXPECT_THAT(text, DoesNotShow("S e g u n d a"));
+
+    user.type("01\n01\n\n\n1").press(Key::f8).type("PLAN.TXT\n").yes();
+    EXPECT_THAT(file_text("PLAN.TXT"), Shows("S e g u n d a"));
 }
 
 TEST_F(FormatChoice, CopiesRepeatTheRangeAndKeysCountOnlyForTheirOwnKind) {

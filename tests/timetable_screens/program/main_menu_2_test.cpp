@@ -58,6 +58,16 @@ TEST_F(MainMenu2, HandsOverAsEachLeavingCommandSays) {
     }
 }
 
+TEST_F(MainMenu2, NamesTheWayBackToTheAllocationModuleWhenThatStartedIt) {
+    constexpr std::string_view back = "Menu zo-Vardin (voltar ao zo-Vardin)";
+    const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
+    start(school).menu(back);
+    EXPECT_EQ(user.exit_code(), 14);
+
+    start(school).close().menu(back);
+    EXPECT_EQ(user.exit_code(), 14);
+}
+
 TEST_F(MainMenu2, EndsUnsavedOnlyOnYesAndKeepsTheWayBackAfterNo) {
     const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
     start(school).menu(command::end_without_saving).no().menu(command::to_main_menu_1);
@@ -73,7 +83,8 @@ TEST_F(MainMenu2, ClosingTheWindowAsksWhereToGo) {
     EXPECT_FALSE(user.has_ended());
 
     user.close().press(Key::f5);
-    EXPECT_THAT(user.screen(), Shows("lingua.zo"));
+    EXPECT_THAT(user.screen(),
+                AllOf(Shows("MENU DE LÍNGUAS: Existe uma versão"), Shows("lingua.zo")));
     user.press(Key::enter).menu("Fim - Gravar dados (no ZODAT.ZOK)");
     EXPECT_EQ(user.exit_code(), 19);
 }
@@ -148,12 +159,16 @@ TEST_F(MainMenu2, ReadsOtherDataWithoutOptimisingThemAndKeepsItsOwnWhenThatFails
     SchoolBuilder other =
         small_school(StartLetter::optimise).header("A1", school_name::text, "Outra escola");
     user.files().put("OUTRA.ZOK", other.file_bytes());
-    user.files().put("CORTADA.ZOK", other.file_bytes().substr(0, 20 * DataRecord::file_size));
+    const std::string cut = other.file_bytes().substr(0, 20 * DataRecord::file_size);
+    user.files().put("CORTADA.ZOK", cut);
     start(small_school())
         .menu(command::timetable_read)
         .choose_file("/escola/CORTADA.ZOK")
         .press(Key::confirm);
-    EXPECT_THAT(user.screen(), Shows("Ficheiro incompleto"));
+    EXPECT_THAT(user.screen(), Shows("cortado depois da linha 20"));
+    EXPECT_THAT(user.screen(), Shows("ficou guardado em /escola/SAVE0.ZOK"));
+    EXPECT_EQ(user.files().content("/escola/SAVE0.ZOK"), cut);
+    EXPECT_THAT(user.ok().screen(), Shows("Ficheiro incompleto"));
     user.ok().no();
     EXPECT_THAT(user.row(1), Shows("Escola de ensaio"));
 
@@ -223,10 +238,14 @@ TEST_F(MainMenu2, OptimisesAndWritesItsRunFilesBeforeItWaitsForAKey) {
     EXPECT_EQ(periods_placed(records_in()), 1);
     EXPECT_THAT(user.screen(), DoesNotShow("Erros e advertências"));
 
-    user.press(Key::enter);
+    // The best run comes back as the school's data, not under the run file's name.
+    EXPECT_EQ(header_in("B8", "ZODAT0.ZOK").text(file_access::base_name), "ZODAT0  ");
+    // The valuation of the loaded best run lists the runs by their files; behind it nothing does.
+    EXPECT_THAT(user.press(Key::enter).press(Key::enter).screen(), DoesNotShow("ZODAT0"));
     EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
     EXPECT_EQ(periods_placed(records_in()), 9);
     EXPECT_NE(header_in("A4").character(module_request::start_letter), 'H');
+    EXPECT_TRUE(header_in("B8").is_blank(file_access::base_name_area));
 }
 
 TEST_F(MainMenu2, SavesAnInterruptedOptimisationOnlyOnYes) {
@@ -254,11 +273,30 @@ TEST_F(MainMenu2, ShowsTheChosenTimetableWhileItGrows) {
     EXPECT_THAT(user.resume().screen(), DoesNotShow("6C"));
 }
 
+TEST_F(MainMenu2, NamesThePartOfTheOptimisationFromTheLoadOn) {
+    user.halt_at_poll(1);
+    EXPECT_THAT(start(small_school(StartLetter::optimise)).screen(),
+                Shows("Optimização I - Nível 0"));
+    user.resume();
+}
+
 TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
     SchoolBuilder school = small_school(StartLetter::optimise);
     school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
     start(school).type("AVISOS.TXT").press(Key::confirm);
     EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
+}
+
+TEST_F(MainMenu2, PrintsTheMessagesOfAWholeSeriesOnOnePrintout) {
+    SchoolBuilder school = small_school(StartLetter::optimise);
+    school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
+    school.header("B1", school_totals::timetables_to_propose, "3");
+    start(school).type("AVISOS.TXT").press(Key::confirm);
+    EXPECT_THAT(user.screen(), AllOf(Shows("ZODAT3"), Shows("Digite ENTER")));
+    EXPECT_THAT(user.screen(), DoesNotShow("Onde quer imprimir"));
+    EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
+    EXPECT_THAT(user.press(Key::enter).press(Key::enter).screen(),
+                AllOf(Shows("Turma:6A , Aula No.:4"), DoesNotShow("Onde quer imprimir")));
 }
 
 TEST_F(MainMenu2, PrintsTheWeightsOfALoadWhenTheTraceAsksForThem) {

@@ -88,8 +88,8 @@ TEST_F(OnTheWorkbench, TheWorkProtocolSumsEachFunctionButNotTheMenu) {
         }
         work_protocol_show(workbench);
     });
-    EXPECT_THAT(user.screen(), Shows(" 2.10. Textos escolares"));
-    EXPECT_THAT(user.screen(), Shows(" 1.05. Pé de página"));
+    EXPECT_THAT(user.screen(), Shows("│    2.10.Textos escolares"));
+    EXPECT_THAT(user.screen(), Shows("│    1.05.Pé de página"));
     EXPECT_THAT(user.screen(), Shows(" 3.15."));
 }
 

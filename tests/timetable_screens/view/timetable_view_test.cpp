@@ -1,4 +1,5 @@
 #include "data_format/elements.h"
+#include "support/tangled_school.h"
 #include "timetable_screens/module_fixture.h"
 
 namespace kadro::timetable_screens {
@@ -25,18 +26,18 @@ protected:
 TEST_F(TimetableViewTest, ShowsTheWeekOfAClassATeacherAndARoom) {
     start(school);
     EXPECT_THAT(user.row(3),
-                testing::ContainsRegex("5A TL:5 TLN:1.*ANA TL:3 TLN:1.*S1 TL:1 Cap:28"));
+                testing::ContainsRegex("─5A─TL:5─TLN:1─┐.*─ANA─TL:3─TLN:1─┐.*─S1─TL:1─Cap:28─┐"));
     EXPECT_THAT(user.row(4), Shows("│  │Sg │Te │Qa │Qi │Se │"));
     EXPECT_THAT(user.row(6), Shows("│01│MAT├ING┼ING┤   │-2 │"));
     EXPECT_THAT(user.row(7), Shows("│02│MAT│   │   │   │/  │"));
     EXPECT_THAT(user.screen(), Shows("01: 5A  ANA/MAT/S1"));
-    EXPECT_THAT(user.screen(), Shows("│TL:3 TLN:1"));
+    EXPECT_THAT(user.screen(), Shows("│TL:3   TLN:1"));
 }
 
 TEST_F(TimetableViewTest, TheOtherWindowsFollowTheLessonAtTheCursor) {
     start(school).press(Key::down);
     EXPECT_THAT(user.screen(), Shows("ANA/MAT/S3/(S1)"));
-    EXPECT_THAT(user.row(3), Shows(" S3 TL:1 ─"));
+    EXPECT_THAT(user.row(3), Shows("─S3─TL:1─┐"));
 
     user.press(Key::up, 3).press(Key::right);
     EXPECT_THAT(user.row(3), testing::ContainsRegex("RUI.*S2"));
@@ -65,7 +66,7 @@ TEST_F(TimetableViewTest, KeysAndTypedTextsChooseTheElementOfTheCursorsWindow) {
 }
 
 TEST_F(TimetableViewTest, AClickMovesTheCursorIntoAnyWindow) {
-    start(school).click({7, user.position_of("ANA TL").column}).press(Key::f10);
+    start(school).click({7, user.position_of("ANA─TL").column}).press(Key::f10);
     EXPECT_THAT(user.screen(), Shows("Visualizar salas"));
     EXPECT_THAT(user.row(7), Shows("│02│S3 │"));
     user.click("ING");
@@ -91,6 +92,8 @@ TEST_F(TimetableViewTest, TheDimensionsAreLimitedAndSavedWithTheData) {
     EXPECT_EQ(stored_options(), "113311522113      33");
 
     const auto fill_in = [&] { user.press(Key::f3).type("2\nnn1\nnp\nq\n\n9\n0\n"); };
+    EXPECT_THAT(user.press(Key::f3).screen(), Shows("Horário: numero de TL (4 - 5)"));
+    user.press(Key::escape);
     fill_in();
     user.press(Key::escape);
     EXPECT_EQ(stored_options(), "113311522113      33");
@@ -114,8 +117,24 @@ TEST_F(TimetableViewTest, ADisplayModeIsNamedWhenItChangesAndHidesNoKey) {
     EXPECT_THAT(start(school).screen(), DoesNotShow("Visualizar disciplinas"));
     user.press(Key::control_f10, 2);
     EXPECT_THAT(user.screen(), Shows("Visualizar aulas-No"));
-    EXPECT_THAT(user.screen(), Shows("Elemento seg"));
+    EXPECT_THAT(user.screen(), Shows("Elem. seg."));
     EXPECT_THAT(user.row(6), Shows("│01│01 ├02 ┼02 ┤"));
+}
+
+TEST_F(TimetableViewTest, TheElementsInfoWindowHidesNoText) {
+    start(school);
+    EXPECT_THAT(user.screen(), Shows("│Turma"));
+    // In the interactive timetable it stands in the zoom, above the key bar's help line.
+    constexpr int help_row = 22;
+    user.press(Key::shift_f10).press(Key::down, 2);
+    EXPECT_THAT(user.screen(), Shows("│Sala"));
+    EXPECT_THAT(user.row(help_row), testing::StartsWith("Funções F1-F10"));
+    EXPECT_THAT(user.row(help_row), DoesNotShow("─"));
+    // The week window stands where it would be in the view.
+    SchoolBuilder weeks = tangled_school(true);
+    start(weeks);
+    EXPECT_THAT(user.screen(), Shows("7.9.SG-A/37-11.9.SE-A/37       │"));
+    EXPECT_THAT(user.screen(), DoesNotShow("│Turma"));
 }
 
 TEST_F(TimetableViewTest, ALongDayScrollsInAllWindows) {
@@ -149,9 +168,9 @@ TEST_F(TimetableViewTest, ShiftF10LeadsToTheInteractiveTimetableAndBack) {
 
 TEST_F(TimetableViewTest, AMovedWindowGoesBackToTheStandardLayout) {
     start(school).drag({3, 10}, {8, 14});
-    EXPECT_THAT(user.row(8), Shows("5A TL:5"));
+    EXPECT_THAT(user.row(8), Shows("5A─TL:5"));
     user.menu("Criar janela standard");
-    EXPECT_THAT(user.row(3), testing::StartsWith("┌─── 5A TL:5"));
+    EXPECT_THAT(user.row(3), testing::StartsWith("┌────────5A─TL:5─TLN:1─┐"));
 }
 
 TEST_F(TimetableViewTest, ASchoolWithoutRoomsHasAnEmptyThirdWindow) {

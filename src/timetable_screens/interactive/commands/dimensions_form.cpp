@@ -12,8 +12,9 @@ constexpr int form_row = 4;
 constexpr int form_column = 15;
 constexpr int form_width = 50;
 constexpr int form_height = 16;
-constexpr int buttons_row = form_row + 11;
-constexpr int buttons_column = form_column + form_width - 10;
+/// Beside the form, as in the view, so that they hide none of its boxes.
+constexpr int buttons_row = form_row + 1;
+constexpr int buttons_column = form_column + form_width + 4;
 
 bool options_edit(Console& console, LineOptions& lines, TimetableWindowOptions& windows) {
     namespace text = interactive_msg;

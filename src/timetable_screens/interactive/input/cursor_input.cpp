@@ -14,6 +14,10 @@
 namespace kadro::timetable_screens {
 namespace {
 
+/// The element's info window ends within the zoom, above its lower frame, and so leaves the key
+/// bar's help line free.
+constexpr int info_row = -6;
+
 /// In the timetable window the days are columns and the periods rows.
 constexpr std::pair<Key, Key> window_key_meanings[] = {
     {Key::right, Key::control_plus},  {Key::left, Key::control_minus},
@@ -131,7 +135,7 @@ void CursorInput::prompts_show() {
     if (const int prompt = prompt_of(state_); std::exchange(prompt_told_, prompt) != prompt)
         state_.workbench.status().prompt_show(prompt);
     else if (std::exchange(element_told_, element) != element)
-        element_info_popup_show(state_.workbench, element, -4, -5);
+        element_info_popup_show(state_.workbench, element, info_row, -5);
 }
 
 void CursorInput::unplaced_list_age() {

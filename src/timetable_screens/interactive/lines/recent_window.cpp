@@ -8,7 +8,7 @@ namespace kadro::timetable_screens {
 namespace {
 
 constexpr int layout = 3043;
-constexpr int width = 4;
+constexpr int width = recent_lessons_window_width - 2;
 constexpr int height = 10;
 constexpr int first_row = 2;
 

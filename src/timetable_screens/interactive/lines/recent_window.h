@@ -8,6 +8,8 @@ namespace kadro::timetable_screens {
 struct InteractiveState;
 
 inline constexpr int recent_window_slot = 3;
+/// With the frame.
+inline constexpr int recent_lessons_window_width = 6;
 
 /// Row and column as in a `WindowRequest`. Gives its width with the frame.
 int recent_lessons_window_open(InteractiveState& state, int row, int column);

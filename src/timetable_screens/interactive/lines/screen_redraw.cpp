@@ -62,6 +62,13 @@ int visible_lines_compute(const InteractiveState& state) {
     return state.console.rows() - rows_without_lines - state.windows.options().detail_lines;
 }
 
+int free_line_width(const InteractiveState& state) {
+    int covered = 1 + scroll_bar_width + recent_lessons_window_width;
+    for (int window = 0; window < state.windows.options().window_count; ++window)
+        covered += state.windows.width(window);
+    return state.console.columns() - covered;
+}
+
 void interactive_frame_show(InteractiveState& state) {
     state.windows.timetable_window_close();
     state.workbench.menu_bar_set(MenuBar::interactive);

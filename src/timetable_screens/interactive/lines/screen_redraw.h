@@ -11,6 +11,10 @@ inline constexpr int first_line_row = 4;
 /// How many planning lines have room above the detail window.
 int visible_lines_compute(const InteractiveState& state);
 
+/// The columns of a planning line that the timetable windows, the recent lessons and the scroll
+/// bar leave free.
+int free_line_width(const InteractiveState& state);
+
 /// Clears the screen, and shows menu, header and key bar and the empty windows.
 void interactive_frame_show(InteractiveState& state);
 

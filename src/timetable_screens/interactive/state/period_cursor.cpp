@@ -107,7 +107,12 @@ bool PeriodCursor::key_handle(Key key) {
 
 bool PeriodCursor::arrow_handle(Key key) {
     switch (key) {
-    case Key::right: period_set(on_period() ? period_ + 1 : period_); break;
+    case Key::right:
+        if (area_ == Area::kind)
+            area_set(Area::name);
+        else
+            period_set(on_period() ? period_ + 1 : period_);
+        break;
     case Key::left: left(); break;
     case Key::end: period_set(last_visible()); break;
     case Key::home: area_set(Area::kind); break;

@@ -9,6 +9,7 @@
 #include "timetable_screens/printing/formats/format_run.h"
 #include "timetable_screens/printing/formats/format_settings.h"
 #include "timetable_screens/printing/messages.h"
+#include "timetable_screens/program/commands.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/weeks/week_range.h"
@@ -32,7 +33,8 @@ constexpr int title_width = 38;
 constexpr int progress_row = 2;
 constexpr int progress_column = 73;
 constexpr int info_layout = 3020;
-constexpr int info_row = 7;
+/// Below the form's frame, which ends at row 12.
+constexpr int info_row = 13;
 constexpr int info_column = -2;
 
 /// In the user's list of formats; the other kinds have the letter of their display mode.
@@ -146,9 +148,9 @@ private:
         std::string title = format.empty() ? "" : format_title(format);
         if (!format.empty() && format_kind(format) != ElementKind::zone) {
             request_.key_kind_set(format_kind(format));
-            title =
-                padded(title, print_title_width + 1) +
-                console_.message_line(display_mode_legend(display_mode_showing(request_.key_kind)));
+            // A damaged format may name a kind that has no letter to show.
+            if (const int legend = display_mode_legend(display_mode_showing(request_.key_kind)))
+                title = padded(title, print_title_width + 1) + console_.message_line(legend);
         }
         console_.field_show(title, title_row, title_column, title_width, Colour::accent);
         target_.show(format_output_choices(format));
@@ -247,6 +249,8 @@ private:
 
     void print() {
         const FormatRecords format = first_format();
+        if (is_blank(request_.first_list))
+            return;
         if (format.empty() || format_kind(format) == ElementKind::zone) {
             console_.message_show(format.empty() ? print_text::wrong_list_number
                                                  : print_text::format_for_zones,
@@ -287,6 +291,10 @@ void formats_print_run(Workbench& workbench) {
     FormatChoice(workbench).run();
     workbench.console().windows().text_window_close(element_info_slot);
     workbench.printer().print_close();
+    // Escape ends printing, as the key bar says, and the timetables are shown again; a command
+    // chosen from the menu goes first.
+    if (CommandQueue& commands = workbench.console().commands(); !commands.waiting)
+        commands.post(command::timetable_view);
 }
 
 }  // namespace kadro::timetable_screens

@@ -20,6 +20,11 @@ struct FormatJob {
     bool in_colour = false;
     /// Tells the user whose timetable is being printed.
     std::function<void(const engine::ElementRecord&)> element_show;
+    /// Asked with the columns that a table of fixed columns needs, before its first line; false
+    /// leaves the format out. None takes every width.
+    std::function<bool(int width)> width_accept;
+
+    bool width_accepted(int width) const { return !width_accept || width_accept(width); }
 
     engine::Model& model() const { return workbench.model(); }
     PrintDriver& printer() const { return workbench.printer(); }

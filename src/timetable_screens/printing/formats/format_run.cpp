@@ -84,7 +84,7 @@ private:
             printer_, settings.title, settings.line_length,
             {settings.timetables_per_page, settings.blank_lines, settings.header_per_timetable});
         elements_print({workbench_, settings, pages, elements, request_.only_changed, in_colour_,
-                        element_show_});
+                        element_show_, [&](int width) { return width_accepted(format, width); }});
         has_printed_ = true;
     }
 
@@ -106,6 +106,26 @@ private:
         printer_.frame_mode_set(has_cell(settings.type) ? settings.frame_mode : FrameMode::off);
         printer_.picture_set(graphic ? picture_of(format) : std::nullopt);
         return settings;
+    }
+
+    /// A table wider than the line would lose its right-hand columns, so the user hears of it
+    /// first, once for each format of the run.
+    bool width_accepted(FormatRecords format, int width) {
+        const int room = printer_.line_width();
+        if (width <= room)
+            return true;
+        const int number = format_number(format);
+        if (const auto answered = width_answers_.find(number); answered != width_answers_.end())
+            return answered->second;
+        const BoxRequest question{
+            .messages = {print_text::format_too_wide,
+                         printer_.uses_graphic_printer() ? print_text::landscape_advice
+                                                         : print_text::line_length_advice,
+                         print_text::print_anyway},
+            .kind = BoxKind::no_preset,
+            .arguments = {.text = decimal_format(number, format_head::number.width),
+                          .numbers = {width, room}}};
+        return width_answers_[number] = workbench_.console().message_show(question) == Answer::yes;
     }
 
     std::optional<PagePicture> picture_of(FormatRecords format) {
@@ -148,6 +168,7 @@ private:
     const ElementShow& element_show_;
     int page_length_;
     bool has_printed_ = false;
+    std::map<int, bool> width_answers_;  ///< by format number
     /// By name, so that the user is asked only once for a picture that is missing.
     std::map<std::string, Picture> pictures_;
 };

@@ -24,6 +24,8 @@ public:
     static int columns_per_line(const FormatSettings& settings, int label_width);
 
     int columns() const { return static_cast<int>(boundaries_.size()); }
+    /// Of the whole table, up to its right frame.
+    int width() const { return position(columns()) - 1; }
     /// Of the first character of a cell; its left border stands one before.
     int position(int column) const { return 1 + label_width_ + column * cell_width_; }
     int text_width() const { return cell_width_ - 1; }

@@ -38,6 +38,8 @@ int least_height_of(const FormatJob& job, int row_count) {
 template <class RowsPrint>
 void timetables_print(const FormatJob& job, const GridLayout& layout, const PrintLine& labels,
                       int row_count, RowsPrint rows_print) {
+    if (!job.width_accepted(layout.width()))
+        return;
     CellWriter cells(job);
     job.elements_walk([&](ElementRef element) {
         const auto heading_print = [&] {
@@ -76,6 +78,8 @@ public:
           cells_(job), rows_(job, layout_.rule(), [this] { heading_print(); }) {}
 
     void print() {
+        if (!job_.width_accepted(layout_.width()))
+            return;
         job_.elements_walk([&](ElementRef element) {
             place_take();
             row_print(element);

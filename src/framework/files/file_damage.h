@@ -1,0 +1,71 @@
+// What a data file that was cut short lacks, the values in it that cannot be used, and the copy of
+// it that is kept before anything can be written over it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data_format/entity.h"
+#include "framework/files/record_file.h"
+
+namespace kadro {
+
+class Console;
+
+/// A kind whose count in the header record B1 is not the number of its entities read.
+struct CountMismatch {
+    ElementKind kind;
+    int stated = 0;
+    int read = 0;
+};
+
+enum class ValueFault {
+    not_a_number,
+    no_such_element,
+    no_such_period,  ///< of the week that B3 describes
+};
+
+/// A field whose record cannot be used. The record stays in the file as it is, and main menu II
+/// leaves out the lesson that holds it.
+struct DamagedField {
+    int record = 0;  ///< its position in the file
+    std::string code;
+    char owner_letter = ' ';
+    std::string owner_key;
+    int label = 0;  ///< the line of the field's name in the message of names
+    std::string value;
+    ValueFault fault = ValueFault::not_a_number;
+};
+
+struct FileDamage {
+    int records_read = 0;
+    bool end_mark_missing = false;
+    std::vector<CountMismatch> counts;
+    std::vector<DamagedField> fields;
+    /// Before its access key has been asked for, the fields are named without their contents.
+    bool access_key = false;
+
+    bool incomplete() const { return end_mark_missing || !counts.empty(); }
+    bool found() const { return incomplete() || !fields.empty(); }
+};
+
+/// A file written by the modules ends in its end mark, unless it is a save copy, which has none;
+/// and B1 counts what it holds: a count that
+/// B1 leaves blank, or that more records exceed, tells of nothing lost. Its values are as in
+/// `damaged_fields_find`.
+FileDamage file_damage_find(const RecordFile& file, const Path& name);
+
+/// Numbers that hold other characters than digits, keys in the lines of lessons that name no
+/// element, and placements in no period of the week.
+std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records);
+
+/// Where the file as it was is kept: SAVE0, beside it, with the extension of the save copies.
+Path untouched_copy_name(const Path& file);
+
+/// Copies the file byte for byte under `untouched_copy_name`, unless a copy stands there already,
+/// and then tells the user what is missing or cannot be used, where the copy is, and that the work
+/// can go on.
+void file_damage_report(Console& console, const Path& file, const FileDamage& damage);
+
+}  // namespace kadro

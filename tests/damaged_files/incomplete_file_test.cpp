@@ -1,0 +1,175 @@
+// A data file cut short, empty, or with values that cannot be used: each module says so, and keeps
+// the file as it was before it can write over it.
+#include <gmock/gmock.h>
+
+#include "allocation/allocation.h"
+#include "data_format/data_record.h"
+#include "data_format/header_records.h"
+#include "framework/files/access_key.h"
+#include "framework/files/record_file.h"
+#include "main_menu_1/main_menu_1.h"
+#include "support/example_school.h"
+#include "support/screen_matchers.h"
+#include "timetable_screens/main_menu_2.h"
+
+namespace kadro {
+namespace {
+
+constexpr std::array modules{main_menu_1::menu1_main, allocation::allocation_main,
+                             timetable_screens::menu2_window_main};
+
+TEST(DataFileCutShort, IsKeptAsItWasAndTheWorkGoesOnWithWhatWasRead) {
+    const struct {
+        std::size_t length;
+        const char* missing;
+    } cuts[] = {
+        // At a record boundary the counts of B1 show what is gone.
+        {11'008, "o cabeçalho (B1) conta 127 aulas e o ficheiro tem 12;"},
+        {11'020, "cortado depois da linha 344"},
+    };
+    for (const auto& [length, missing] : cuts) {
+        for (const auto module : modules) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            example_school_put(user.files());
+            const std::string cut = user.files().content("ZODAT.ZOK").substr(0, length);
+            user.files().put("ZODAT.ZOK", cut);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows("O ficheiro ZODAT.ZOK está incompleto:"));
+            EXPECT_THAT(user.screen(), Shows("cortado depois da linha 344"));
+            EXPECT_THAT(user.screen(), Shows(missing));
+            EXPECT_THAT(user.screen(), Shows("ficou guardado em SAVE0.ZOK"));
+            EXPECT_EQ(user.files().content("SAVE0.ZOK"), cut);
+            user.ok();
+            EXPECT_FALSE(user.has_ended()) << length;
+        }
+    }
+}
+
+TEST(DataFileCutShort, IsNotWrittenIntoWhenMainMenuIGetsItBack) {
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    example_school_put(user.files());
+    std::string cut = user.files().content("ZODAT.ZOK").substr(0, 11'008);
+    cut[module_request::position * DataRecord::file_size + module_request::hand_over.column - 1] =
+        '2';
+    user.files().put("ZODAT.ZOK", cut);
+    user.start(main_menu_1::menu1_main).ok();
+    EXPECT_FALSE(user.has_ended());
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), cut);
+}
+
+/// The example school with a value that cannot be used in its line `line`, counted from 1.
+std::string example_damaged(MemoryFiles& files, int line, std::string_view from,
+                            std::string_view to) {
+    example_school_put(files);
+    std::string bytes = files.content("ZODAT.ZOK");
+    const auto at = bytes.find(from, static_cast<std::size_t>(line - 1) * DataRecord::file_size);
+    EXPECT_LT(at, static_cast<std::size_t>(line) * DataRecord::file_size);
+    return bytes.replace(at, from.size(), to);
+}
+
+TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
+    const struct {
+        int line;
+        const char* from;
+        const char* to;
+        const char* named;
+    } damages[] = {
+        {305, "U01    5", "U01    Q",
+         "Linha 305 (U0, aula 1): tempos por semana «Q» não é um número."},
+        {310, "LUC", "ZZZ", "Linha 310 (U1, aula 2): professor ZZZ não existe."},
+        {318, "PL203", "PL9Z9", "Linha 318 (PL, aula 4): tempo 9Z9 não é um tempo da semana."},
+        {187, "2200", "AB00",
+         "Linha 187 (L1, professor ALV): serviço docente «AB00» não é um número."},
+    };
+    for (const auto& [line, from, to, named] : damages) {
+        for (const auto module : modules) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            const std::string damaged = example_damaged(user.files(), line, from, to);
+            user.files().put("ZODAT.ZOK", damaged);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows(named));
+            EXPECT_THAT(user.screen(), Shows("ficou guardado em SAVE0.ZOK"));
+            EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
+            user.ok();
+        }
+        // Main menu II leaves out the lesson, and so stores nothing in its place.
+        ScriptedUser user;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        const std::string damaged = example_damaged(user.files(), line, from, to);
+        user.files().put("ZODAT.ZOK", damaged);
+        user.start(timetable_screens::menu2_window_main)
+            .ok()
+            .menu("Gravar dados no ficheiro ZODAT.ZOK");
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), damaged) << named;
+    }
+}
+
+TEST(DamagedValues, NeverWriteOverACopyKeptBefore) {
+    for (const auto module : modules) {
+        // A copy with other bytes may be all that is left of an earlier file as it was.
+        for (const bool same : {false, true}) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+            user.files().put("ZODAT.ZOK", damaged);
+            const std::string earlier = same ? damaged : "cópia anterior";
+            user.files().put("save0.zok", earlier);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows(same ? "ficou guardado em save0.zok"
+                                                  : "save0.zok já guarda uma cópia anterior"));
+            EXPECT_EQ(user.files().content("save0.zok"), earlier);
+            user.ok();
+        }
+    }
+    // Main menu I's save before main menu II starts leaves the copy of the file as it was.
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+    user.files().put("ZODAT.ZOK", damaged);
+    user.start(main_menu_1::menu1_main).ok().press(Key::enter).menu("Gravar no ZODAT.ZOK");
+    ASSERT_NE(user.files().content("ZODAT.ZOK"), damaged);
+    user.start(timetable_screens::menu2_window_main);
+    EXPECT_THAT(user.screen(), Shows("SAVE0.ZOK já guarda uma cópia anterior"));
+    EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
+
+    // The copy read in its turn is not kept by itself: its next save writes over it.
+    user.start(main_menu_1::menu1_main)
+        .press(Key::enter)
+        .menu("Ler dados do/a disco/disquete")
+        .choose_file("SAVE0.ZOK");
+    EXPECT_THAT(user.screen(), Shows("Não foi possível guardar uma cópia dele"));
+}
+
+TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsked) {
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    std::vector<DataRecord> records =
+        records_decode(example_damaged(user.files(), 305, "U01    5", "U01    Q")).records;
+    records[file_access::position].set(file_access::key_digits, access_key_encode("Lua7"));
+    user.files().put("ZODAT.ZOK", records_encode(records));
+    user.start(main_menu_1::menu1_main);
+    EXPECT_THAT(user.screen(), Shows("Linha 305 (U0): tempos por semana não é um número."));
+    EXPECT_THAT(user.ok().screen(), Shows("Introduza a chave de acesso"));
+}
+
+TEST(EmptyDataFile, IsToldFromAMissingOneAndReplacedOnlyWhenTheUserSaysSo) {
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    user.files().put("ZODAT.ZOK", "");
+    user.start(main_menu_1::menu1_main);
+    EXPECT_THAT(user.screen(), Shows("O ficheiro ZODAT.ZOK existe, mas está vazio."));
+    EXPECT_THAT(user.screen(), Shows("Criar um novo ficheiro por cima dele? (S/N)"));
+    EXPECT_EQ(user.box().preset, BoxButton::no);
+    user.no().cancel();
+    EXPECT_EQ(user.exit_code(), 18);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), "");
+
+    user.start(main_menu_1::menu1_main).yes().press(Key::escape);
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"), testing::StartsWith("A0zoKadro/13.2"));
+}
+
+}  // namespace
+}  // namespace kadro
