@@ -5,6 +5,8 @@ source "$(dirname "$0")/desktop.sh"
 # record_of FILE CODE: the records of that type, in UTF-8.
 record_of() { iconv -f CP850 -t UTF-8 "$1" | grep -a "^$2"; }
 
+asks_or_ends() { box_is_active || ! kill -0 "$1" 2>/dev/null; }
+
 # --- The README: from the start to a printed timetable, on the example school.
 cp "$project/examples/escola/"* .
 cp ZODAT.ZOK before.zok
@@ -20,10 +22,10 @@ await_title 'Aulas'
 keys alt+m o
 await_title '  +Optimiza'
 keys F8
-answer alt+n
+answer s
 await_title 'HORARIOS/RESULTADOS'
 await 'the best run' test -s ZODAT0.ZOK
-keys Return
+keys Return Return
 await_title 'Visualiza'
 
 keys alt+i f
@@ -72,8 +74,10 @@ await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
 # The slot is kind 2 (parts of the day), weight -3, Monday, the whole day.
 [[ $(record_of ZODAT.ZOK 'Z1') == *'211 T'* ]] || fail 'a blank part is not the whole day'
 
+# The end asks whether to save also in the file opened last, when that is not ZODAT.ZOK.
 keys alt+f f F8
-answer alt+n
+await 'a question or the end' asks_or_ends "$started"
+! box_is_active || answer n
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
 
@@ -82,6 +86,8 @@ rm -f ./*.ZOK ./*.ZO ./*.KZO
 school F0MAT F1 R0S1 R1 'K05A                     S1' K1 L0ANA L1 \
     'U01    1' 'U1   5A   ZZZ  MAT       S1'
 start ZORVARP
+# The load names the teacher that does not exist, and the file keeps the lesson as it is.
+answer Return
 await_title 'Vardin.*SELEC'
 keys Return alt+f k h
 answer alt+n
