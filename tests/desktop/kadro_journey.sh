@@ -63,3 +63,6 @@ ends_with 0 "$started"
 await 'every process to end' nothing_runs
 file_holds ZODAT.ZOK 'U01    2' || fail 'the change of the lesson was lost'
 file_holds ZODAT.ZOK 'PL103S1   301S1' || fail 'the timetable was lost'
+# A lesson placed by hand is fixed on condition: B among its options, columns 19 to 23.
+[[ $(iconv -f CP850 -t UTF-8 ZODAT.ZOK | grep -a '^U01 ' | cut -c19-23) == *B* ]] ||
+    fail 'the lesson placed by hand is not fixed on condition'

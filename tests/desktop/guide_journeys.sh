@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The README's table of keys and the user's guide, followed as they are written, do what they say.
+source "$(dirname "$0")/desktop.sh"
+
+# record_of FILE CODE: the records of that type, in UTF-8.
+record_of() { iconv -f CP850 -t UTF-8 "$1" | grep -a "^$2"; }
+
+asks_or_ends() { box_is_active || ! kill -0 "$1" 2>/dev/null; }
+
+# --- The README: from the start to a printed timetable, on the example school.
+cp "$project/examples/escola/"* .
+cp ZODAT.ZOK before.zok
+start ZORKDRP
+await_title 'Menu Principal I '
+keys Return
+
+keys alt+e i
+await_popup
+keys a
+await_title 'Aulas'
+
+keys alt+m o
+await_title '  +Optimiza'
+keys F8
+answer s
+await_title 'HORARIOS/RESULTADOS'
+await 'the best run' test -s ZODAT0.ZOK
+keys Return Return
+await_title 'Visualiza'
+
+keys alt+i f
+await_title 'Impress.*de hor'
+keys F8
+[[ $(printed) == *'5A'*'POR'* ]] || fail "the classes' timetables are not in the PDF"
+await_title 'Impress.*de hor'
+
+keys alt+f g
+answer Return
+await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
+
+# F5 on the lesson's number copies the lesson; on its class it opens a line of the lesson.
+keys alt+f m
+await_title 'Menu Principal I '
+keys alt+e i
+await_popup
+keys a
+await_title 'Aulas'
+keys F5 Tab Tab Tab F5
+types 5B
+keys Return Escape
+await_popup
+keys Escape
+await_title 'Menu Principal I '
+cp ZODAT.ZOK before.zok
+keys alt+f g
+await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
+copy=$(record_of ZODAT.ZOK 'U0' | sed -n 1p)
+[[ $copy == U0128* ]] || fail "F5 on the number made no copy of the first lesson: $copy"
+[[ $(iconv -f CP850 -t UTF-8 ZODAT.ZOK | grep -a -A3 '^U0128') == *$'\nU1   5B'* ]] ||
+    fail 'F5 on the class added no line to the copied lesson'
+
+# A day's request with a blank part is about the whole day: -3, SG, no part.
+keys alt+e i
+await_popup
+keys t
+await_title 'Turmas'
+keys F9 Tab Tab Tab Tab Tab Tab Tab minus 3 Return
+types SG
+keys Return Return Escape
+await_title 'Turmas'
+cp ZODAT.ZOK before.zok
+keys alt+f g
+await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
+# The slot is kind 2 (parts of the day), weight -3, Monday, the whole day.
+[[ $(record_of ZODAT.ZOK 'Z1') == *'211 T'* ]] || fail 'a blank part is not the whole day'
+
+# The end asks whether to save also in the file opened last, when that is not ZODAT.ZOK.
+keys alt+f f F8
+await 'a question or the end' asks_or_ends "$started"
+! box_is_active || answer n
+ends_with 0 "$started"
+await 'every process to end' nothing_runs
+
+# --- Vardin: errors in the data keep the user in Vardin; the zones are a list of their own.
+rm -f ./*.ZOK ./*.ZO ./*.KZO
+school F0MAT F1 R0S1 R1 'K05A                     S1' K1 L0ANA L1 \
+    'U01    1' 'U1   5A   ZZZ  MAT       S1'
+start ZORVARP
+# The load names the teacher that does not exist, and the file keeps the lesson as it is.
+answer Return
+await_title 'Vardin.*SELEC'
+keys Return alt+f k h
+answer alt+n
+answer alt+n
+await_box
+keys Return
+await_title 'Vardin.*SELEC'
+for pid in $(programs); do
+    [[ $(cat "/proc/$pid/comm") != ZorK2 ]] || fail 'main menu II started with an error in the data'
+done
+
+keys alt+e i
+await_popup
+keys z
+await_title 'Zonas'
+keys Escape
+await_popup
+keys Escape
+await_title 'Vardin.*SELEC'
+keys Escape
+await_popup
+keys s
+answer alt+s
+ends_with 0 "$started"
+await 'every process to end' nothing_runs
+
+# --- A new school: its first print, by the guide.
+rm -f ./*.ZOK ./*.ZO ./*.KZO
+start ZORKDRP
+answer s
+await_title 'Semana Lectiva'
+keys Escape
+await_title 'Menu Principal I '
+
+keys alt+e i
+await_popup
+keys t
+await_title 'Turmas'
+types 5A
+keys Return Escape
+await_popup
+keys p
+await_title 'Professores'
+types ANA
+keys Return Escape
+await_popup
+keys d
+await_title 'Disciplinas'
+types MAT
+keys Return Escape
+await_popup
+keys a
+await_title 'Aulas'
+keys Tab Tab Tab
+types 5A
+keys Tab
+types ANA
+keys Tab
+types MAT
+keys Return Escape
+await_popup
+keys Escape
+await_title 'Menu Principal I '
+
+keys alt+i f f
+await_title 'Defini.*formatos'
+keys Escape
+await_title 'Menu Principal I '
+await 'the print formats' file_holds DRUCK.KZO 'DRU 9'
+
+keys alt+m p
+answer alt+n
+answer alt+n
+await_title 'Impress.*de hor'
+keys F8
+types horario.txt
+keys F8
+await 'the printed timetable' file_holds horario.txt 'Turma         5A'
+await_title 'Impress.*de hor'
+
+keys alt+f f
+ends_with 0 "$started"
+await 'every process to end' nothing_runs
