@@ -1,9 +1,11 @@
 // The columns of the header block: the 40 records of settings that open a data file.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "data_format/data_record.h"
+#include "data_format/entity.h"
 
 namespace kadro {
 
@@ -109,6 +111,17 @@ inline constexpr Field language_letter{.column = 25, .width = 1};
 inline constexpr Field optimisation_type{.column = 26, .width = 1};  ///< A, B or C
 inline constexpr Field increase_percentage{.column = 27, .width = 2};
 inline constexpr Field stop_after_series{.column = 29, .width = 1};
+
+/// The kinds whose entities B1 counts, each with its field, in the order of the columns.
+struct CountedKind {
+    ElementKind kind;
+    Field field;
+};
+inline constexpr std::array counted_kinds{
+    CountedKind{ElementKind::subject, subjects}, CountedKind{ElementKind::school_class, classes},
+    CountedKind{ElementKind::teacher, teachers}, CountedKind{ElementKind::room, rooms},
+    CountedKind{ElementKind::lesson, lessons},
+};
 }  // namespace school_totals
 
 /// The school's official code, and a setting of the diagnosis.

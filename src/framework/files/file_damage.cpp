@@ -137,17 +137,7 @@ bool period_exists(const DataRecord& line, int slot, WeekShape week) {
            line.number(placement_line::period(slot)) <= week.periods_per_day;
 }
 
-struct CountedKind {
-    ElementKind kind;
-    Field field;
-};
-constexpr std::array counted_kinds{
-    CountedKind{ElementKind::subject, school_totals::subjects},
-    CountedKind{ElementKind::school_class, school_totals::classes},
-    CountedKind{ElementKind::teacher, school_totals::teachers},
-    CountedKind{ElementKind::room, school_totals::rooms},
-    CountedKind{ElementKind::lesson, school_totals::lessons},
-};
+using school_totals::counted_kinds;
 
 constexpr std::string_view copy_base_name = "SAVE0";
 
@@ -166,7 +156,7 @@ int heads_count(const std::vector<DataRecord>& records, ElementKind kind) {
 }
 
 int kind_line(ElementKind kind) {
-    const auto found = std::ranges::find(counted_kinds, kind, &CountedKind::kind);
+    const auto found = std::ranges::find(counted_kinds, kind, &school_totals::CountedKind::kind);
     return static_cast<int>(found - counted_kinds.begin()) + 1;
 }
 

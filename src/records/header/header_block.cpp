@@ -27,17 +27,7 @@ constexpr std::array<std::string_view, 7> default_lines{
 
 constexpr char default_main_subject_boundary = '4';
 
-struct CountedKind {
-    ElementKind kind;
-    Field field;
-};
-constexpr std::array counted_kinds{
-    CountedKind{ElementKind::subject, school_totals::subjects},
-    CountedKind{ElementKind::school_class, school_totals::classes},
-    CountedKind{ElementKind::teacher, school_totals::teachers},
-    CountedKind{ElementKind::room, school_totals::rooms},
-    CountedKind{ElementKind::lesson, school_totals::lessons},
-};
+using school_totals::counted_kinds;
 
 std::vector<DataRecord> default_block(std::string_view version_text) {
     std::vector<DataRecord> block;
