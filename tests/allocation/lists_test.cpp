@@ -66,6 +66,22 @@ TEST_F(VardinLists, ThePanelShowsLoadAndBalance) {
     EXPECT_THAT(user.press(Key::shift_f8).row(5), DoesNotShow("-18.00"));
 }
 
+TEST_F(VardinLists, ThePanelsStandBesideTheColumnsOfTheTeachers) {
+    school.teacher("ANA")
+        .with("L1", teacher_limits::department, "DMAT")
+        .with("L4", teacher_personal::status, "EFECT");
+    start();
+    list_open("Professores").press(Key::shift_f8);
+    EXPECT_THAT(user.row(5), Shows("DMAT"));
+    EXPECT_THAT(user.row(5), Shows("2.00 -18.00"));
+    user.press(Key::shift_f8);
+    for (int field = 0; field < 5; ++field)
+        user.press(PhysicalKey::tab);
+    user.press(Key::shift_f8);
+    EXPECT_THAT(user.row(5), Shows("EFECT"));
+    EXPECT_THAT(user.screen(), Shows("REAL"));
+}
+
 TEST_F(VardinLists, TheSumLineFollowsTheColumnOfTheCursor) {
     start();
     list_open("Aulas").press(Key::shift_f8).click("ANA");

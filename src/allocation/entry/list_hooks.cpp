@@ -167,7 +167,14 @@ void ListHooks::sums_toggle(EntryScreen& screen) {
         summed_kinds_.insert(screen.kind());
     if (screen.kind() == ElementKind::teacher)
         sums_points_ = screen.current_field().name == "lpax";
-    screen.screen_set_up();
+    screen.list_width_renew();
+}
+
+int ListHooks::room_beside_list(ElementKind kind) const {
+    if (!summed_kinds_.contains(kind))
+        return 0;
+    return kind == ElementKind::teacher && sums_points_ ? teacher_points_panel_room
+                                                        : load_column_panel_room(workspace(), kind);
 }
 
 void ListHooks::qualifications_open(EntryScreen& screen) {

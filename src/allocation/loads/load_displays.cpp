@@ -36,6 +36,8 @@ constexpr int periods = 3480;
 
 constexpr int column_width = 7;
 constexpr int label_width = 20;
+/// A window's frame takes a column on each side.
+constexpr int window_frame_columns = 2;
 
 /// Fills a place such as "*HH.HH", which the ordinary placeholders cannot express.
 void amount_place(std::string& text, char letter, const std::string& amount) {
@@ -123,6 +125,11 @@ private:
     std::vector<std::string> lines_;
 };
 
+int panel_width(ElementKind kind, bool annual) {
+    const int amounts = kind != ElementKind::teacher ? 1 : annual ? 3 : 2;
+    return kind == ElementKind::school_class ? 2 * column_width + 1 : amounts * column_width;
+}
+
 }  // namespace
 
 std::string amount_text(std::int64_t hundredths, int width, bool annual) {
@@ -192,12 +199,15 @@ void load_sum_show(records::EntryScreen& screen, const std::optional<Element>& e
     console.field_show(text, sum_row, 1, 78, Colour::highlight, TextFlow::prose);
 }
 
+int load_column_panel_room(records::Workspace& workspace, ElementKind kind) {
+    return panel_width(kind, TeachingLoads(workspace).annual()) + window_frame_columns;
+}
+
 void load_column_panel_show(records::EntryScreen& screen) {
     Console& console = screen.console();
     const TeachingLoads loads(screen.workspace());
     const bool classes = screen.kind() == ElementKind::school_class;
-    const int amounts = screen.kind() != ElementKind::teacher ? 1 : loads.annual() ? 3 : 2;
-    const int width = classes ? 2 * column_width + 1 : amounts * column_width;
+    const int width = panel_width(screen.kind(), loads.annual());
     const std::vector<int>& lines = screen.page().lines();
 
     const WindowScope scope(console.windows());

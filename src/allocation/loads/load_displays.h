@@ -36,6 +36,8 @@ void load_sum_show(records::EntryScreen& screen, const std::optional<Element>& e
 
 /// Beside the list: the load of each line.
 void load_column_panel_show(records::EntryScreen& screen);
+/// The columns that the panel takes at the right of the list, its frame included.
+int load_column_panel_room(records::Workspace& workspace, ElementKind kind);
 
 /// The figures of a teacher, class or subject; without one, those of the school. The window stays.
 void load_details_show(records::Workspace& workspace, const std::optional<Element>& element,

@@ -210,9 +210,9 @@ void teacher_points_panel_show(EntryScreen& screen) {
     console.windows().window_layout_open(panel_layout,
                                          {.slot = load_panel_slot,
                                           .row = EntryScreen::first_row - 2,
-                                          .column = 30,
+                                          .column = -3,
                                           .height = screen.page().line_count() + 1,
-                                          .width = 5,
+                                          .width = teacher_points_panel_room - 2,
                                           .title = console.message_line(msg::points_title)});
     console.window_message_show(msg::points_heading, 2, 2, Colour::highlight);
     for (int row = 3; const int teacher : screen.page().lines()) {

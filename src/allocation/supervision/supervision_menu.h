@@ -19,5 +19,7 @@ void supervision_information_show(records::Workspace& workspace);
 
 /// Beside the list of teachers: the points that each has, between stars when they are too many.
 void teacher_points_panel_show(records::EntryScreen& screen);
+/// The columns that the points take at the right of the list: five and the window's frame.
+inline constexpr int teacher_points_panel_room = 7;
 
 }  // namespace kadro::allocation

@@ -36,6 +36,8 @@ public:
     /// The list has been drawn and the cursor is about to enter a field: the moment for panels that
     /// follow the current line.
     virtual void line_entered(EntryScreen& /*screen*/) {}
+    /// The columns at the right of the list that a panel beside it keeps, so that it covers none.
+    virtual int room_beside_list(ElementKind /*kind*/) const { return 0; }
 
     /// By default the check of the data dictionary.
     virtual CheckResult field_check(EntryScreen& screen, const FieldDescriptor& field,

@@ -152,7 +152,8 @@ void EntryScreen::entry_type_switch(ElementKind kind, int start) {
 
 void EntryScreen::kind_open(ElementKind kind) {
     view_.emplace(workspace_, table_, hooks_.field_map_select(kind),
-                  console().columns() - scroll_bar_columns, &hooks_);
+                  console().columns() - scroll_bar_columns - hooks_.room_beside_list(kind),
+                  &hooks_);
     page_.length_set(console().rows() - rows_around_list);
     entry_ = 0;
 }
@@ -164,6 +165,13 @@ void EntryScreen::field_map_renew() {
     page_.list_page_build(*view_, table_.entity_head(page_.top()));
     page_.line_reach(*view_, head);
     screen_set_up();
+}
+
+void EntryScreen::list_width_renew() {
+    const int entry = entry_;
+    field_map_renew();
+    if (view_->columns().shows(entry))
+        entry_ = entry;
 }
 
 void EntryScreen::screen_set_up() {

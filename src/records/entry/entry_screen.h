@@ -67,6 +67,9 @@ public:
     void screen_set_up();
     /// Asks the hooks for the kind's field map again.
     void field_map_renew();
+    /// After a panel beside the list opened or closed: the columns are placed again in the room
+    /// that is left, and the cursor keeps its field when that is still shown.
+    void list_width_renew();
     void selection_mode_end();
 
     /// The common functions: F3 detail panel, F4 search, F5 insert, F6 delete, F7 select, F8 print,

@@ -31,6 +31,7 @@ public:
     void list_heading_complete(const ListView& view, HeadingLines& lines) override;
 
 protected:
+    Workspace& workspace() const { return workspace_; }
     /// The list's bar with renaming in its second row, and then `absent_functions_remove`.
     virtual void key_bar_show(EntryScreen& screen);
     /// Takes from the bar what the kind or the extra fields do not offer, and labels F10 of the
