@@ -45,6 +45,14 @@ keys alt+e i
 await_popup
 keys a
 await_title 'Aulas'
+# The list of functions, the explanation and the window of all fields close with Escape, which then
+# does nothing else: the next Escape leaves the list for the choice of lists.
+for key in F1 F2 F3; do
+    keys "$key" Escape Escape
+    await_popup
+    keys a
+    await_title 'Aulas'
+done
 keys F5 Tab Tab Tab F5
 types 5B
 keys Return Escape
