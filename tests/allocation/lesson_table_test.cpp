@@ -50,16 +50,55 @@ TEST_F(LessonTable, ACellKeepsShowingTheLessonThatWasWorkedOn) {
 
 TEST_F(LessonTable, TheLessonsOfACellArePagedBelowTheTable) {
     school.school_class("5C").school_class("5D").school_class("5E");
-    school.lesson(4, 2, {"5E", "EVA", "POR"});
-    school.lesson(5, 1, {"5A", "ANA", "MAT"}).lesson(6, 1, {"5A", "EVA", "MAT"});
+    school.lesson(4, 2, {"5D", "EVA", "POR"});
+    for (int number = 5; number < 10; ++number)
+        school.lesson(number, 1, {"5A", number % 2 == 0 ? "EVA" : "ANA", "MAT"});
     open();
-    EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
-    EXPECT_THAT(user.row(17),
+    EXPECT_THAT(user.row(13), Shows("5D   ║     │2 /2 │"));
+    EXPECT_THAT(user.row(14),
                 Shows("EVA  │     │     │     │     │     │     │     │     │     │"));
     EXPECT_THAT(user.screen(), Shows("│1  ANA    5"));
-    user.press(Key::f3).press(Key::down);
-    EXPECT_THAT(user.screen(), Shows("│1  EVA    6"));
-    EXPECT_THAT(user.row(16), Shows("5E   ║     │2 /2 │"));
+    EXPECT_THAT(user.screen(), Shows("│1  ANA    7"));
+    user.press(Key::f3).press(Key::down, 4);
+    EXPECT_THAT(user.screen(), Shows("│1  ANA    9"));
+    EXPECT_THAT(user.screen(), DoesNotShow("│1  ANA    5"));
+    EXPECT_THAT(user.row(13), Shows("5D   ║     │2 /2 │"));
+}
+
+/// The table's last line, with its rule, stands above the window at the foot of the screen.
+void expect_table_above_window(ScriptedUser& user) {
+    int table_end = 0;
+    int window_top = 0;
+    for (int row = LessonTableLayout::head_row; row <= 25; ++row) {
+        const std::string text = user.row(row);
+        if (text.find("║") != std::string::npos)
+            table_end = row;
+        if (window_top == 0 && text.find("┌") != std::string::npos)
+            window_top = row;
+    }
+    EXPECT_LT(table_end, window_top) << user.screen();
+}
+
+TEST_F(LessonTable, TheWindowAtTheFootHidesNoCell) {
+    school.school_class("5C").school_class("5D").school_class("5E");
+    for (const char* key : {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"})
+        school.subject(key);
+    school.lesson(4, 1, {"5D", "EVA", "S9"});
+    open();
+    expect_table_above_window(user);
+    EXPECT_THAT(user.press(Key::control_home).screen(), Shows("Traços verticais ?"));
+    expect_table_above_window(user);
+    EXPECT_THAT(user.row(13), Shows("5D   ║"));
+    EXPECT_THAT(user.row(13), Shows("│1 /1 │"));
+
+    EXPECT_THAT(user.press(Key::right, 12).screen(), Shows("Horas(Prof.) livres"));
+    expect_table_above_window(user);
+
+    // Rows of teachers leave room for their five lines.
+    user.press(Key::control_home).type("LF\n").press(Key::down);
+    EXPECT_THAT(user.screen(), Shows("por lançar (Prof.)"));
+    expect_table_above_window(user);
+    EXPECT_THAT(user.row(10), Shows("EVA  ║"));
 }
 
 TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
@@ -127,7 +166,7 @@ TEST_F(LessonTable, TheCornerChoosesTheKindsAndATeacherTakesAnOpenLesson) {
 TEST_F(LessonTable, SelectsHidesAndScrolls) {
     for (const char* key : {"6A", "6B", "6C", "6D", "6E"})
         school.school_class(key);
-    EXPECT_THAT(open().press(Key::down, 6).row(16), Shows("6E"));
+    EXPECT_THAT(open().press(Key::down, 6).row(13), Shows("6E"));
     user.press(Key::control_home).press(Key::right).press(Key::f7);
     EXPECT_THAT(user.row(4), Shows("5B"));
     EXPECT_THAT(user.screen(), DoesNotShow("6A"));

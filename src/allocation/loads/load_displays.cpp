@@ -36,8 +36,9 @@ constexpr int periods = 3480;
 
 constexpr int column_width = 7;
 constexpr int label_width = 20;
-/// A window's frame takes a column on each side.
+/// A window's frame takes a column on each side, and a row above and below.
 constexpr int window_frame_columns = 2;
+constexpr int window_frame_rows = 2;
 
 /// Fills a place such as "*HH.HH", which the ordinary placeholders cannot express.
 void amount_place(std::string& text, char letter, const std::string& amount) {
@@ -246,6 +247,21 @@ void load_details_show(records::Workspace& workspace, const std::optional<Elemen
         console.window_text_show(line.substr(label_width), row++, 2 + label_width, Colour::normal,
                                  TextFlow::cells);
     }
+}
+
+int load_details_most_lines(ElementKind kind, bool annual) {
+    // As `Details::of_element` adds them: hours and value, then what the teacher owes and what is
+    // open for him, or what is open of the class or subject, and what its teachers have free.
+    switch (kind) {
+    case ElementKind::teacher: return annual ? 6 : 5;
+    case ElementKind::subject: return 4;
+    default: return 3;
+    }
+}
+
+int load_details_room(records::Workspace& workspace) {
+    const bool annual = records::school_settings_read(workspace.data()).annual_periods;
+    return load_details_most_lines(ElementKind::teacher, annual) + window_frame_rows;
 }
 
 }  // namespace kadro::allocation

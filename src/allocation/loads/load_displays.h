@@ -42,5 +42,9 @@ int load_column_panel_room(records::Workspace& workspace, ElementKind kind);
 /// The figures of a teacher, class or subject; without one, those of the school. The window stays.
 void load_details_show(records::Workspace& workspace, const std::optional<Element>& element,
                        CellPosition place);
+/// The lines that the details of an element of this kind take at most.
+int load_details_most_lines(ElementKind kind, bool annual);
+/// The rows that the details window takes at most, its frame included: a teacher's are the most.
+int load_details_room(records::Workspace& workspace);
 
 }  // namespace kadro::allocation

@@ -79,12 +79,10 @@ std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace pl
 }
 
 void CellLessons::page_fit(const LessonMatrix& matrix) {
-    // The window's lower frame stands on the fifth row from the bottom.
-    constexpr int rows_under_window = 4;
     const LessonTableLayout& layout = matrix.layout();
     const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
                           layout.row_height + layout.row_rules - 1;
-    const int bottom_frame = workspace_.console().rows() - rows_under_window;
+    const int bottom_frame = workspace_.console().rows() - rows_under_information;
     page_lines_ = std::clamp(bottom_frame - table_end - 2, 1, most_lines);
 }
 
@@ -95,7 +93,7 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
     const int count = static_cast<int>(lines.size());
     console.windows().window_layout_open(window_layout,
                                          {.slot = information_slot,
-                                          .row = -5,
+                                          .row = information_row,
                                           .column = -1,
                                           .height = std::min(count + 1, page_lines_),
                                           .width = 16,

@@ -7,8 +7,13 @@
 
 namespace kadro::allocation {
 
-/// The window at the foot of the table that tells about the cursor's place.
+/// The window at the foot of the table that tells about the cursor's place: a cell's lessons, a
+/// head's loads, the layout on the corner. The table ends above it, so that it hides no cell.
 inline constexpr int information_slot = 8;
+/// Its lower frame stands on the fifth row from the bottom.
+inline constexpr int rows_under_information = 4;
+/// The same place as a `WindowRequest::row`.
+inline constexpr int information_row = -(rows_under_information + 1);
 
 class CellLessons {
 public:
@@ -25,7 +30,7 @@ public:
 
 private:
     std::vector<int> lines_of(const LessonMatrix& matrix, TablePlace place) const;
-    /// Below the table's last row, so that no cell is hidden: longer lists are paged.
+    /// Longer lists are paged.
     void page_fit(const LessonMatrix& matrix);
     void window_draw(const std::vector<int>& lines, int current, ElementKind kind);
     Key field_edit(int line, int row, bool key_field, ElementKind kind);

@@ -50,9 +50,9 @@ std::vector<int> lesson_search(const RecordTable& data, const LineKeys& keys) {
     return found;
 }
 
-LessonMatrix::LessonMatrix(const RecordTable& data, const LessonTableLayout& layout,
-                           int screen_rows, int screen_columns)
-    : data_(&data), layout_(layout), rows_(layout.row_kind, layout.row_count(screen_rows)),
+LessonMatrix::LessonMatrix(const RecordTable& data, const LessonTableLayout& layout, int foot_row,
+                           int screen_columns)
+    : data_(&data), layout_(layout), rows_(layout.row_kind, layout.row_count(foot_row)),
       columns_(layout.column_kind, layout.column_count(screen_columns)) {
     lesson_matrix_cells_build();
 }

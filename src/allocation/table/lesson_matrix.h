@@ -38,7 +38,8 @@ struct MatrixCell {
 
 class LessonMatrix {
 public:
-    LessonMatrix(const records::RecordTable& data, const LessonTableLayout& layout, int screen_rows,
+    /// The rows end above the screen row `foot_row`.
+    LessonMatrix(const records::RecordTable& data, const LessonTableLayout& layout, int foot_row,
                  int screen_columns);
 
     const LessonTableLayout& layout() const { return layout_; }

@@ -17,6 +17,7 @@
 #include "records/workspace.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace kadro::allocation {
@@ -58,6 +59,7 @@ records::FieldMap layout_field_map() {
         records::form_field("enam", 3, 3).value_first(),
         records::form_field("estw", 4, 3).value_first(),
         records::form_field("ests", 5, 3).value_first()};
+    static_assert(std::size(layout) == TableScreen::layout_form_lines);
     return {{}, fields, layout};
 }
 
@@ -179,9 +181,9 @@ void TableScreen::layout_form(bool edits) {
     {
         const WindowScope scope(console_.windows());
         console_.windows().window_open_at({.slot = information_slot,
-                                           .row = -5,
+                                           .row = information_row,
                                            .column = -1,
-                                           .height = 4,
+                                           .height = layout_form_lines,
                                            .width = 30,
                                            .title = console_.message_line(msg::layout_title)});
         if (!edits)

@@ -33,9 +33,8 @@ bool LessonTableLayout::kinds_set(char row_letter, char column_letter) {
     return true;
 }
 
-int LessonTableLayout::row_count(int screen_rows) const {
-    constexpr int rows_around_table = 8;
-    return std::min((screen_rows - rows_around_table) / (row_height + row_rules), most_rows);
+int LessonTableLayout::row_count(int foot_row) const {
+    return std::min((foot_row - first_row) / (row_height + row_rules), most_rows);
 }
 
 int LessonTableLayout::column_count(int screen_columns) const {

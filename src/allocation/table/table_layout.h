@@ -34,7 +34,8 @@ struct LessonTableLayout {
     /// Equal letters get the columns another kind.
     bool kinds_set(char row_letter, char column_letter);
 
-    int row_count(int screen_rows) const;
+    /// As many as end, with their rules, above the screen row `foot_row`.
+    int row_count(int foot_row) const;
     int column_count(int screen_columns) const;
     CellPosition screen_position(TablePlace place) const;
     TablePlace place_at(CellPosition position) const;

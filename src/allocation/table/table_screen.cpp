@@ -7,6 +7,7 @@
 #include "framework/console.h"
 #include "records/dictionary/letter_table.h"
 #include "records/entry/message_line.h"
+#include "records/header/header_block.h"
 #include "records/workspace.h"
 
 #include <algorithm>
@@ -25,11 +26,22 @@ LessonTableLayout stored_layout(const records::RecordTable& data) {
     return lesson_matrix_layout_load(data[lesson_table_layout::position]);
 }
 
+/// The screen row above which the table ends: the upper frame of the information window, as high
+/// as that can grow in this layout.
+int table_foot(Workspace& workspace, const LessonTableLayout& layout) {
+    const bool annual = records::school_settings_read(workspace.data()).annual_periods;
+    const int lines =
+        std::max({TableScreen::layout_form_lines, load_details_most_lines(layout.row_kind, annual),
+                  load_details_most_lines(layout.column_kind, annual)});
+    return workspace.console().rows() - rows_under_information - lines - 1;
+}
+
 }  // namespace
 
 TableScreen::TableScreen(Workspace& workspace, records::EntryScreen& lists)
     : workspace_(workspace), console_(workspace.console()), data_(workspace.data()), lists_(lists),
-      matrix_(data_, stored_layout(data_), console_.rows(), console_.columns()),
+      matrix_(data_, stored_layout(data_), table_foot(workspace, stored_layout(data_)),
+              console_.columns()),
       cell_lessons_(workspace) {}
 
 void TableScreen::lesson_matrix_run() {
@@ -57,7 +69,7 @@ void TableScreen::lesson_matrix_run() {
 void TableScreen::layout_apply(const LessonTableLayout& layout) {
     constexpr int position = lesson_table_layout::position;
     data_.record_store(lesson_matrix_layout_save(layout, data_[position]), position);
-    matrix_ = LessonMatrix(data_, layout, console_.rows(), console_.columns());
+    matrix_ = LessonMatrix(data_, layout, table_foot(workspace_, layout), console_.columns());
     screen_set_up();
     cells_rebuild();
 }
@@ -79,7 +91,8 @@ void TableScreen::information_show() {
     else if (cursor_.is_corner())
         layout_form(false);
     else
-        load_details_show(workspace_, matrix_.element_at(cursor_), {.row = -5, .column = -1});
+        load_details_show(workspace_, matrix_.element_at(cursor_),
+                          {.row = information_row, .column = -1});
 }
 
 /// What is typed on the corner chooses the kinds; anywhere else it names an element to go to.

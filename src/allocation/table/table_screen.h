@@ -13,6 +13,9 @@ namespace kadro::allocation {
 /// Every change goes into the records at once; the cells are only a view of them.
 class TableScreen {
 public:
+    /// The fields of the layout form, which shows on the corner.
+    static constexpr int layout_form_lines = 4;
+
     /// F9 opens the lists of master data.
     TableScreen(Workspace& workspace, records::EntryScreen& lists);
 
