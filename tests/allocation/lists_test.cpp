@@ -90,6 +90,17 @@ TEST_F(VardinLists, TheSumLineFollowsTheColumnOfTheCursor) {
     EXPECT_THAT(user.click("5B").screen(), Shows("(e de estas 3.00 por colocar)"));
 }
 
+TEST_F(VardinLists, TheListOfLessonsEndsAboveTheDetailsOfTheLoads) {
+    for (int number = 40; number < 52; ++number)
+        school.lesson(number, 1, {"5A", "ANA", "MAT"});
+    start();
+    list_open("Aulas").press(Key::shift_f8).click("ANA");
+    EXPECT_THAT(user.screen(), Shows("por lançar (Prof.)"));
+    EXPECT_THAT(user.row(12), Shows("44    1  5A"));
+    EXPECT_THAT(user.row(13), DoesNotShow("45"));
+    EXPECT_THAT(user.press(Key::shift_f8).row(13), Shows("45    1  5A"));
+}
+
 TEST_F(VardinLists, QualificationsBeyondTheWindowSurviveAnEdit) {
     school.teacher("ANA");
     for (int pair = 0; pair < 7; ++pair)

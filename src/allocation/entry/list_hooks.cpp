@@ -177,6 +177,13 @@ int ListHooks::room_beside_list(ElementKind kind) const {
                                                         : load_column_panel_room(workspace(), kind);
 }
 
+int ListHooks::rows_under_list(ElementKind kind) const {
+    // Where the lessons show their loads, the details of the element under the cursor stand below.
+    return kind == ElementKind::lesson && summed_kinds_.contains(kind)
+               ? load_details_room(workspace())
+               : 0;
+}
+
 void ListHooks::qualifications_open(EntryScreen& screen) {
     if (screen.workspace().change_refused() || screen.on_separator())
         return;

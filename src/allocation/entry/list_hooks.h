@@ -20,6 +20,7 @@ public:
     Key click_function_key(records::EntryScreen& screen) override;
     void line_entered(records::EntryScreen& screen) override;
     int room_beside_list(ElementKind kind) const override;
+    int rows_under_list(ElementKind kind) const override;
     void list_print(const records::ListView& view) override;
 
     /// A list is printed with the loads that it shows on the screen.

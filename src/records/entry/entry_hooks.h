@@ -38,6 +38,8 @@ public:
     virtual void line_entered(EntryScreen& /*screen*/) {}
     /// The columns at the right of the list that a panel beside it keeps, so that it covers none.
     virtual int room_beside_list(ElementKind /*kind*/) const { return 0; }
+    /// Likewise the rows at the foot of the list that a window below it keeps.
+    virtual int rows_under_list(ElementKind /*kind*/) const { return 0; }
 
     /// By default the check of the data dictionary.
     virtual CheckResult field_check(EntryScreen& screen, const FieldDescriptor& field,

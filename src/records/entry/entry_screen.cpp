@@ -59,7 +59,7 @@ void EntryScreen::entry_screen_run(ElementKind kind, int start) {
 
 /// Prepares the current line. False when the list has none and can get none.
 bool EntryScreen::naesaz() {
-    page_.length_set(console().rows() - rows_around_list);
+    page_.length_set(page_length());
     page_.list_page_rebuild(*view_);
     if (page_.empty() && selection_.active())
         selection_mode_end();
@@ -154,8 +154,12 @@ void EntryScreen::kind_open(ElementKind kind) {
     view_.emplace(workspace_, table_, hooks_.field_map_select(kind),
                   console().columns() - scroll_bar_columns - hooks_.room_beside_list(kind),
                   &hooks_);
-    page_.length_set(console().rows() - rows_around_list);
+    page_.length_set(page_length());
     entry_ = 0;
+}
+
+int EntryScreen::page_length() const {
+    return console().rows() - rows_around_list - hooks_.rows_under_list(kind());
 }
 
 void EntryScreen::field_map_renew() {

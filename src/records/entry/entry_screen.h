@@ -90,6 +90,7 @@ private:
 
     // entry_screen.cpp: the loop, the kinds and their positions
     void kind_open(ElementKind kind);
+    int page_length() const;
     void list_position_save();
     void list_position_restore(const ListPosition& position);
     void entry_type_switch(ElementKind kind, int start);
