@@ -137,6 +137,21 @@ FormField checked_field(FormField field, std::function<bool()> check) {
     return field;
 }
 
+FormField checked_text_field(Console& console, std::string& text, int width,
+                             std::function<bool()> check) {
+    FormField field = text_field(console, text, width);
+    field.edit = [&console, &text, width, check = std::move(check)](int row, int column) {
+        const std::string before = padded(text, width);
+        for (;;) {
+            text = padded(text, width);
+            const Key key = console.field_input(text, row, column, {.earlier = before}).raw_key;
+            if (key == Key::escape || check())
+                return key;
+        }
+    };
+    return field;
+}
+
 void field_form_show(Console& console, std::span<const FieldFormEntry> form) {
     form_draw(console, form);
 }

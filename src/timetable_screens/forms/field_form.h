@@ -36,6 +36,9 @@ FormField day_field(Console& console, const SchoolCalendar& calendar, int& day);
 /// `check` runs after every input but one that Escape ended. When it answers false, the field is
 /// edited again.
 FormField checked_field(FormField field, std::function<bool()> check);
+/// A text field so checked. Asked again, Ctrl+U puts back the text from before the refused one.
+FormField checked_text_field(Console& console, std::string& text, int width,
+                             std::function<bool()> check);
 
 enum class LabelPlace {
     before,  ///< the label starts at the column, and the value follows its text

@@ -41,9 +41,13 @@ FormField element_key_field(Workbench& workbench, std::function<ElementKind()> k
     };
     const auto edit = [&workbench, &choice, kind, resolve](int row, int column) {
         Console& console = workbench.console();
-        for (std::string text = padded(choice.text, key_width);;) {
+        // Asked again after a key that names nothing, Ctrl+U puts back the key from before it.
+        const std::string before = padded(choice.text, key_width);
+        for (std::string text = before;;) {
             element_search_start_set(workbench, choice.element);
-            const Key key = console.field_input(text, row, column, {.lower_case = true}).raw_key;
+            const Key key =
+                console.field_input(text, row, column, {.lower_case = true, .earlier = before})
+                    .raw_key;
             if (key == Key::escape || resolve(text) || workbench.model().count(kind()) == 0)
                 return key;
             console.message_show(key_not_defined_message, BoxKind::notice, {.text = text});

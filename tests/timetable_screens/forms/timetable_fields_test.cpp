@@ -24,7 +24,10 @@ TEST_F(TimetableFields, AKeyIsAskedForUntilItNamesAnElement) {
     });
     user.press(Key::up, 2).type("ANA\n");
     EXPECT_THAT(user.screen(), Shows("Abreviatura ANA não definida"));
-    user.ok().type("+1\n");
+    // Ctrl+U puts back the key from before the refused one, and what is typed then replaces it.
+    user.ok().press_control('U');
+    EXPECT_THAT(user.row(4), Shows("#1"));
+    user.type("+1\n");
     EXPECT_THAT(user.row(4), Shows("5B"));
     EXPECT_TRUE(user.press(Key::confirm).has_ended());
 }

@@ -23,7 +23,9 @@ TEST_F(FormatChoice, AMissingFileOrAWrongNumberIsToldAndTheFormGoesOn) {
 
     start(joined(classes_then_teachers, {"F00301K002", "F2050101"}));
     EXPECT_THAT(user.type("03\n").screen(), Shows("Número de lista errado")) << "it has no name";
-    EXPECT_THAT(user.ok().type("2 \n").screen(), Shows("P=Professor"));
+    // Ctrl+U puts back the number from before the refused one.
+    EXPECT_THAT(user.ok().press_control('U').row(4), Shows("De:01 "));
+    EXPECT_THAT(user.type("2 \n").screen(), Shows("P=Professor"));
     user.press(Key::f8);
     EXPECT_EQ(titles_in(to_file(), "Professor"), "ANA RUI EVA ");
 }

@@ -108,8 +108,8 @@ private:
 
     std::vector<FieldFormEntry> form() {
         const auto text = [&](std::string& value, int width, bool (FormatChoice::*check)()) {
-            return checked_field(text_field(console_, value, width),
-                                 [this, check] { return (this->*check)(); });
+            return checked_text_field(console_, value, width,
+                                      [this, check] { return (this->*check)(); });
         };
         const auto key = [&](ElementChoice& choice, bool (FormatChoice::*check)()) {
             return checked_field(element_key_field(
