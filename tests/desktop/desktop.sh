@@ -38,6 +38,11 @@ title() {
 
 fail() {
     echo "FAILED: $* (the window's title is \"$(title)\")" >&2
+    # What else there is to see when a test fails only now and then.
+    echo "Processes: $(programs | xargs -r ps -o pid=,stat=,comm= -p | paste -sd ';')" >&2
+    echo "Windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+        paste -sd ';')" >&2
+    [[ ! -s $scratch/stderr ]] || { echo 'The programs wrote:' && cat "$scratch/stderr"; } >&2
     exit 1
 }
 
