@@ -92,8 +92,10 @@ std::unique_ptr<OutputFile> PosixFiles::create(const Path& file, const Path& rep
         return nullptr;
     // Through the open file, so that the permissions reach nothing but the new file.
     if (struct stat old{}; stat(replaced.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-                           fchmod(output.number(), old.st_mode & ACCESSPERMS) != 0)
+                           fchmod(output.number(), old.st_mode & ACCESSPERMS) != 0) {
+        unlink(file.c_str());
         return nullptr;
+    }
     return std::make_unique<PosixOutputFile>(std::move(output));
 }
 
