@@ -101,6 +101,21 @@ TEST_F(LessonTable, TheWindowAtTheFootHidesNoCell) {
     EXPECT_THAT(user.row(10), Shows("EVA  ║"));
 }
 
+TEST_F(LessonTable, ALessonToCoupleShowsAllItsLinesBelowTheTable) {
+    school.school_class("5C").school_class("5D").school_class("5E");
+    school.lesson(4, 2, {"5A", "ANA", "POR"})
+        .coupled({"5B", "EVA", "POR"})
+        .coupled({"5C", "RUI", "POR"})
+        .coupled({"5D", "ANA", "EF"})
+        .coupled({"5E", "EVA", "EF"})
+        .coupled({"5A", "RUI", "EF"});
+    open().press(Key::right).press(Key::shift_f2);
+    EXPECT_THAT(user.screen(), Shows("5B    EVA   POR"));
+    EXPECT_THAT(user.screen(), Shows("5A    RUI   EF"));
+    EXPECT_THAT(user.row(14), Shows("      ║     │ANA  │ANA  │"));
+    EXPECT_THAT(user.row(15), Shows("──────║─────┼"));
+}
+
 TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
     EXPECT_THAT(open().press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
 }

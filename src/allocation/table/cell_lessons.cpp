@@ -64,6 +64,14 @@ std::string open_lesson_text(const RecordTable& data, int line) {
 }  // namespace
 
 /// The line that the cell shows comes first.
+int lines_below_table(const LessonMatrix& matrix, int screen_rows) {
+    const LessonTableLayout& layout = matrix.layout();
+    const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
+                          layout.row_height + layout.row_rules - 1;
+    const int bottom_frame = screen_rows - rows_under_information;
+    return std::max(bottom_frame - table_end - 2, 1);
+}
+
 std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace place) const {
     const RecordTable& data = workspace_.data();
     const MatrixCell& cell = matrix.cell(place);
@@ -79,11 +87,7 @@ std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace pl
 }
 
 void CellLessons::page_fit(const LessonMatrix& matrix) {
-    const LessonTableLayout& layout = matrix.layout();
-    const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
-                          layout.row_height + layout.row_rules - 1;
-    const int bottom_frame = workspace_.console().rows() - rows_under_information;
-    page_lines_ = std::clamp(bottom_frame - table_end - 2, 1, most_lines);
+    page_lines_ = std::min(lines_below_table(matrix, workspace_.console().rows()), most_lines);
 }
 
 /// A long list shows the page with the current line.

@@ -15,6 +15,9 @@ inline constexpr int rows_under_information = 4;
 /// The same place as a `WindowRequest::row`.
 inline constexpr int information_row = -(rows_under_information + 1);
 
+/// The lines that a window standing on that lower frame holds below the table's last row.
+int lines_below_table(const LessonMatrix& matrix, int screen_rows);
+
 class CellLessons {
 public:
     explicit CellLessons(Workspace& workspace) : workspace_(workspace) {}

@@ -63,23 +63,29 @@ records::FieldMap layout_field_map() {
     return {{}, fields, layout};
 }
 
-void lesson_lines_show(Console& console, const RecordTable& data, int lesson) {
+/// Lines that do not fit below the table stand in further columns beside the first.
+void lesson_lines_show(Console& console, const RecordTable& data, int lesson, int room) {
+    constexpr int line_width = 3 * (key_width + 1);
+    constexpr int first_column = 3;
     const std::vector<int> lines = records::lesson_lines(data, lesson);
+    const int rows = std::min(static_cast<int>(lines.size()), room);
+    const int columns = (static_cast<int>(lines.size()) + rows - 1) / rows;
     const WindowScope scope(console.windows());
     console.windows().window_open_at(
         {.slot = coupling_slot,
-         .row = -5,
+         .row = information_row,
          .column = 1,
-         .height = static_cast<int>(lines.size()),
-         .width = 22,
+         .height = rows,
+         .width = first_column + columns * line_width + 1,
          .title = console.message_line(msg::coupling_title) + ' ' +
                   std::string(data[lesson].text(lesson_head::number))});
-    for (int row = 2; const int line : lines) {
-        for (int column = 3; const Field field : {lesson_line::school_class, lesson_line::teacher,
-                                                  lesson_line::subject})
-            console.window_text_show(data[line].text(field), row,
+    for (int index = 0; const int line : lines) {
+        int column = first_column + index / rows * line_width;
+        for (const Field field :
+             {lesson_line::school_class, lesson_line::teacher, lesson_line::subject})
+            console.window_text_show(data[line].text(field), index % rows + 2,
                                      std::exchange(column, column + key_width + 1));
-        ++row;
+        ++index;
     }
 }
 
@@ -252,7 +258,7 @@ void TableScreen::couple(int line) {
         lessons_couple(workspace_, remembered, lesson);
     } else if (!lesson_change_refused(workspace_, lesson)) {
         to_couple_ = data_[lesson].text(lesson_head::number);
-        lesson_lines_show(console_, data_, lesson);
+        lesson_lines_show(console_, data_, lesson, lines_below_table(matrix_, console_.rows()));
     }
 }
 
