@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 
 #include <memory>
+#include <optional>
 
 namespace kadro {
 
@@ -143,6 +144,8 @@ public:
     /// Replaces a button of the same id.
     void button_show(const ScreenButton& button);
     void button_remove(int id);
+    /// The button of this id, while it is shown.
+    std::optional<ScreenButton> button(int id) const;
     /// "Sim" (`Key::confirm`) and below it "Cancelar" (Escape), next to a cell of the screen. They
     /// go when an input answers one of the two keys, or when the screen is cleared.
     void prompt_buttons_show(int row, int column, const PromptLabels& labels = {});

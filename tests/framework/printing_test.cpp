@@ -5,6 +5,7 @@
 #include "data_format/code_page.h"
 #include "data_format/header_records.h"
 #include "data_format/text.h"
+#include "framework/input/stop_button.h"
 #include "framework/print/printer_menus.h"
 #include "support/screen_matchers.h"
 #include "support/test_module.h"
@@ -224,6 +225,23 @@ TEST_F(Printing, PagesTheCharacterPreviewUntilEscape) {
                 AllOf(Shows("│FÍSICA│"), Shows("Digite ENTER"), Shows("  1│")));
     EXPECT_THAT(user.type("\n").screen(), AllOf(Shows("  2│"), DoesNotShow("FÍSICA")));
     EXPECT_TRUE(user.press(Key::escape).has_ended());
+}
+
+TEST_F(Printing, TheStopButtonOfTheWorkGivesWayWhileAPreviewPageWaits) {
+    // The button stands over the last lines of the page, and comes back for the work that goes on.
+    run([](PrintDriver& printer) {
+        const StopButton stop(printer.console(), 1204);
+        report_print(printer);
+        printer.console().key_wait();
+    });
+    destination_type("con");
+    int pages = 0;
+    for (; pages < 5 && user.screen().find("Digite ENTER") != std::string::npos; ++pages) {
+        EXPECT_THAT(user.screen(), DoesNotShow("[Apagar esta linha")) << "page " << pages + 1;
+        user.type("\n");
+    }
+    EXPECT_EQ(pages, 3);
+    EXPECT_THAT(user.screen(), Shows("[Apagar esta linha"));
 }
 
 TEST_F(Printing, DrawsFramesAsJoinedLinesOnTheGraphicPrinter) {

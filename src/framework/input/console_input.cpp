@@ -141,6 +141,11 @@ void Console::button_remove(int id) {
     presenter_->button_remove(id);
 }
 
+std::optional<ScreenButton> Console::button(int id) const {
+    const ScreenButton* const shown = presenter_->button_find(id);
+    return shown != nullptr ? std::optional(*shown) : std::nullopt;
+}
+
 void Console::prompt_buttons_show(int row, int column, const PromptLabels& labels) {
     prompt_buttons_remove();
     const int left = std::clamp(column - 2, 1, columns() - prompt_button_width + 1);

@@ -181,10 +181,13 @@ void ScreenPresenter::button_remove(int id) {
 }
 
 Key ScreenPresenter::button_key(int id) const {
-    for (const ScreenButton& button : buttons_)
-        if (button.id == id)
-            return button.key;
-    return Key::none;
+    const ScreenButton* const button = button_find(id);
+    return button != nullptr ? button->key : Key::none;
+}
+
+const ScreenButton* ScreenPresenter::button_find(int id) const {
+    const auto found = std::ranges::find(buttons_, id, &ScreenButton::id);
+    return found != buttons_.end() ? &*found : nullptr;
 }
 
 void ScreenPresenter::push_buttons_present() {

@@ -26,6 +26,8 @@ public:
     void button_remove(int id);
     /// `Key::none` for a button that has gone meanwhile.
     Key button_key(int id) const;
+    /// Null when no button of this id is shown.
+    const ScreenButton* button_find(int id) const;
 
     /// The title tells what a tool button does, until the id is 0 again.
     void button_hint_show(int id) { hinted_button_ = id; }
