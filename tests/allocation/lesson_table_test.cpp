@@ -116,6 +116,21 @@ TEST_F(LessonTable, ALessonToCoupleShowsAllItsLinesBelowTheTable) {
     EXPECT_THAT(user.row(15), Shows("──────║─────┼"));
 }
 
+TEST_F(LessonTable, ALessonOfManyLinesToCoupleLosesNoneBesideTheCellsLessons) {
+    const std::vector<std::string> classes{"5C", "5D", "5E", "5F", "5G", "5H", "5I", "5J", "5K"};
+    for (const std::string& key : classes)
+        school.school_class(key);
+    auto& lesson = school.lesson(4, 2, {"5A", "ANA", "POR"});
+    for (const std::string& key : classes)
+        lesson.coupled({key, "EVA", "POR"}).coupled({key, "RUI", "EF"});
+    open().press(Key::right).press(Key::shift_f2);
+    for (const std::string& key : classes) {
+        EXPECT_THAT(user.screen(), Shows(key + "    EVA   POR")) << user.screen();
+        EXPECT_THAT(user.screen(), Shows(key + "    RUI   EF"));
+    }
+    EXPECT_THAT(user.screen(), Shows("│2  ANA    4"));
+}
+
 TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
     EXPECT_THAT(open().press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
 }

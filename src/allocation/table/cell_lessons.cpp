@@ -63,7 +63,6 @@ std::string open_lesson_text(const RecordTable& data, int line) {
 
 }  // namespace
 
-/// The line that the cell shows comes first.
 int lines_below_table(const LessonMatrix& matrix, int screen_rows) {
     const LessonTableLayout& layout = matrix.layout();
     const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
@@ -72,6 +71,7 @@ int lines_below_table(const LessonMatrix& matrix, int screen_rows) {
     return std::max(bottom_frame - table_end - 2, 1);
 }
 
+/// The line that the cell shows comes first.
 std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace place) const {
     const RecordTable& data = workspace_.data();
     const MatrixCell& cell = matrix.cell(place);
@@ -100,7 +100,7 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
                                           .row = information_row,
                                           .column = -1,
                                           .height = std::min(count + 1, page_lines_),
-                                          .width = 16,
+                                          .width = cell_lessons_width,
                                           .title = console.message_line(msg::cell_title)});
     const int top = current - current % page_lines_;
     for (int index = top; index < std::min(count, top + page_lines_); ++index) {

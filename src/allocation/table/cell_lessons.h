@@ -14,6 +14,8 @@ inline constexpr int information_slot = 8;
 inline constexpr int rows_under_information = 4;
 /// The same place as a `WindowRequest::row`.
 inline constexpr int information_row = -(rows_under_information + 1);
+/// Inside the frame, on a cell. It stands at the right edge.
+inline constexpr int cell_lessons_width = 16;
 
 /// The lines that a window standing on that lower frame holds below the table's last row.
 int lines_below_table(const LessonMatrix& matrix, int screen_rows);

@@ -63,13 +63,18 @@ records::FieldMap layout_field_map() {
     return {{}, fields, layout};
 }
 
-/// Lines that do not fit below the table stand in further columns beside the first.
+/// Lines that do not fit below the table stand in further columns beside the first, as many as
+/// leave the cell's lessons at the right in view; the rest make the window grow up over the table.
 void lesson_lines_show(Console& console, const RecordTable& data, int lesson, int room) {
     constexpr int line_width = 3 * (key_width + 1);
     constexpr int first_column = 3;
+    constexpr int frames = 2;
     const std::vector<int> lines = records::lesson_lines(data, lesson);
-    const int rows = std::min(static_cast<int>(lines.size()), room);
-    const int columns = (static_cast<int>(lines.size()) + rows - 1) / rows;
+    const int count = static_cast<int>(lines.size());
+    const int free_width = console.columns() - (cell_lessons_width + frames) - 1;
+    const int most_columns = std::max((free_width - frames - first_column - 1) / line_width, 1);
+    const int rows = std::max(std::min(count, room), (count + most_columns - 1) / most_columns);
+    const int columns = (count + rows - 1) / rows;
     const WindowScope scope(console.windows());
     console.windows().window_open_at(
         {.slot = coupling_slot,
