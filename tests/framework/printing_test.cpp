@@ -244,6 +244,17 @@ TEST_F(Printing, TheStopButtonOfTheWorkGivesWayWhileAPreviewPageWaits) {
     EXPECT_THAT(user.screen(), Shows("[Apagar esta linha"));
 }
 
+TEST_F(Printing, TheStopButtonOfTheWorkGivesWayToThePagesMeasures) {
+    graphic_printer_choose();
+    run([](PrintDriver& printer) {
+        const StopButton stop(printer.console(), 1204);
+        report_print(printer);
+        printer.console().key_wait();
+    });
+    EXPECT_THAT(user.screen(), AllOf(Shows("210 x 297"), DoesNotShow("[Apagar esta linha")));
+    EXPECT_THAT(user.menu("Iniciar impress.").screen(), Shows("[Apagar esta linha"));
+}
+
 TEST_F(Printing, DrawsFramesAsJoinedLinesOnTheGraphicPrinter) {
     graphic_printer_choose();
     EXPECT_THAT(run(report_print).screen(), Shows("210 x 297"));

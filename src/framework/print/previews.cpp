@@ -1,11 +1,11 @@
 #include "framework/print/previews.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/stop_button_aside.h"
 #include "framework/print/messages.h"
 
 namespace kadro {
@@ -22,23 +22,6 @@ constexpr double cell_proportion = 1.6;
 /// The colour characters that show the attributes 1 to 7.
 constexpr std::string_view attribute_colours = "1463F25";
 constexpr char black_on_white = '7';
-
-/// Takes a button off the screen for as long as it lives, and then puts it back as it was.
-class ButtonAside {
-public:
-    ButtonAside(Console& console, int id) : console_(console), button_(console.button(id)) {
-        console_.button_remove(id);
-    }
-    ButtonAside(const ButtonAside&) = delete;
-    ~ButtonAside() {
-        if (button_)
-            console_.button_show(*button_);
-    }
-
-private:
-    Console& console_;
-    std::optional<ScreenButton> button_;
-};
 
 char colour_code_of(char attribute) {
     const bool is_code = attribute >= 1 && attribute <= length_of(attribute_colours);
@@ -124,7 +107,7 @@ bool PreviewWindow::page_wait() {
     console_.window_text_show(prompt, -1, 3, Colour::selected, TextFlow::cells);
     // The stop button of the work that prints stands over the page's last lines. While the page
     // waits, Escape is the way out, and the button is back for the work that goes on.
-    const ButtonAside stop_button(console_, screen_button::stop);
+    const StopButtonAside stop_button(console_);
     const Key key = console_.key_read(-1, 3 + length_of(prompt)).key;
     console_.windows().text_window_blank(preview_slot);
     page_.clear();

@@ -5,6 +5,7 @@
 #include "data_format/header_records.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/stop_button_aside.h"
 #include "framework/lists/pick_list.h"
 #include "framework/print/messages.h"
 #include "framework/print/print_settings.h"
@@ -60,9 +61,11 @@ void page_metrics_show(PrintDriver& printer) {
     }
 }
 
-/// One showing of a pop-up, with the page's measures beside it for the graphic printer.
+/// One showing of a pop-up, with the page's measures beside it for the graphic printer. The stop
+/// button of the work that prints would stand over the measures' last lines.
 int popup_run(PrintDriver& printer, int popup) {
     Console& console = printer.console();
+    const StopButtonAside stop_button(console);
     std::vector<MenuItem> items = console.menus().popup(popup);
     std::optional<OpenWindow> measures;
     if (printer.uses_graphic_printer()) {
