@@ -8,7 +8,8 @@
 namespace kadro {
 
 /// Takes the stop button off the screen for as long as it lives, where it would hide what the user
-/// is to read or choose, and then puts it back as it was. Escape still stops the work.
+/// is to read or choose, and then puts it back as it was, with the key that a click on it gives.
+/// Once the stop has been asked for the button is gone already, and it stays away.
 class StopButtonAside {
 public:
     explicit StopButtonAside(Console& console)
