@@ -122,7 +122,23 @@ TEST_F(TimetablePrint, TheWeekSummaryIsLeftToKadro) {
     EXPECT_THAT(user.screen(), Shows("O formato é apenas tratado pelo Kadro"));
 }
 
-using Lists = PrintTest;
+class Lists : public PrintTest {
+protected:
+    struct Placed {
+        int lesson;
+        const char* subject;
+        int day;
+        int period;
+    };
+
+    /// The collision list of two lessons of 5A and RUI.
+    ScreenText collisions(Placed first, Placed second) {
+        for (const Placed& one : {first, second})
+            school.lesson(one.lesson, 1, {"5A", "RUI", one.subject}).placed(one.day, one.period);
+        start().menu("Colisões");
+        return printed();
+    }
+};
 
 TEST_F(Lists, Diagnoses) {
     school.lesson(4, 1, {"5A", "ANA", "MAT", "S2"}).placed(1, 1, '&');
@@ -154,10 +170,7 @@ P   ANA     1       5        SG- 1     04.01.-25.06.
 }
 
 TEST_F(Lists, ACollisionPairsTheLessonInTheCellWithEachOther) {
-    school.lesson(4, 1, {"5A", "RUI", "MAT"}).placed(1, 1);
-    school.lesson(5, 1, {"5A", "RUI", "POR"}).placed(1, 1);
-    start().menu("Colisões");
-    EXPECT_EQ(printed(), R"page(
+    EXPECT_EQ(collisions({4, "MAT", 1, 1}, {5, "POR", 1, 1}), R"page(
 COLISÕES
     Abrev.  Aula    Aula     Tempo     Datas
 T   5A      1       4        SG- 1
@@ -167,10 +180,7 @@ P   RUI     4       5        SG- 1
 }
 
 TEST_F(Lists, CollisionsFollowTheLessonsInFileOrder) {
-    school.lesson(4, 1, {"5A", "RUI", "POR"}).placed(2, 2);
-    school.lesson(5, 1, {"5A", "RUI", "MAT"}).placed(1, 2);
-    start().menu("Colisões");
-    EXPECT_EQ(printed(), R"page(
+    EXPECT_EQ(collisions({4, "POR", 2, 2}, {5, "MAT", 1, 2}), R"page(
 COLISÕES
     Abrev.  Aula    Aula     Tempo     Datas
 T   5A      1       4        TE- 2
