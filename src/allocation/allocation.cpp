@@ -9,6 +9,7 @@
 #include "allocation/supervision/supervision_menu.h"
 #include "allocation/supervision/zone_grid.h"
 #include "allocation/table/table_screen.h"
+#include "data_format/product_versions.h"
 #include "framework/console.h"
 #include "framework/print/printer_menus.h"
 #include "framework/program/program.h"
@@ -155,7 +156,7 @@ constexpr MenuTableRow popups[] = {
 }  // namespace
 
 constinit const ModuleIdentity identity{
-    .version_text = "Vardin/13.2  ",
+    .version_text = product::vardin_version_text,
     .name = "ZorV1P",
     .module_letter = 'M',
     .program_letter = static_cast<char>(records::Program::allocation),

@@ -1,6 +1,7 @@
 // The control program: runs a product's modules one after the other, each naming the next.
 #pragma once
 
+#include "data_format/product_versions.h"
 #include "platform/processes.h"
 
 #include <iosfwd>
@@ -15,9 +16,10 @@ struct Product {
     char language_letter = 'P';
 };
 
-inline constexpr Product timetable_product{"zo-Kadro/12.0", ModuleCode::main_menu_1,
-                                           "zoKadro/13.2"};
-inline constexpr Product allocation_product{"zoVardin/12.0", ModuleCode::allocation, "Vardin/13.2"};
+inline constexpr Product timetable_product{product::kadro_release_title, ModuleCode::main_menu_1,
+                                           product::unpadded(product::kadro_version_text)};
+inline constexpr Product allocation_product{product::vardin_release_title, ModuleCode::allocation,
+                                            product::unpadded(product::vardin_version_text)};
 
 class Launcher {
 public:

@@ -1,5 +1,6 @@
 #include "main_menu_1/main_menu_1.h"
 
+#include "data_format/product_versions.h"
 #include "framework/console.h"
 #include "framework/print/printer_menus.h"
 #include "framework/program/program.h"
@@ -230,7 +231,7 @@ constexpr MenuTableRow popups[] = {
 }  // namespace
 
 constinit const ModuleIdentity identity{
-    .version_text = "zoKadro/13.2 ",
+    .version_text = product::kadro_version_text,
     .name = "ZorK1P",
     .module_letter = 'V',
     .program_letter = static_cast<char>(records::Program::main_menu_1),

@@ -1,5 +1,6 @@
 #include "timetable_screens/main_menu_2.h"
 
+#include "data_format/product_versions.h"
 #include "framework/program/program.h"
 #include "timetable_screens/program/main_loop.h"
 #include "timetable_screens/program/workbench.h"
@@ -31,7 +32,7 @@ constexpr MenuTableRow popups[] = {
 }  // namespace
 
 constexpr ModuleIdentity main_menu_2_identity{
-    .version_text = "zoKadro/13.2 ",
+    .version_text = product::kadro_version_text,
     .name = "ZorK2P",
     .module_letter = 'U',
     .program_letter = 'U',

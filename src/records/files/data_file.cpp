@@ -1,6 +1,7 @@
 #include "records/files/data_file.h"
 
 #include "data_format/letters.h"
+#include "data_format/product_versions.h"
 #include "data_format/text.h"
 #include "framework/console.h"
 #include "framework/files/data_file_dialogs.h"
@@ -17,7 +18,6 @@ namespace {
 using Outcome = OpenedFile::Outcome;
 
 constexpr std::string_view older_data_file = "ZODAT.DAT";
-constexpr std::string_view version_number = "13.2";
 /// A0 to B9: the settings that may be kept even in view-only mode.
 constexpr int view_only_records = 19;
 
@@ -42,7 +42,8 @@ bool is_data_file(const DataRecord& first) {
 void identity_stamp(Workspace& workspace) {
     RecordTable& data = workspace.data();
     if (!workspace.in_allocation())
-        header_stamp(data, file_identity::position, file_identity::version_number, version_number);
+        header_stamp(data, file_identity::position, file_identity::version_number,
+                     product::version_number);
     header_stamp(data, file_identity::position, file_identity::kind_stamp_area, standard_base_name);
 }
 
