@@ -28,6 +28,28 @@ int maximum(const DataRecord& record, Field field, int when_blank = no_limit) {
     return value == any_number ? no_limit : value;
 }
 
+/// Where a class's and a teacher's limits record keeps the limits of their days.
+struct DayLimitColumns {
+    Field min_periods;
+    Field max_periods;
+    Field min_lunch_periods;
+    Field max_lunch_periods;
+};
+constexpr DayLimitColumns class_day_limits{
+    class_limits::min_periods_per_day, class_limits::max_periods_per_day,
+    class_limits::min_lunch_periods, class_limits::max_lunch_periods};
+constexpr DayLimitColumns teacher_day_limits{
+    teacher_limits::min_periods_per_day, teacher_limits::max_periods_per_day,
+    teacher_limits::min_lunch_periods, teacher_limits::max_lunch_periods};
+
+void day_limits_read(Attendee& attendee, const DataRecord& limits, const DayLimitColumns& columns) {
+    attendee.min_periods_per_day = limits.number(columns.min_periods);
+    attendee.max_periods_per_day = maximum(limits, columns.max_periods);
+    attendee.min_lunch_periods = limits.number(columns.min_lunch_periods);
+    attendee.max_lunch_periods =
+        maximum(limits, columns.max_lunch_periods, default_max_lunch_periods);
+}
+
 int occupancy_weight(int level, int room_use_digit) {
     constexpr int never_elsewhere = 20000;
     const int factor = 1 << std::min(room_use_digit, 5);
@@ -97,11 +119,7 @@ private:
     void class_record_build(ClassRecord& school_class) {
         grid_head_build(school_class);
         const DataRecord& limits = record_in(entity_, class_limits::code);
-        school_class.min_periods_per_day = limits.number(class_limits::min_periods_per_day);
-        school_class.max_periods_per_day = maximum(limits, class_limits::max_periods_per_day);
-        school_class.min_lunch_periods = limits.number(class_limits::min_lunch_periods);
-        school_class.max_lunch_periods =
-            maximum(limits, class_limits::max_lunch_periods, default_max_lunch_periods);
+        day_limits_read(school_class, limits, class_day_limits);
         school_class.max_consecutive_main_subjects = number_or(
             limits, class_limits::max_consecutive_main_subjects, default_max_main_subjects);
         school_class.max_main_subjects_per_day =
@@ -120,11 +138,7 @@ private:
     void teacher_record_build(TeacherRecord& teacher) {
         grid_head_build(teacher);
         const DataRecord& limits = record_in(entity_, teacher_limits::code);
-        teacher.min_periods_per_day = limits.number(teacher_limits::min_periods_per_day);
-        teacher.max_periods_per_day = maximum(limits, teacher_limits::max_periods_per_day);
-        teacher.min_lunch_periods = limits.number(teacher_limits::min_lunch_periods);
-        teacher.max_lunch_periods =
-            maximum(limits, teacher_limits::max_lunch_periods, default_max_lunch_periods);
+        day_limits_read(teacher, limits, teacher_day_limits);
         teacher.min_gaps = limits.number(teacher_limits::min_gaps);
         teacher.max_gaps = maximum(limits, teacher_limits::max_gaps, default_max_gaps);
         teacher.max_consecutive_periods =

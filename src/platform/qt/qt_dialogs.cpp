@@ -25,6 +25,8 @@ BoxButton QtDialogs::message_box_run(const MessageBox& request) {
     box.setTextFormat(Qt::PlainText);
     // A short text makes a box so narrow that the desktop cuts its title, the name of the program.
     if (auto* const grid = qobject_cast<QGridLayout*>(box.layout())) {
+        // Pixels of the title bar that the window manager keeps for its buttons and frame: room
+        // for three buttons, as the common desktops draw them.
         constexpr int title_bar_buttons = 140;
         QFont title_font = box.font();
         title_font.setBold(true);

@@ -39,6 +39,7 @@ constexpr int column = 10;
 constexpr int width = 60;
 constexpr int first_entry_row = 2;
 constexpr int time_column = 2;
+/// Right behind the duration, whose "01.05.09." ends at column 10.
 constexpr int title_column = 11;
 }  // namespace protocol_window
 

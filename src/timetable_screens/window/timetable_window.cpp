@@ -43,16 +43,21 @@ void grid_window_open(TextWindows& windows, const WindowPlace& place, const Week
 
 /// The element's key and counters, right-aligned in the top frame of its window.
 void element_header_line_show(Workbench& workbench, int slot, engine::ElementRef element) {
+    // The text stands right-aligned in the frame, but a long one starts no further left than 25
+    // characters from the right end and never before column 5, so that the frame's corner and
+    // the first joints stay visible; a narrow window has no room for either, and the text
+    // starts at once.
     constexpr int most_counted = 25;
     constexpr int fewest_columns = 5;
     constexpr int narrow_window = 20;
+    constexpr int narrow_column = 2;
     TextWindows& windows = workbench.console().windows();
     const std::string text(
         trimmed_right(double_blanks_squeeze(element_header_text(workbench, element))));
     const int width = windows.text_window_record_get(slot).inner_width();
     const int column =
         width < narrow_window
-            ? 2
+            ? narrow_column
             : std::max(width - std::min(length_of(text), most_counted) + 1, fewest_columns);
     windows.header_line_set(slot, text, column);
 }
