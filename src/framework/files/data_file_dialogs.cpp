@@ -123,7 +123,6 @@ RecordFile record_file_read(Console& console, const Path& file, RecordLayout lay
     if (result.bad_records == 0)
         return result;
     // The first such line is the one to mend; the others most often share its cause.
-    constexpr std::size_t name_width = 31;
     std::vector messages{msg::wrong_record_length, msg::bad_line};
     if (result.bad_records > 1)
         messages.push_back(msg::more_bad_lines);
@@ -131,7 +130,7 @@ RecordFile record_file_read(Console& console, const Path& file, RecordLayout lay
     console.message_show(
         {.messages = messages,
          .kind = BoxKind::notice,
-         .arguments = {.text = path_text(file, name_width),
+         .arguments = {.text = path_text(file, message_path_width),
                        .numbers = {result.first_bad_line, result.bad_records - 1}}});
     return result;
 }

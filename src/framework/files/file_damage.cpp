@@ -283,8 +283,7 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
         file_find(files, untouched_copy_name(file)).value_or(untouched_copy_name(file));
     const int copy_message = untouched_copy_write(files, file, copy);
 
-    constexpr std::size_t name_width = 31;
-    const MessageArguments named{.text = path_text(file, name_width)};
+    const MessageArguments named{.text = path_text(file, message_path_width)};
     std::vector<std::string> lines;
     if (damage.incomplete()) {
         lines.push_back(console.message_line(msg::incomplete, named));
@@ -309,8 +308,8 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
     }
     const int copy_lines = copy_message == msg::earlier_copy_kept ? 2 : 1;
     for (int line = 1; line <= copy_lines; ++line)
-        lines.push_back(
-            console.message_line(copy_message, {.text = path_text(copy, name_width)}, line));
+        lines.push_back(console.message_line(copy_message,
+                                             {.text = path_text(copy, message_path_width)}, line));
     if (!damage.fields.empty()) {
         constexpr int records_kept_lines = 2;
         for (int line = 1; line <= records_kept_lines; ++line)

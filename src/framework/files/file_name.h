@@ -32,6 +32,9 @@ Path file_name_join(const FileName& name);
 /// `width` loses its beginning, not the file's name.
 Path path_from_text(std::string_view text);
 std::string path_text(const Path& path, std::size_t width = std::string::npos);
+/// The room that a message gives a path in its placeholder: what a box line leaves beside the
+/// words around it.
+inline constexpr std::size_t message_path_width = 31;
 
 /// The file that records B8 and D7 name; the standard name where they are blank. A name that would
 /// lead out of its folder, or a folder of another operating system, counts as blank.

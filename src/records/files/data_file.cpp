@@ -60,9 +60,8 @@ bool creation_wanted(Workspace& workspace, const Path& file) {
     if (!file_find(files_of(workspace), file))
         return console.message_show({msg::no_such_file, msg::create_new_file},
                                     BoxKind::yes_preset) == Answer::yes;
-    constexpr std::size_t name_width = 31;
     return console.message_show({msg::empty_file, msg::create_over_empty_file}, BoxKind::no_preset,
-                                {.text = path_text(file, name_width)}) == Answer::yes;
+                                {.text = path_text(file, message_path_width)}) == Answer::yes;
 }
 
 OpenedFile chosen_file_load(Workspace& workspace) {
@@ -105,10 +104,10 @@ bool save_with_copy(Workspace& workspace) {
     if (!save_header_edit(workspace) || !data_file_write(workspace, standard_data_file))
         return false;
     const Path& own = workspace.file_names().own;
-    constexpr std::size_t name_width = 31;
     if (same_file(workspace, own, standard_data_file) ||
         workspace.console().message_show(msg::save_also_in, BoxKind::yes_preset,
-                                         {.text = path_text(own, name_width)}) != Answer::yes)
+                                         {.text = path_text(own, message_path_width)}) !=
+            Answer::yes)
         return true;
     return own_file_write(workspace);
 }

@@ -18,8 +18,7 @@ RecordLayout layout_of(const RecordTable& table) {
 }  // namespace
 
 void file_notice_show(Console& console, int message, const Path& file) {
-    constexpr std::size_t name_width = 31;
-    console.message_show(message, BoxKind::notice, {.text = path_text(file, name_width)});
+    console.message_show(message, BoxKind::notice, {.text = path_text(file, message_path_width)});
 }
 
 LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, FileDamage* damage) {

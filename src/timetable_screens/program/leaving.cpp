@@ -45,7 +45,6 @@ int leave_menu_run(Workbench& workbench) {
 
 /// False when a file that was to be written could not be.
 bool save_before_leaving(Workbench& workbench, ModuleCode next) {
-    constexpr std::size_t path_width = 31;
     Console& console = workbench.console();
     DataFile& data_file = workbench.data_file();
     if (workbench.interrupted &&
@@ -60,7 +59,7 @@ bool save_before_leaving(Workbench& workbench, ModuleCode next) {
         return true;
     const Path own_file = data_file.own_file();
     const Answer answer = console.message_show(msg::save_also_in, BoxKind::nothing_preset,
-                                               {.text = path_text(own_file, path_width)});
+                                               {.text = path_text(own_file, message_path_width)});
     return answer != Answer::yes || data_file.data_write(own_file);
 }
 
