@@ -15,6 +15,8 @@ enum class SwapSize { pair, triple };
 struct SwapMove {
     PeriodIndex from = no_period;
     PeriodIndex to = no_period;
+    /// Every lesson that the classes of the exchange have at `from`: all of them go.
+    std::vector<LessonId> lessons;
     int step = 0;  ///< 0 to 2; the two halves of a double period take the same step
     int cost_before = 0;
     int cost_after = 0;
@@ -25,6 +27,14 @@ struct SwapMove {
 struct SwapProposal {
     ExchangeCandidate exchange;
     std::vector<SwapMove> moves;
+
+    /// What the timetable gains; below 0 the proposal makes it worse.
+    int total() const {
+        int sum = 0;
+        for (const SwapMove& move : moves)
+            sum += move.gain();
+        return sum;
+    }
 };
 
 class SwapSearch {
@@ -47,6 +57,7 @@ public:
 private:
     void matrix_build();
     std::vector<SwapMove> moves_of(const ExchangeCandidate& exchange) const;
+    std::vector<LessonId> lessons_at(PeriodIndex period) const;
 
     Model& model_;
     LessonRecord& lesson_;

@@ -2,6 +2,7 @@
 #include "timetable_screens/module_fixture.h"
 #include "timetable_screens/program/commands.h"
 
+#include <map>
 #include <regex>
 
 namespace kadro::timetable_screens {
@@ -220,6 +221,30 @@ TEST_F(Moves, ASwapProposalMovesTheLessonsAsItsRowsShow) {
          ++row, ++moves)
         EXPECT_EQ(loaded.positions(std::stoi((*row)[1])), "1/" + (*row)[2].str());
     EXPECT_EQ(moves, 3);
+}
+
+TEST_F(Moves, ASwapProposalListsEveryLessonThatItMovesAndAsksWhenItIsWorse) {
+    // 5A is free at the cursor's period, but the lesson of 5A and 5B moves 5B's lessons as well.
+    school = SchoolBuilder({.days = 1, .morning_periods = 3});
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).coupled({"5B", "ANA", "MAT"});
+    school.lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 2);
+    school.lesson(3, 1, {"5B", "EVA", "ING"}).placed(1, 1);
+    school.lesson(4, 1, {"5B", "LIA", "HIS"}).placed(1, 2);
+    const std::string proposal = open().press(Key::shift_f6).type("2").screen();
+    EXPECT_THAT(proposal, AllOf(Shows("Total:      120-"), Shows("Piora o horário")));
+    EXPECT_THAT(user.press(Key::enter).screen(),
+                Shows("Esta proposta piora o horário em 120 pontos"));
+    user.no().press(Key::enter).yes().press(Key::escape);
+
+    std::map<int, std::string> expected{{2, "1/2"}, {3, "1/1"}, {4, "1/2"}};
+    const std::regex move(R"((\d+) +SG-0\d\S* +SG-0(\d))");
+    for (std::sregex_iterator row(proposal.begin(), proposal.end(), move), end; row != end; ++row)
+        if ((*row)[1] != "0")
+            expected[std::stoi((*row)[1])] = "1/" + (*row)[2].str();
+    EXPECT_THAT(proposal, Shows("   3 SG-01/"));
+    engine::SchoolModel& loaded = saved();
+    for (const auto& [lesson, positions] : expected)
+        EXPECT_EQ(loaded.positions(lesson), positions) << "lesson " << lesson;
 }
 
 TEST_F(Moves, SwapProposalsAskAboutDoublesOnceAndLeaveFixedPeriodsAlone) {

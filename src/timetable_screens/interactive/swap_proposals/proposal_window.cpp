@@ -1,5 +1,7 @@
 #include "timetable_screens/interactive/swap_proposals/proposal_window.h"
 
+#include <algorithm>
+
 #include "data_format/text.h"
 #include "timetable_screens/interactive/moves/messages.h"
 #include "timetable_screens/program/workbench.h"
@@ -21,52 +23,65 @@ constexpr int total_label = 20;
 constexpr int gain = 31;
 }  // namespace column
 
-void move_row_show(Workbench& workbench, const engine::SwapMove& move, engine::ClassId school_class,
-                   int row) {
+/// One row for each lesson that the move carries; only the first row values the move, which is
+/// that of all its lessons together. A move of an empty period still has its row, with lesson 0.
+int move_rows_show(Workbench& workbench, const engine::SwapMove& move, int row) {
     Console& console = workbench.console();
     const engine::Model& model = workbench.model();
-    const auto valued = [&](engine::PeriodIndex period, int cost) {
-        return model.periods[period].name() + '/' + number_left_format(cost, cost_width);
+    const auto period = [&](engine::PeriodIndex index) { return model.periods[index].name(); };
+    const auto valued = [&](engine::PeriodIndex index, int cost) {
+        return period(index) + '/' + number_left_format(cost, cost_width);
     };
-    const engine::LessonId lesson = model[school_class].cell(move.from).lesson;
-    console.window_text_show(
-        decimal_format_blanked(lesson ? model[lesson].number : 0, lesson_width), row,
-        column::lesson);
-    console.window_text_show(valued(move.from, move.cost_before), row, column::from);
-    console.window_text_show(valued(move.to, move.cost_after), row, column::to);
-    console.window_text_show(decimal_format_blanked(move.gain(), cost_width), row, column::gain);
+    const std::size_t rows = std::max<std::size_t>(move.lessons.size(), 1);
+    for (std::size_t i = 0; i < rows; ++i, ++row) {
+        const int number = i < move.lessons.size() ? model[move.lessons[i]].number : 0;
+        console.window_text_show(decimal_format_blanked(number, lesson_width), row, column::lesson);
+        console.window_text_show(i == 0 ? valued(move.from, move.cost_before) : period(move.from),
+                                 row, column::from);
+        console.window_text_show(i == 0 ? valued(move.to, move.cost_after) : period(move.to), row,
+                                 column::to);
+        if (i == 0)
+            console.window_text_show(decimal_format_blanked(move.gain(), cost_width), row,
+                                     column::gain);
+    }
+    return row;
 }
 
 }  // namespace
 
 void proposal_window_show(Workbench& workbench, std::span<const engine::SwapProposal> proposals,
-                          std::size_t shown, engine::ClassId school_class) {
+                          std::size_t shown) {
     Console& console = workbench.console();
     const std::vector<engine::SwapMove>& moves = proposals[shown].moves;
+    const bool worse = proposals[shown].total() < 0;
+    std::size_t move_rows = 0;
+    for (const engine::SwapMove& move : moves)
+        move_rows += std::max<std::size_t>(move.lessons.size(), 1);
     const WindowScope scope(console.windows());
     console.windows().window_layout_open(
         window_layout, {.slot = proposal_window_slot,
                         .row = -6,
                         .column = 2,
-                        .height = static_cast<int>(moves.size()) + 2,
+                        .height = static_cast<int>(move_rows) + (worse ? 3 : 2),
                         .width = 35,
                         .title = console.message_line(moves_msg::proposal_title)});
 
     int row = heading_row;
     console.window_text_show(console.message_text_copy(moves_msg::proposal_heading), row++,
                              column::lesson, Colour::highlight);
-    int total = 0;
-    for (const engine::SwapMove& move : moves) {
-        move_row_show(workbench, move, school_class, row++);
-        total += move.gain();
-    }
+    for (const engine::SwapMove& move : moves)
+        row = move_rows_show(workbench, move, row);
     console.window_message_show(moves_msg::proposal_number, row, column::lesson);
     console.window_text_show(decimal_format_blanked(static_cast<int>(shown) + 1, 2) + '/' +
                                  decimal_format_blanked(static_cast<int>(proposals.size()), 2),
                              row, column::proposal_number);
     console.window_message_show(moves_msg::proposal_total, row, column::total_label);
-    console.window_text_show(decimal_format_blanked(total, cost_width), row, column::gain,
-                             Colour::highlight);
+    console.window_text_show(decimal_format_blanked(proposals[shown].total(), cost_width), row,
+                             column::gain, Colour::highlight);
+    // A trailing minus alone is easily missed.
+    if (worse)
+        console.window_message_show(moves_msg::proposal_worse, row + 1, column::lesson,
+                                    Colour::selected);
 }
 
 }  // namespace kadro::timetable_screens

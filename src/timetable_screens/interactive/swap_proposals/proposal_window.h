@@ -11,8 +11,8 @@ class Workbench;
 
 inline constexpr int proposal_window_slot = 10;
 
-/// Shows `proposals[shown]`, naming the lessons that `school_class` has at its periods.
+/// Shows `proposals[shown]`, naming every lesson that it moves.
 void proposal_window_show(Workbench& workbench, std::span<const engine::SwapProposal> proposals,
-                          std::size_t shown, engine::ClassId school_class);
+                          std::size_t shown);
 
 }  // namespace kadro::timetable_screens

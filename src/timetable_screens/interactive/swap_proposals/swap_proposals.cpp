@@ -69,7 +69,7 @@ private:
         if (proposals_.empty())
             console_.windows().text_window_close(proposal_window_slot);
         else
-            proposal_window_show(state_.workbench, proposals_, shown_, school_class_);
+            proposal_window_show(state_.workbench, proposals_, shown_);
         state_.workbench.status().message_box_warn(prompt(), {.period = search_.target()});
     }
 
@@ -116,6 +116,10 @@ private:
     }
 
     void apply() {
+        const int total = proposals_[shown_].total();
+        if (total < 0 && !state_.confirmed({moves_msg::apply_worse_proposal}, BoxKind::no_preset,
+                                           {.numbers = {-total}}))
+            return;
         if (state_.workbench.change_refused())
             return;
         search_.proposal_apply(proposals_[shown_]);
