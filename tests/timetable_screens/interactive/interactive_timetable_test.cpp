@@ -185,6 +185,13 @@ TEST_F(InteractiveTimetable, F6ListsWhatIsUnplacedAndStepsThroughIt) {
     EXPECT_THAT(user.row(lesson_row), StartsWith("A 03"));
 }
 
+TEST_F(InteractiveTimetable, TheLessonsStillToPlaceWaitAmongTheRecentOnesFromTheStart) {
+    // A freshly loaded file has no recent lessons of its own.
+    enter();
+    EXPECT_THAT(user.screen(),
+                AllOf(Shows("│01  │"), Shows("│02  │"), Shows("│03  │"), DoesNotShow("│04  │")));
+}
+
 TEST_F(InteractiveTimetable, F9ListsEachPartnerOnceAndTheFreeOnesFirst) {
     school.lesson(5, 2, {"5A", "EVA", "FIS"}).placed(1, 3).placed(2, 3);
     school.lesson(6, 1, {"5B", "RUI", "POR"}).placed(1, 1);
