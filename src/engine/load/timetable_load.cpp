@@ -2,6 +2,7 @@
 
 #include "engine/grid/class_groups.h"
 #include "engine/grid/grids.h"
+#include "engine/grid/lunch.h"
 #include "engine/load/element_build.h"
 #include "engine/load/item_links.h"
 #include "engine/load/lesson_build.h"
@@ -76,8 +77,10 @@ LoadError model_build(Model& model, std::vector<DataRecord> records,
 LoadError timetable_load(Model& model, std::vector<DataRecord> records,
                          std::optional<StartLetter> start_letter) {
     const LoadError error = model_build(model, std::move(records), start_letter);
-    if (error != LoadError::no_model)
+    if (error != LoadError::no_model) {
         stored_timetable_restore(model);
+        lunch_load_update(model);
+    }
     return error;
 }
 

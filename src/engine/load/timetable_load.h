@@ -17,9 +17,9 @@ enum class LoadError {
     no_model,     ///< header records are missing, or the week has no periods
 };
 
-/// Fills a new `model` and puts the stored timetable back into its grids. With the start letter
-/// "optimise" only what must stay is put back. `start_letter` overrides the letter that the file
-/// holds.
+/// Fills a new `model` and puts the stored timetable back into its grids, with the lunch load that
+/// it gives the periods. With the start letter "optimise" only what must stay is put back.
+/// `start_letter` overrides the letter that the file holds.
 [[nodiscard]] LoadError timetable_load(Model& model, std::vector<DataRecord> records,
                                        std::optional<StartLetter> start_letter = {});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cost/evaluation.h"
+#include "engine/grid/lunch.h"
 #include "engine/grid/room_cells.h"
 #include "engine/grid/week_sync.h"
 #include "engine/optimiser/messages.h"
@@ -134,6 +135,7 @@ private:
 QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons) {
     const ScopedValue phase(model.run.phase, Phase::exchanging);
     const DayWeightsInForce day_weights(model.weights);
+    lunch_load_update(model);
     SummaryBuilder builder(model, open_lessons);
     week_span_pass(model, [&](const LessonRecord& lesson) { builder.lesson_value(lesson); });
     for (const ClassRecord& school_class : model.classes)

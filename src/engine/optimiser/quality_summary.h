@@ -13,7 +13,9 @@ enum class OpenLessons {
     tried_only,
 };
 
-/// Leaves the last week set selected.
+/// The lunch load of the periods is counted again first: the passes bring it up to date only after
+/// placing and exchanging, and the figures must depend on the timetable alone. Leaves the last week
+/// set selected.
 QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons = OpenLessons::all);
 
 /// The figures by which runs are compared: the points take in the other three.

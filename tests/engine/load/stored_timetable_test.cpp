@@ -1,6 +1,7 @@
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
 #include "data_format/placements.h"
+#include "engine/grid/lunch.h"
 #include "engine/grid/placing.h"
 #include "engine/load/messages.h"
 #include "engine/storage/timetable_store.h"
@@ -72,6 +73,22 @@ TEST(StoredTimetable, LeavesTheFileAsItWasWhenNothingChanged) {
         timetable_store(loaded.model);
         EXPECT_EQ(records_encode(loaded.model.store.records()), records_encode(records));
     }
+}
+
+TEST(StoredTimetable, ComesWithTheLunchLoadOfItsPeriods) {
+    MemoryFiles files;
+    example_school_put(files);
+    SchoolModel loaded(records_decode(files.content("ZODAT.ZOK")).records);
+    const auto balances = [&] {
+        std::vector<int> values;
+        for (const PeriodEntry& period : loaded.model.periods)
+            values.push_back(period.lunch_balance);
+        return values;
+    };
+    const std::vector<int> as_loaded = balances();
+    EXPECT_THAT(as_loaded, Contains(testing::Ne(0)));
+    lunch_load_update(loaded.model);
+    EXPECT_EQ(balances(), as_loaded);
 }
 
 TEST(StoredTimetable, KeepsOnlyWhatMustStayForAnOptimisation) {

@@ -4,8 +4,12 @@
 #include "engine/grid/placing.h"
 #include "engine/grid/recount.h"
 #include "engine/optimiser/messages.h"
+#include "engine/optimiser/quality_summary.h"
+#include "engine/storage/timetable_store.h"
+#include "framework/files/record_file.h"
+#include "support/example_school.h"
 #include "support/headless_optimiser.h"
-#include "support/school_builder.h"
+#include "support/school_model.h"
 
 namespace kadro::engine {
 namespace {
@@ -169,6 +173,44 @@ TEST(RunSeries, EveryModeEndsWithItsBestRunLoaded) {
                             : mode == "C" ? testing::Eq(3)  // 40, 75 and 100 per cent
                                           : testing::Eq(1));
     }
+}
+
+/// The example has lunch breaks, whose load the valuation takes in.
+std::vector<DataRecord> example_series(std::string_view runs, std::string_view mode) {
+    MemoryFiles files;
+    example_school_put(files);
+    std::vector<DataRecord> records = records_decode(files.content("ZODAT.ZOK")).records;
+    records[school_totals::position].set(school_totals::timetables_to_propose, runs);
+    records[school_totals::position].set(school_totals::optimisation_type, mode);
+    return records;
+}
+
+int points(Model& model) {
+    return run_valuation(quality_summary_compute(model, OpenLessons::tried_only).valuation).points;
+}
+
+TEST(RunSeries, ValuesEachRunAsItValuesTheSameTimetableLoaded) {
+    for (const auto& [runs, mode] : {std::pair("1", "A"), {"3", "B"}}) {
+        HeadlessOptimiser module(example_series(runs, mode));
+        module.series_run();
+        const RunTable table = module.optimiser().series().table();
+        for (int run = 0; run <= std::stoi(runs); ++run) {
+            const std::string file = "ZODAT" + std::to_string(run) + ".ZOK";
+            EXPECT_EQ(points(module.load(file, StartLetter::interactive)),
+                      table[static_cast<std::size_t>(run)].valuation.points)
+                << mode << file;
+        }
+    }
+}
+
+TEST(QualitySummary, ValuesAChangeByHandAsTheSameTimetableLoaded) {
+    SchoolModel school(example_series("1", "A"));
+    // Its class's lunch break on Tuesday grows, and the load of that day's lunch periods moves.
+    ASSERT_TRUE(school.remove(122, 2, 5));
+    const int changed = points(school.model);
+    timetable_store(school.model);
+    SchoolModel loaded(school.model.store.records());
+    EXPECT_EQ(points(loaded.model), changed);
 }
 
 TEST(RunSeries, AFailedWriteEndsItWithTheTimetableInMemory) {
