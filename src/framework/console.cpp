@@ -12,6 +12,7 @@
 #include "framework/program/program.h"
 #include "framework/screen/screen_presenter.h"
 #include "framework/settings/settings_files.h"
+#include "platform/dialogs.h"
 
 namespace kadro {
 namespace {
@@ -20,6 +21,24 @@ constexpr char main_menu_2_letter = 'U';
 
 Font font_of(const ScreenFont& font, bool fixed_pitch) {
     return {.face = to_utf8(font.face), .weight = font.weight, .fixed_pitch = fixed_pitch};
+}
+
+/// The desktop's own dialogs speak with the module's texts.
+DialogWords dialog_words_of(Console& console) {
+    namespace words = framework_msg::dialog_words;
+    const auto word = [&console](int number) {
+        return to_utf8(trimmed(console.message_text_copy(number)));
+    };
+    return {.yes = word(words::yes),
+            .no = word(words::no),
+            .ok = word(words::ok),
+            .cancel = word(words::cancel),
+            .open = word(words::open),
+            .save = word(words::save),
+            .file_types = word(words::file_types),
+            .folder = word(words::folder),
+            .file = word(words::file),
+            .font_title = word(words::font_title)};
 }
 
 }  // namespace
@@ -33,6 +52,7 @@ Console::Console(Platform& platform, const ModuleIdentity& identity, Configurati
       presenter_(std::make_unique<ScreenPresenter>(*this, palette_)),
       loop_(std::make_unique<WaitingLoop>(*this)) {
     platform.window().open(to_utf8(trimmed(identity.version_text)), {symbol_svg(identity.icon)});
+    platform.dialogs().words_set(dialog_words_of(*this));
     grid_fit();
 }
 

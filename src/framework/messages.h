@@ -21,4 +21,18 @@ inline constexpr int settings_unreadable = 10185;
 inline constexpr int status_not_saved = 10186;
 inline constexpr int enter_access_key = 10460;
 
+/// The words of the desktop's own dialogs.
+namespace dialog_words {
+inline constexpr int yes = 9970;
+inline constexpr int no = 9971;
+inline constexpr int ok = 9972;
+inline constexpr int cancel = 9973;
+inline constexpr int open = 9974;
+inline constexpr int save = 9975;
+inline constexpr int file_types = 9976;
+inline constexpr int folder = 9977;
+inline constexpr int file = 9978;
+inline constexpr int font_title = 9979;
+}  // namespace dialog_words
+
 }  // namespace kadro::framework_msg

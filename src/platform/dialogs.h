@@ -27,9 +27,27 @@ struct FileDialog {
     bool for_writing = false;
 };
 
+/// The words that the dialogs themselves show, in UTF-8: the module gives them from its own texts.
+/// `&` marks a button's accelerator.
+struct DialogWords {
+    std::string yes;
+    std::string no;
+    std::string ok;
+    std::string cancel;
+    std::string open;
+    std::string save;
+    std::string file_types;  ///< the label of the file dialog's filter
+    std::string folder;      ///< a folder's kind in a list of files
+    std::string file;        ///< a file's kind, before its extension
+    std::string font_title;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+
+    /// Before it, the dialogs show what the desktop would.
+    virtual void words_set(const DialogWords& words) = 0;
 
     virtual BoxButton message_box_run(const MessageBox& box) = 0;
     /// An absolute path; nothing when cancelled.

@@ -31,6 +31,16 @@ TEST(MessageTexts, TheLanguageFileReplacesSingleLines) {
     EXPECT_FALSE(texts.logo_wanted());
 }
 
+TEST(MessageBoxes, TheDesktopsDialogsSpeakTheModulesWords) {
+    ScriptedUser user;
+    console_start(user, [](Console&) {});
+    const DialogWords& words = user.platform().dialogs().words;
+    EXPECT_EQ(words.no, "&N\u00e3o");
+    EXPECT_EQ(words.cancel, "&Cancelar");
+    EXPECT_EQ(words.save, "&Gravar");
+    EXPECT_EQ(words.file_types, "Ficheiros do tipo:");
+}
+
 TEST(MessageBoxes, AMissingTextShowsItsNumber) {
     ScriptedUser user;
     user.missing_texts_allow();

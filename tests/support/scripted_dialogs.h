@@ -12,6 +12,8 @@ class ScriptedDialogs : public Dialogs {
 public:
     explicit ScriptedDialogs(Turns& turns) : turns_(turns) {}
 
+    /// What the module gave the dialogs to say.
+    DialogWords words;
     /// Every box so far; the last one may be open.
     std::vector<MessageBox> boxes;
     /// What the last dialog of its kind was opened with.
@@ -21,6 +23,8 @@ public:
     BoxButton button_answer = BoxButton::ok;
     std::optional<Path> file_answer;
     std::optional<Font> font_answer;
+
+    void words_set(const DialogWords& given) override { words = given; }
 
     BoxButton message_box_run(const MessageBox& box) override {
         boxes.push_back(box);

@@ -67,7 +67,7 @@ private:
     AlsaSound sound_;
     QtWindow window_;
     QtDialogs dialogs_{window_.widget()};
-    QtPrinters printers_{window_.widget()};
+    QtPrinters printers_{window_.widget(), dialogs_.words()};
 };
 
 }  // namespace

@@ -38,20 +38,20 @@ BoxButton QtDialogs::message_box_run(const MessageBox& request) {
 
     // With these roles Qt takes neither answer to a question for Escape.
     std::map<const QAbstractButton*, BoxButton> buttons;
-    const auto add = [&](BoxButton button, const char* label, QMessageBox::ButtonRole role) {
-        QPushButton* const widget = box.addButton(label, role);
+    const auto add = [&](BoxButton button, const std::string& label, QMessageBox::ButtonRole role) {
+        QPushButton* const widget = box.addButton(QString::fromStdString(label), role);
         buttons[widget] = button;
         if (button == request.preset)
             box.setDefaultButton(widget);
     };
     if (request.is_question) {
-        add(BoxButton::yes, "&Sim", QMessageBox::AcceptRole);
-        add(BoxButton::no, "&Não", QMessageBox::AcceptRole);
+        add(BoxButton::yes, words_.yes, QMessageBox::AcceptRole);
+        add(BoxButton::no, words_.no, QMessageBox::AcceptRole);
     } else {
-        add(BoxButton::ok, "OK", QMessageBox::AcceptRole);
+        add(BoxButton::ok, words_.ok, QMessageBox::AcceptRole);
     }
     if (request.has_cancel)
-        add(BoxButton::cancel, "&Cancelar", QMessageBox::RejectRole);
+        add(BoxButton::cancel, words_.cancel, QMessageBox::RejectRole);
 
     box.exec();
     const auto clicked = buttons.find(box.clickedButton());
@@ -63,7 +63,9 @@ namespace {
 /// The columns that the desktop words in its own language: the kind and the date of a file.
 class FileColumns : public QIdentityProxyModel {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    FileColumns(const DialogWords& words, QObject* parent)
+        : QIdentityProxyModel(parent), folder_(QString::fromStdString(words.folder)),
+          file_(QString::fromStdString(words.file)) {}
 
     QVariant data(const QModelIndex& index, int role) const override {
         enum Column { kind = 2, changed = 3 };
@@ -72,23 +74,27 @@ public:
             return QIdentityProxyModel::data(index, role);
         const QModelIndex file = mapToSource(index);
         if (index.column() == kind)
-            return files->isDir(file) ? QString("Pasta")
-                                      : "Ficheiro " + files->fileInfo(file).suffix().toUpper();
+            return files->isDir(file) ? folder_
+                                      : file_ + ' ' + files->fileInfo(file).suffix().toUpper();
         if (index.column() == changed)
             return files->lastModified(file).toString("dd.MM.yyyy hh:mm");
         return QIdentityProxyModel::data(index, role);
     }
+
+private:
+    QString folder_;
+    QString file_;
 };
 
 }  // namespace
 
-void file_dialog_prepare(QFileDialog& dialog) {
+void file_dialog_prepare(QFileDialog& dialog, const DialogWords& words) {
     constexpr QSize roomy{900, 500};
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // Qt's European catalogue misspells this one.
-    dialog.setLabelText(QFileDialog::FileType, "Ficheiros do tipo:");
-    dialog.setLabelText(QFileDialog::Reject, "&Cancelar");
-    dialog.setProxyModel(new FileColumns(&dialog));
+    // Qt's European catalogue misspells the first.
+    dialog.setLabelText(QFileDialog::FileType, QString::fromStdString(words.file_types));
+    dialog.setLabelText(QFileDialog::Reject, QString::fromStdString(words.cancel));
+    dialog.setProxyModel(new FileColumns(words, &dialog));
     dialog.resize(dialog.sizeHint().expandedTo(roomy));
     for (QTreeView* const list : dialog.findChildren<QTreeView*>())
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -99,12 +105,13 @@ std::optional<Path> QtDialogs::file_choose(const FileDialog& request) {
     QFileDialog dialog(parent_, QString::fromStdString(request.title),
                        QFile::decodeName(request.preset.parent_path().c_str()), "*." + extension);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    file_dialog_prepare(dialog);
+    file_dialog_prepare(dialog, words_);
     // Also for reading any name may be given: the module tells of a missing file, and may create
     // it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(request.for_writing ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, request.for_writing ? "&Gravar" : "&Abrir");
+    dialog.setLabelText(QFileDialog::Accept,
+                        QString::fromStdString(request.for_writing ? words_.save : words_.open));
     dialog.setDefaultSuffix(extension);
     dialog.selectFile(QFile::decodeName(request.preset.filename().c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -121,7 +128,7 @@ std::optional<Font> QtDialogs::font_choose(const Font& preset) {
     // The dialog finds only an installed face, and not the one that stands in for a default.
     initial.setFamilies({QFontInfo(initial).family()});
     QFontDialog dialog(parent_);
-    dialog.setWindowTitle("Tipo de letra");
+    dialog.setWindowTitle(QString::fromStdString(words_.font_title));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setOption(QFontDialog::MonospacedFonts, preset.fixed_pitch);
     dialog.setCurrentFont(initial);  // It fills the list of faces, so it follows the options.

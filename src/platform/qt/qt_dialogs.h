@@ -8,12 +8,16 @@ class QWidget;
 
 namespace kadro {
 
-/// Qt's own file dialog with our labels, wide enough that its columns show their values whole.
-void file_dialog_prepare(QFileDialog& dialog);
+/// Qt's own file dialog with our words, wide enough that its columns show their values whole.
+void file_dialog_prepare(QFileDialog& dialog, const DialogWords& words);
 
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+
+    void words_set(const DialogWords& words) override { words_ = words; }
+    /// The printer's file dialog speaks with the same words.
+    const DialogWords& words() const { return words_; }
 
     BoxButton message_box_run(const MessageBox& box) override;
     std::optional<Path> file_choose(const FileDialog& dialog) override;
@@ -21,6 +25,7 @@ public:
 
 private:
     QWidget* parent_;
+    DialogWords words_;
 };
 
 }  // namespace kadro

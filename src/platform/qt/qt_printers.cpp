@@ -60,7 +60,8 @@ QString with_pdf_extension(const QString& file) {
 
 }  // namespace
 
-QtPrinters::QtPrinters(QWidget* parent) : parent_(parent) {}
+QtPrinters::QtPrinters(QWidget* parent, const DialogWords& words)
+    : parent_(parent), words_(words) {}
 
 QtPrinters::~QtPrinters() = default;
 
@@ -128,7 +129,7 @@ std::optional<PrinterDialog> QtPrinters::printer_dialog_run(const PrinterDialog&
 
 bool QtPrinters::pdf_name_ask() {
     QFileDialog dialog(parent_, pdf_title_, pdf_file_, "PDF (*.pdf)");
-    file_dialog_prepare(dialog);
+    file_dialog_prepare(dialog, words_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     pdf_file_is_fresh_ = dialog.exec() == QDialog::Accepted;

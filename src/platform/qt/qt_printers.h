@@ -1,6 +1,7 @@
 // The printers of the desktop: Qt's for drawings, and the print queue's own commands for bytes.
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/printers.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace kadro {
 
 class QtPrinters : public Printers {
 public:
-    explicit QtPrinters(QWidget* parent);
+    QtPrinters(QWidget* parent, const DialogWords& words);
     ~QtPrinters() override;
 
     Paper paper(bool landscape) override;
@@ -29,6 +30,7 @@ private:
     bool pdf_name_ask();
 
     QWidget* parent_;
+    const DialogWords& words_;
     std::unique_ptr<QPrinter> printer_;
     QString pdf_title_;
     QString pdf_file_ = "impressao.pdf";
