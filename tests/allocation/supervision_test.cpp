@@ -106,10 +106,15 @@ TEST_F(Supervision, ABreakIsGivenOnlyWhereTheZoneHasOne) {
                              [](const DataRecord& record) { return record.is("PN"); }));
 }
 
-TEST_F(Supervision, ADeletedTeachersBreaksAreOpenAgain) {
+TEST_F(Supervision, DeletingATeacherNamesHisLessonsAndHisSupervisionsAndOpensHisBreaks) {
     school.zone("PATIO").record("PN103EVA  110LIA");
     start();
-    list_open("Professores").press(Key::f4).type("EVA\n").press(Key::f6).yes().yes().yes();
+    list_open("Professores").press(Key::f4).type("EVA\n").press(Key::f6);
+    EXPECT_THAT(user.screen(), Shows("1 aulas: 3"));
+    EXPECT_THAT(user.yes().screen(),
+                Shows("Exceptuam-se os acasalamentos, a não ser que EVA seja o único elemento."));
+    EXPECT_THAT(user.yes().screen(), Shows("as vigilâncias: EVA SG-3/PATIO"));
+    user.yes();
     EXPECT_THAT(plan(), ElementsAre("PATIO 10 LIA"));
 }
 

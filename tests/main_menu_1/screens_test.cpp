@@ -50,7 +50,7 @@ TEST(DataEntry, ARenamedKeyIsRenamedInTheLessons) {
     user.open(small_school()).list("Professores").press(Key::f6);
     EXPECT_THAT(user.screen(), Shows("Apagar primeiro as Aulas relacionadas"));
 
-    user.menu("Mudar Abrev.").type("EVA\n").yes();
+    user.ok().menu("Mudar Abrev.").type("EVA\n").yes();
     user.save();
 
     EXPECT_THAT(user.saved_entities(),

@@ -18,6 +18,7 @@
 #include "data_format/elements.h"
 #include "framework/console.h"
 #include "records/checks/element_lookup.h"
+#include "records/entry/deletion_followers.h"
 #include "records/entry/entry_screen.h"
 #include "records/entry/message_line.h"
 #include "records/entry/messages.h"
@@ -261,8 +262,11 @@ records::ListPrintHooks ListHooks::print_hooks(records::Workspace& workspace,
 
 bool ListHooks::lessons_release(EntryScreen& screen) {
     const Element element{screen.kind(), screen.current_key()};
-    if (screen.console().message_show(records::entry_msg::delete_lessons_first,
-                                      BoxKind::no_preset) != Answer::yes)
+    if (screen.console().message_show(
+            {.messages = {records::entry_msg::delete_lessons_first},
+             .kind = BoxKind::no_preset,
+             .lines = {records::related_lessons_name(screen.console(), screen.table(), element.kind,
+                                                     element.key)}}) != Answer::yes)
         return false;
     lesson_element_replace(screen.workspace(), Replacement::element_deleted, element);
     return records::element_references_count(screen.table(), element.kind, element.key) == 0;

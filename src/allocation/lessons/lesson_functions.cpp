@@ -32,11 +32,20 @@ constexpr int delete_question = 4204;
 constexpr int hand_over_question = 4205;
 }  // namespace msg
 
+/// The lines of these questions make one sentence. A box would break it wherever a line of the
+/// text ends, so it is joined, and the confirmation stands apart below it.
 bool confirmed(Console& console, int question, const Element& element,
                const std::string& other = {}) {
-    return console.message_show({question, records::entry_msg::correct_question},
-                                BoxKind::no_preset,
-                                {.text = other, .element = element.key}) == Answer::yes;
+    const MessageArguments arguments{.text = other, .element = std::string(trimmed(element.key))};
+    std::string sentence;
+    for (int line = 1; line == 1 || console.texts().message_text_get(question, line); ++line)
+        sentence += (line == 1 ? "" : " ") +
+                    std::string(trimmed(console.message_line(question, arguments, line)));
+    return console.message_show(
+               {.kind = BoxKind::no_preset,
+                .lines = {sentence, "",
+                          console.message_line(records::entry_msg::correct_question)}}) ==
+           Answer::yes;
 }
 
 /// Asks until the key is neither blank nor the element's own; nothing after Escape.

@@ -6,6 +6,7 @@
 #include "data_format/text.h"
 #include "records/fields/number_text.h"
 #include "records/requests/element_requests.h"
+#include "records/validation/clean_up.h"
 #include "records/workspace.h"
 
 #include <algorithm>
@@ -97,17 +98,13 @@ void break_teacher_set(RecordTable& data, int zone, WeekTime time, std::string_v
 }
 
 void break_slot_remove(RecordTable& data, int zone, WeekTime time) {
-    constexpr Field all_slots{.column = columns::whole_slot(0).column,
-                              .width = columns::slot_count * columns::slot_width};
     for (;;) {
         const std::vector<Slot> slots = slots_of(data, zone);
         const auto slot = std::find_if(slots.begin(), slots.end(),
                                        [&](const Slot& one) { return one.time == time; });
         if (slot == slots.end())
             return;
-        data.field_write(slot->record, columns::whole_slot(slot->index), "");
-        if (data[slot->record].is_blank(all_slots))
-            data.records_delete(slot->record);
+        records::supervision_slot_remove(data, slot->record, slot->index);
     }
 }
 

@@ -1,6 +1,7 @@
 // The entry screen's cursor keys and its common functions.
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "records/entry/deletion_followers.h"
 #include "records/entry/entity_edits.h"
 #include "records/entry/entity_marks.h"
 #include "records/entry/entry_screen.h"
@@ -175,11 +176,20 @@ void EntryScreen::entity_insert() {
 }
 
 Key EntryScreen::entity_delete() {
-    if (change_refused() ||
-        console().message_show(entry_msg::delete_question, BoxKind::no_preset) != Answer::yes)
+    if (change_refused())
+        return Key::enter;
+    // Only a whole element takes other things with it; a lesson line or a separator goes alone.
+    const bool whole = table_[current_line()].is_head() && !on_separator();
+    const std::string key = whole ? current_key() : std::string();
+    if (console().message_show({.messages = {entry_msg::delete_question},
+                                .kind = BoxKind::no_preset,
+                                .lines = whole ? deletion_followers_name(workspace_, current_line())
+                                               : std::vector<std::string>{}}) != Answer::yes)
         return Key::enter;
     data_change_mark();
     entity_line_delete(*view_, current_line());
+    if (whole)
+        deletion_followers_remove(table_, kind(), key);
     new_head_ = no_record;
     page_.list_page_rebuild(*view_);
     if (page_.empty())

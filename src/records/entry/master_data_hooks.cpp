@@ -5,6 +5,7 @@
 #include "framework/console.h"
 #include "records/checks/element_lookup.h"
 #include "records/dictionary/master_data.h"
+#include "records/entry/deletion_followers.h"
 #include "records/entry/entry_screen.h"
 #include "records/entry/key_bars.h"
 #include "records/entry/key_rename.h"
@@ -12,7 +13,6 @@
 #include "records/entry/message_line.h"
 #include "records/entry/messages.h"
 #include "records/requests/request_editor.h"
-#include "records/validation/clean_up.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
@@ -129,23 +129,14 @@ Key MasterDataHooks::function_key(EntryScreen& screen, Key key) {
     case extra_fields_key: extra_fields_toggle(screen); return Key::enter;
     default: break;
     }
-    if (key == Key::f6 && screen.kind() == ElementKind::teacher)
-        return teacher_delete(screen);
     return screen.entry_function_key(key);
 }
 
-/// A teacher's supervisions go with him, and his breaks are open again.
-Key MasterDataHooks::teacher_delete(EntryScreen& screen) {
-    const std::string teacher = screen.current_key();
-    const bool named = !screen.on_separator() && !key_blank_test(teacher);
-    const Key key = screen.entry_function_key(Key::f6);
-    if (named && screen.table().element_find(ElementKind::teacher, teacher) == no_record)
-        supervision_assignments_clear(screen.table(), teacher);
-    return key;
-}
-
 bool MasterDataHooks::lessons_release(EntryScreen& screen) {
-    field_message_show(screen.console(), entry_msg::delete_lessons_first);
+    screen.console().message_show(
+        {.messages = {entry_msg::delete_lessons_first},
+         .lines = {related_lessons_name(screen.console(), screen.table(), screen.kind(),
+                                        screen.current_key())}});
     return false;
 }
 

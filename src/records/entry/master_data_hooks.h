@@ -38,7 +38,7 @@ protected:
     /// lesson groups.
     void absent_functions_remove(EntryScreen& screen) const;
     /// F6 on an element that lesson lines name. True when they no longer do; by default the user is
-    /// only told to delete them first.
+    /// only told which to delete first.
     virtual bool lessons_release(EntryScreen& screen);
 
 private:
@@ -46,7 +46,6 @@ private:
     void extra_fields_toggle(EntryScreen& screen);
     void requests_open(EntryScreen& screen);
     void key_rename(EntryScreen& screen);
-    Key teacher_delete(EntryScreen& screen);
 
     Workspace& workspace_;
     ExtraFields extra_fields_;

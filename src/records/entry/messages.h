@@ -34,5 +34,11 @@ inline constexpr int list_shift_bar = 10505;
 inline constexpr int mark_title = 10630;
 inline constexpr int unmark_question = 10639;
 inline constexpr int only_marked_question = 10712;
+inline constexpr int going_with_it = 9850;
+inline constexpr int related_lessons = 9851;
+inline constexpr int requests_go = 9852;
+inline constexpr int zone_breaks_go = 9853;
+inline constexpr int supervisions_go = 9854;
+inline constexpr int qualifications_go = 9855;
 
 }  // namespace kadro::records::entry_msg

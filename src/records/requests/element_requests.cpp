@@ -62,10 +62,25 @@ bool time_requests_store(RecordTable& data, int element, const TimeRequests& req
     return data.entity_write(element, entity);
 }
 
-bool deletion_confirmed(Workspace& workspace) {
+int time_requests_count(const TimeRequests& requests) {
+    int count = 0;
+    for (int day = 1; day <= requests.days(); ++day) {
+        for (int period = 1; period <= requests.periods_per_day(); ++period)
+            count += requests.weight(day, period) != 0;
+        for (const DayPart part : day_parts)
+            count += requests.weight(day, part) != 0;
+    }
+    for (const DayPart part : day_parts)
+        for (int weight = lowest_request_weight; weight < 0; ++weight)
+            count += requests.count(weight, part) > 0;
+    return count;
+}
+
+bool deletion_confirmed(Workspace& workspace, std::vector<std::string> lines) {
     return !workspace.change_refused() &&
-           workspace.console().message_show(request_msg::delete_requests, BoxKind::no_preset) ==
-               Answer::yes;
+           workspace.console().message_show({.messages = {request_msg::delete_requests},
+                                             .kind = BoxKind::no_preset,
+                                             .lines = std::move(lines)}) == Answer::yes;
 }
 
 void time_requests_delete_all(Workspace& workspace, ElementKind kind) {

@@ -1,6 +1,9 @@
 // The way between an element's records and its time requests. `element` is its head's position.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data_format/entity.h"
 #include "records/requests/time_requests.h"
 
@@ -18,8 +21,12 @@ TimeRequests time_requests_load(const Workspace& workspace, int element,
 bool time_requests_store(RecordTable& data, int element, const TimeRequests& requests,
                          RequestLines which = RequestLines::lessons);
 
-/// Asks before requests are deleted; refuses in view-only mode.
-bool deletion_confirmed(Workspace& workspace);
+/// How many requests the user set: weighted periods, weighted parts of days, and counts of parts
+/// without a fixed day.
+int time_requests_count(const TimeRequests& requests);
+
+/// Asks before requests are deleted, with lines that say what goes; refuses in view-only mode.
+bool deletion_confirmed(Workspace& workspace, std::vector<std::string> lines = {});
 
 /// After that question, deletes the time requests of every element of a kind, and unfixes lessons.
 /// The teachers' requests for supervised breaks stay.

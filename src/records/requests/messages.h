@@ -7,6 +7,11 @@ inline constexpr int too_many_fixed_periods = 1119;
 inline constexpr int invalid_day_part = 7114;
 inline constexpr int placed_in_forbidden_period = 7117;
 inline constexpr int delete_requests = 7615;
+inline constexpr int all_requests_go = 9856;
+inline constexpr int all_breaks_go = 9857;
+inline constexpr int supervisions_changed = 9858;
+inline constexpr int break_gone = 9859;
+inline constexpr int break_length_changed = 9860;
 
 inline constexpr int screen_title = 7491;
 inline constexpr int block_title = 7419;

@@ -5,14 +5,17 @@
 
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
+#include "data_format/placements.h"
 #include "data_format/text.h"
 #include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
+#include "records/entry/deletion_followers.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/lessons/placement_table.h"
 #include "records/requests/element_requests.h"
 #include "records/requests/messages.h"
 #include "records/requests/request_printout.h"
+#include "records/validation/clean_up.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
@@ -114,6 +117,40 @@ bool same_forbidden_times(const Workspace& workspace, const TimeRequests& a,
     return periods_count(a, [&](int day, int period) {
                return is_forbidden(a, week, day, period) != is_forbidden(b, week, day, period);
            }) == 0;
+}
+
+void zone_supervisions_review(Workspace& workspace, int zone, const TimeRequests& before,
+                              const TimeRequests& after) {
+    namespace duty = supervision_line;
+    RecordTable& data = workspace.data();
+    Console& console = workspace.console();
+    const std::string zone_key(data[zone].text(entity_head::key));
+    std::vector<std::string> lines;
+    // From the back, so that a record that goes does not move the ones still to be seen.
+    for (int at = data.entity_end(zone) - 1; at > zone; --at) {
+        for (int slot = duty::slot_count - 1; slot >= 0 && data[at].is(duty::code); --slot) {
+            const DataRecord& record = data[at];
+            const std::string teacher(record.text(duty::teacher(slot)));
+            const int day = record.number(duty::day(slot));
+            const int period = record.number(duty::period(slot));
+            const int points = after.weight(day, period);
+            if (key_blank_test(teacher) || day == 0 || points == before.weight(day, period))
+                continue;
+            const std::string name = supervision_name(workspace, teacher, day, period, zone_key);
+            if (points > 0) {
+                lines.push_back(console.message_line(request_msg::break_length_changed,
+                                                     {.text = name, .numbers = {points}}));
+                continue;
+            }
+            lines.push_back(console.message_line(request_msg::break_gone, {.text = name}));
+            supervision_slot_remove(data, at, slot);
+        }
+    }
+    if (lines.empty())
+        return;
+    std::ranges::reverse(lines);
+    console.message_show(
+        {.messages = {request_msg::supervisions_changed}, .kind = BoxKind::notice, .lines = lines});
 }
 
 void forbidden_placements_report(Workspace& workspace, int element, const TimeRequests& requests) {

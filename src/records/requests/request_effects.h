@@ -23,6 +23,11 @@ void afternoon_maximum_update(Workspace& workspace, int subject, const TimeReque
 
 bool same_forbidden_times(const Workspace& workspace, const TimeRequests& a, const TimeRequests& b);
 
+/// After a zone's breaks were edited: a supervision whose break is gone is taken off, and one whose
+/// break changed its length is named, with the points it counts now.
+void zone_supervisions_review(Workspace& workspace, int zone, const TimeRequests& before,
+                              const TimeRequests& after);
+
 /// Tells the user of every forbidden period in which a lesson of the class or teacher is placed.
 void forbidden_placements_report(Workspace& workspace, int element, const TimeRequests& requests);
 

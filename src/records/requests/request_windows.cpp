@@ -174,7 +174,7 @@ Key RequestWindows::edit() {
                 requests_replace(workspace_.request_memory());
             break;
         case Key::f6:
-            if (deletion_confirmed(workspace_))
+            if (deletion_confirmed(workspace_, deletion_lines()))
                 requests_replace({});
             break;
         case Key::click:
@@ -219,6 +219,16 @@ bool RequestWindows::form_at_mouse_select() {
     return false;
 }
 
+/// The form shows one request at a time, but F6 takes them all.
+std::vector<std::string> RequestWindows::deletion_lines() const {
+    const int count = time_requests_count(requests_);
+    if (count == 0)
+        return {};
+    return {workspace_.console().message_line(kind_ == ElementKind::zone ? msg::all_breaks_go
+                                                                         : msg::all_requests_go,
+                                              {.numbers = {count}})};
+}
+
 void RequestWindows::requests_replace(const RequestMemory& source) {
     requests_ = requests_of(workspace_, source.lines);
     for (RequestFormLine& line : forms_)
@@ -236,11 +246,14 @@ void RequestWindows::store(Key key) {
           same_forbidden_times(workspace_, requests_, time_requests_load(workspace_, element_)));
 
     if (!workspace_.view_only()) {
+        const TimeRequests before = time_requests_load(workspace_, element_, which_);
         if (kind_ == ElementKind::subject)
             afternoon_maximum_update(workspace_, element_, requests_);
         if (block)
             free_block_store(workspace_, element_, block->values());
         time_requests_store(workspace_.data(), element_, requests_, which_);
+        if (kind_ == ElementKind::zone)
+            zone_supervisions_review(workspace_, element_, before, requests_);
     }
     if (checks_placements)
         forbidden_placements_report(workspace_, element_, requests_);

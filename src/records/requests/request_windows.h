@@ -36,6 +36,7 @@ private:
     void form_step(int direction);
     bool form_at_mouse_select();
 
+    std::vector<std::string> deletion_lines() const;
     void requests_replace(const RequestMemory& source);
     void store(Key key);
 

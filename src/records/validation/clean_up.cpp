@@ -42,6 +42,14 @@ void supervision_assignments_clear(RecordTable& data, std::string_view teacher) 
     }
 }
 
+void supervision_slot_remove(RecordTable& data, int record, int slot) {
+    constexpr Field all_slots{.column = supervision_line::whole_slot(0).column,
+                              .width = supervision_line::slot_count * supervision_line::slot_width};
+    data.field_write(record, supervision_line::whole_slot(slot), "");
+    if (data[record].is_blank(all_slots))
+        data.records_delete(record);
+}
+
 void all_lessons_delete(RecordTable& data) {
     lessons_delete(data, Lessons::all);
 }

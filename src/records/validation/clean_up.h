@@ -16,6 +16,9 @@ void timetable_clear(RecordTable& data, Lessons which);
 /// stay, open for someone else.
 void supervision_assignments_clear(RecordTable& data, std::string_view teacher = {});
 
+/// Empties one slot of a supervision record, and deletes the record when nothing is left in it.
+void supervision_slot_remove(RecordTable& data, int record, int slot);
+
 /// Every lesson with its separators, and nothing else.
 void all_lessons_delete(RecordTable& data);
 void excluded_lessons_delete(RecordTable& data);

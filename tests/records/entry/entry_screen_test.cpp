@@ -191,7 +191,8 @@ TEST_F(EntryList, DeletingTakesALineALessonOrAnUnusedElement) {
 
     user.type("\t").press(Key::control_f9).press(Key::f6);
     EXPECT_THAT(user.screen(), Shows("Apagar primeiro as Aulas relacionadas"));
-    user.press(Key::escape).press(Key::f6).yes();
+    EXPECT_THAT(user.screen(), Shows("1 aulas: 1"));
+    user.ok().press(Key::escape).press(Key::f6).yes();
     EXPECT_TRUE(body_ended);
     EXPECT_THAT(stored("U"), IsEmpty());
 }

@@ -95,6 +95,39 @@ TEST_F(RequestEditor, OpensTheElementOfALessonLineAndThenTheLesson) {
                                       "U1             MAT", "Z11611 -12"));
 }
 
+// RUI supervises the yard's break before Monday's period 5, ANA the one before Tuesday's period 3.
+const std::vector<std::string> yard = {"L0RUI",   "L1", "L0ANA",           "L1",
+                                       "H0PATIO", "H1", "Z11415     1423", "PN105RUI  203ANA"};
+
+TEST_F(RequestEditor, ASupervisionWhoseBreakChangesIsNamedAndOneWhoseBreakGoesGoesToo) {
+    open(ElementKind::zone, school(yard));
+    user.type("+3\nSG\n5\n\n").type(" \nTE\n3\n\n").press(Key::escape);
+    EXPECT_THAT(user.screen(), Shows("Vigilâncias desta zona cujo intervalo mudou:"));
+    EXPECT_THAT(user.screen(),
+                Shows("Fica, mas o intervalo conta agora 3 pontos de 5 minutos: RUI SG-5/PATIO"));
+    EXPECT_THAT(user.screen(), Shows("Retirada, porque o intervalo já não existe: ANA TE-3/PATIO"));
+    user.ok();
+    EXPECT_THAT(stored("Z1"), ElementsAre("Z11615"));
+    EXPECT_THAT(stored("PN"), ElementsAre("PN105RUI"));
+}
+
+TEST_F(RequestEditor, ClearingSaysThatItTakesMoreThanTheFormShows) {
+    open(ElementKind::zone, school(yard));
+    user.press(Key::f6);
+    EXPECT_THAT(
+        user.screen(),
+        Shows("Apagam-se todos os 2 intervalos com vigilância da zona, não só o mostrado."));
+    user.yes().press(Key::escape).ok();
+    EXPECT_THAT(stored("Z1"), IsEmpty());
+    EXPECT_THAT(stored("PN"), IsEmpty());
+
+    open(ElementKind::teacher, school({"L0ANA", "L1", "Z11111 -12"}));
+    user.press(Key::f6);
+    EXPECT_THAT(
+        user.screen(),
+        Shows("Apagam-se todos os 2 requisitos de tempo deste elemento, não só o mostrado."));
+}
+
 TEST_F(RequestEditor, TheAllocationModuleReportsLessonsInForbiddenPeriods) {
     program = Program::allocation;
     open(ElementKind::school_class, school({"K05A", "K1", "U01    2", "U1   5A", "PL203     205"}));

@@ -1,0 +1,180 @@
+#include "records/entry/deletion_followers.h"
+
+#include "data_format/elements.h"
+#include "data_format/lesson.h"
+#include "data_format/placements.h"
+#include "data_format/text.h"
+#include "framework/calendar/school_day_field.h"
+#include "framework/console.h"
+#include "records/entry/messages.h"
+#include "records/lessons/lesson_queries.h"
+#include "records/requests/element_requests.h"
+#include "records/validation/clean_up.h"
+#include "records/workspace.h"
+
+namespace kadro::records {
+namespace {
+
+/// So that a question stays readable however many things go.
+constexpr std::size_t most_named = 12;
+constexpr std::size_t most_named_lessons = 6;
+constexpr int line_width = 72;
+
+namespace qualification = teacher_qualification;
+namespace duty = supervision_line;
+
+constexpr Field whole_qualification(int slot) {
+    return {.column = qualification::subject(slot).column, .width = qualification::slot_width};
+}
+
+bool names_subject(const DataRecord& record, int slot, std::string_view subject) {
+    return record.is(qualification::code) &&
+           keys_equal(record.text(qualification::subject(slot)), subject);
+}
+
+/// The teachers who hold a qualification for the subject.
+std::vector<std::string> qualified_teachers(const RecordTable& data, std::string_view subject) {
+    std::vector<std::string> teachers;
+    for (const int teacher : data.heads(ElementKind::teacher)) {
+        for (int at = teacher + 1, end = data.entity_end(teacher); at < end; ++at) {
+            bool found = false;
+            for (int slot = 0; slot < qualification::slot_count; ++slot)
+                found |= names_subject(data[at], slot, subject);
+            if (found) {
+                teachers.emplace_back(trimmed(data[teacher].text(entity_head::key)));
+                break;
+            }
+        }
+    }
+    return teachers;
+}
+
+/// Every supervision of a zone, or of a teacher in all zones.
+std::vector<std::string> duties_named(const Workspace& workspace, ElementKind kind,
+                                      std::string_view key) {
+    const RecordTable& data = workspace.data();
+    std::vector<std::string> duties;
+    for (const int zone : data.heads(ElementKind::zone)) {
+        const std::string_view zone_key = data[zone].text(entity_head::key);
+        if (kind == ElementKind::zone && !keys_equal(zone_key, key))
+            continue;
+        for (int at = zone + 1, end = data.entity_end(zone); at < end; ++at) {
+            const DataRecord& record = data[at];
+            for (int slot = 0; slot < duty::slot_count && record.is(duty::code); ++slot) {
+                const std::string_view teacher = record.text(duty::teacher(slot));
+                if (key_blank_test(teacher) ||
+                    (kind == ElementKind::teacher && !keys_equal(teacher, key)))
+                    continue;
+                duties.push_back(supervision_name(workspace, teacher,
+                                                  record.number(duty::day(slot)),
+                                                  record.number(duty::period(slot)), zone_key));
+            }
+        }
+    }
+    return duties;
+}
+
+int requests_count(const Workspace& workspace, int head) {
+    int count = time_requests_count(time_requests_load(workspace, head));
+    if (workspace.data()[head].letter() == letter_of(ElementKind::teacher))
+        count += time_requests_count(time_requests_load(workspace, head, RequestLines::breaks));
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> items_lines(std::string heading, const std::vector<std::string>& items) {
+    std::vector<std::string> lines{std::move(heading)};
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index == most_named) {
+            lines.back() += " ...";
+            break;
+        }
+        const std::string item = index == 0 ? " " + items[index] : ", " + items[index];
+        if (length_of(lines.back()) + length_of(item) > line_width)
+            lines.push_back("  " + items[index]);
+        else
+            lines.back() += item;
+    }
+    return lines;
+}
+
+std::string supervision_name(const Workspace& workspace, std::string_view teacher, int day,
+                             int period, std::string_view zone) {
+    return std::string(trimmed(teacher)) + ' ' + weekday_abbreviation(workspace.console(), day) +
+           '-' + std::to_string(workspace.settings().period_shown(period)) + '/' +
+           std::string(trimmed(zone));
+}
+
+std::vector<std::string> deletion_followers_name(const Workspace& workspace, int head) {
+    const RecordTable& data = workspace.data();
+    Console& console = workspace.console();
+    const ElementKind kind{data[head].letter()};
+    const std::string_view key = data[head].text(data.key_field(kind));
+    std::vector<std::string> lines;
+    const auto add = [&](int message, const std::vector<std::string>& items) {
+        if (items.empty())
+            return;
+        for (std::string& line : items_lines(console.message_line(message), items))
+            lines.push_back(std::move(line));
+    };
+
+    if (const int requests = requests_count(workspace, head); requests > 0)
+        lines.push_back(console.message_line(kind == ElementKind::zone ? entry_msg::zone_breaks_go
+                                                                       : entry_msg::requests_go,
+                                             {.numbers = {requests}}));
+    if (kind == ElementKind::teacher || kind == ElementKind::zone)
+        add(entry_msg::supervisions_go, duties_named(workspace, kind, key));
+    if (kind == ElementKind::subject)
+        add(entry_msg::qualifications_go, qualified_teachers(data, key));
+    if (!lines.empty())
+        lines.insert(lines.begin(), console.message_line(entry_msg::going_with_it));
+    return lines;
+}
+
+void deletion_followers_remove(RecordTable& data, ElementKind kind, std::string_view key) {
+    if (key_blank_test(key))
+        return;
+    if (kind == ElementKind::teacher)
+        supervision_assignments_clear(data, key);
+    if (kind != ElementKind::subject)
+        return;
+    for (int at = data.count() - 1; at >= 0; --at) {
+        bool found = false;
+        for (int slot = 0; slot < qualification::slot_count; ++slot) {
+            if (names_subject(data[at], slot, key)) {
+                data.field_write(at, whole_qualification(slot), "");
+                found = true;
+            }
+        }
+        if (found && data[at].is_blank(DataRecord::body))
+            data.records_delete(at);
+    }
+}
+
+std::string related_lessons_name(Console& console, const RecordTable& data, ElementKind kind,
+                                 std::string_view key) {
+    const std::optional<Field> field = lesson_line_field(kind);
+    if (!field)
+        return {};
+    std::vector<std::string> numbers;
+    for (const int lesson : data.heads(ElementKind::lesson)) {
+        for (const int line : lesson_lines(data, lesson)) {
+            if (keys_equal(data[line].text(*field), key) ||
+                (kind == ElementKind::room &&
+                 keys_equal(data[line].text(lesson_line::home_room), key))) {
+                numbers.emplace_back(trimmed(data[lesson].text(lesson_head::number)));
+                break;
+            }
+        }
+    }
+    std::string text;
+    for (std::size_t index = 0; index < numbers.size() && index < most_named_lessons; ++index)
+        text += (index == 0 ? "" : ", ") + numbers[index];
+    if (numbers.size() > most_named_lessons)
+        text += ", ...";
+    return console.message_line(entry_msg::related_lessons,
+                                {.text = text, .numbers = {static_cast<int>(numbers.size())}});
+}
+
+}  // namespace kadro::records

@@ -1,0 +1,82 @@
+#include "records/entry/entry_fixture.h"
+
+namespace kadro::records {
+namespace {
+
+using enum ElementKind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// RUI has two barred periods and the yard's break of Monday, ANA its break of Tuesday and the
+// right to teach history; EVA has nothing beside her.
+class Deletion : public EntryFixture {
+protected:
+    const Lines school = {
+        "F0HIS  História",
+        "F1",
+        "L0ANA",
+        "L1",
+        "L3HIS           MAT",
+        "L0EVA",
+        "L1",
+        "L0RUI",
+        "L1",
+        "Z11111 -12",
+        "H0PATIO",
+        "H1",
+        "Z11415     1423",
+        "PN105RUI  203ANA",
+    };
+
+    /// F6 on the first line of the kind's list, and the question it asks.
+    std::string delete_asked(ElementKind kind, int line = 0) {
+        list_open(kind, school);
+        user.press(Key::down, line).press(Key::f6);
+        return user.box().text;
+    }
+};
+
+TEST_F(Deletion, TheQuestionNamesWhatGoesWithTheElement) {
+    const struct {
+        ElementKind kind;
+        int line;
+        std::vector<std::string> named;
+    } cases[] = {
+        {teacher,
+         2,
+         {"Com ela apagam-se também:", "os seus 2 requisitos de tempo",
+          "as vigilâncias: RUI SG-5/PATIO"}},
+        {zone,
+         0,
+         {"Com ela apagam-se também:", "os seus 2 intervalos com vigilância",
+          "as vigilâncias: RUI SG-5/PATIO, ANA TE-3/PATIO"}},
+        {subject, 0, {"Com ela apagam-se também:", "as habilitações dos professores: ANA"}},
+    };
+    for (const auto& [kind, line, named] : cases) {
+        const std::string question = delete_asked(kind, line);
+        for (const std::string& text : named)
+            EXPECT_THAT(question, testing::HasSubstr(text)) << letter_of(kind);
+        user.no();
+        EXPECT_EQ(stored(), school);
+    }
+}
+
+TEST_F(Deletion, ATeachersSupervisionsAndASubjectsQualificationsGoWithThem) {
+    delete_asked(teacher, 2);
+    user.yes();
+    EXPECT_THAT(stored("PN"), ElementsAre("PN105     203ANA"));
+    EXPECT_THAT(stored("Z1"), ElementsAre("Z11415     1423"));
+
+    delete_asked(subject);
+    user.yes();
+    EXPECT_THAT(stored("L3"), ElementsAre("L3              MAT"));
+}
+
+TEST_F(Deletion, AnElementWithNothingBesideItIsOnlyAskedFor) {
+    EXPECT_EQ(delete_asked(teacher, 1), "Apagar a linha (S/N) ?");
+    user.yes();
+    EXPECT_THAT(stored("L0"), ElementsAre("L0ANA", "L0RUI"));
+}
+
+}  // namespace
+}  // namespace kadro::records
