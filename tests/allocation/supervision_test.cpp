@@ -86,6 +86,13 @@ TEST_F(Supervision, OneTeacherCannotBeInTwoZonesAtOnce) {
     EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA"));
 }
 
+TEST_F(Supervision, ARefusedNameKeepsTheCursorOnItsBreak) {
+    start().menu("Planificar").press(Key::right, 2).type("zzz").press(Key::right);
+    EXPECT_THAT(user.screen(), Shows("Professor não definido"));
+    user.type("ana\n");
+    EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA"));
+}
+
 TEST_F(Supervision, CorrectionRemovesWhomTheRulesExclude) {
     school.header("D1", load_settings::supervision_weight(3), "99");
     school.zone("PATIO").record("PN103LIA  110EVA");

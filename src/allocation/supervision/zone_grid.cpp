@@ -193,8 +193,11 @@ Key ZoneGrid::cell_input() {
     const FieldResult input = console_.field_input(
         text, at.row, at.column, {.colour = Colour::selected, .arrows_leave = true});
     records::message_line_clear(console_);
-    if (text != cell_text(cursor_))
-        zone_break_teacher_assign(text);
+    // After a refusal the cursor stays on the break, so that the name can be typed again there.
+    const bool moves = input.key != Key::escape && !is_function_key(input.key) &&
+                       !(input.key == Key::click && console_.click().window != grid_slot);
+    if (text != cell_text(cursor_) && !zone_break_teacher_assign(text) && moves)
+        return Key::enter;
     return input.key;
 }
 
@@ -234,27 +237,39 @@ void ZoneGrid::function_run(Key key) {
     }
 }
 
-void ZoneGrid::zone_break_teacher_assign(std::string teacher) {
+bool ZoneGrid::zone_break_teacher_assign(std::string teacher) {
     if (workspace_.change_refused())
-        return;
-    if (records::key_blank_test(teacher) && points_at(cursor_) <= 0)
-        return break_slot_remove(data_, zone(), cursor_);
-    if (records::key_blank_test(teacher))
-        return break_teacher_set(data_, zone(), cursor_, "");
-    if (points_at(cursor_) <= 0)
-        return records::field_message_show(console_, supervision_msg::no_break_here);
-    if (element_key_find(data_, ElementKind::teacher, teacher) == no_record)
-        return records::field_message_show(console_,
-                                           records::undefined_key_message(ElementKind::teacher));
-
-    const std::vector<Supervision> all = supervisions_collect(data_);
-    const auto at_this_break = [&](const Supervision& one) {
-        return one.time == cursor_ && records::keys_equal(one.teacher, teacher);
-    };
-    if (std::any_of(all.begin(), all.end(), at_this_break))
-        records::field_message_show(console_, msg::already_placed, {.text = teacher});
-    else
-        break_teacher_set(data_, zone(), cursor_, teacher);
+        return false;
+    if (records::key_blank_test(teacher) && points_at(cursor_) <= 0) {
+        break_slot_remove(data_, zone(), cursor_);
+        return true;
+    }
+    if (records::key_blank_test(teacher)) {
+        break_teacher_set(data_, zone(), cursor_, "");
+        return true;
+    }
+    int refusal = 0;
+    MessageArguments arguments;
+    if (points_at(cursor_) <= 0) {
+        refusal = supervision_msg::no_break_here;
+    } else if (element_key_find(data_, ElementKind::teacher, teacher) == no_record) {
+        refusal = records::undefined_key_message(ElementKind::teacher);
+    } else {
+        const std::vector<Supervision> all = supervisions_collect(data_);
+        const auto at_this_break = [&](const Supervision& one) {
+            return one.time == cursor_ && records::keys_equal(one.teacher, teacher);
+        };
+        if (std::any_of(all.begin(), all.end(), at_this_break)) {
+            refusal = msg::already_placed;
+            arguments.text = teacher;
+        }
+    }
+    if (refusal != 0) {
+        records::field_message_show(console_, refusal, arguments);
+        return false;
+    }
+    break_teacher_set(data_, zone(), cursor_, teacher);
+    return true;
 }
 
 void ZoneGrid::optimisation_ask() {

@@ -42,7 +42,8 @@ private:
     Key cell_input();
     bool cursor_move(Key key);
     void function_run(Key key);
-    void zone_break_teacher_assign(std::string teacher);
+    /// False, with the reason on the message line, when the break keeps what it had.
+    bool zone_break_teacher_assign(std::string teacher);
     void optimisation_ask();
 
     records::Workspace& workspace_;
