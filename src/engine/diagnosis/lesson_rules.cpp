@@ -84,7 +84,7 @@ bool double_changes_room(const Spot& spot) {
 bool room_too_small(const Spot& spot) {
     const int capacity = spot.model[spot.ref.as<RoomId>()].capacity;
     return capacity > 0 && !spot.cell.empty() &&
-           lesson_student_count(spot.model, spot.lesson(), spot.cell.slot()) > capacity;
+           slot_pupils(spot.model, spot.lesson(), spot.cell.slot()) > capacity;
 }
 
 bool any_capacity(const Model& model) {

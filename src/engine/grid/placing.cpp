@@ -232,7 +232,7 @@ private:
 
     void room_place(int slot_number) {
         RoomSlot& slot = lesson_.slot(slot_number);
-        const int pupils = lesson_student_count(model_, lesson_, slot_number);
+        const int pupils = slot_pupils(model_, lesson_, slot_number);
         const int limit = lesson_.has(LessonFlag::keep_room) ? 1 : max_chain_rooms;
 
         RoomRecord* best = nullptr;

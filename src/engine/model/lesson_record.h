@@ -112,7 +112,7 @@ struct LessonDescriptor {
     SymbolCode teacher_succession;
     int priority = 5;           ///< 1 high to 9 low
     char collision_symbol = 0;  ///< 0 none; different letters and equal digits may share a class
-    int pupils = 0;             ///< at most 255; see `lesson_student_count`
+    int pupils = 0;             ///< at most 255; see `slot_pupils`
     WeekContext weeks;
 
     friend bool operator==(const LessonDescriptor&, const LessonDescriptor&) = default;

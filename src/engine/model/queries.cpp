@@ -36,15 +36,6 @@ int slot_pupils(const Model& model, const LessonRecord& lesson, int slot) {
                : 0;
 }
 
-int lesson_student_count(Model& model, const LessonRecord& lesson, int slot) {
-    // The walk over the lines that would find their pupils numbers those without a teacher. The
-    // lesson's own count answers before it, whether capacities are checked or not.
-    const bool answered_at_once = model.descriptor(lesson).pupils > 0;
-    if (!lesson.has(LessonFlag::no_pupil_count) && !answered_at_once)
-        unnamed_teachers_number(model.store.group(lesson.record));
-    return slot_pupils(model, lesson, slot);
-}
-
 LessonGroupInfo lesson_group_info_get(Model& model, LessonId lesson) {
     if (!lesson)
         return {};

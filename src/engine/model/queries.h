@@ -12,11 +12,8 @@ struct LessonRecord;
 struct Model;
 
 /// The pupils who need the room of a slot (from 1); 0 when that is not known or capacities are not
-/// checked.
+/// checked. Only looks: it leaves the lines without a teacher as they are.
 int slot_pupils(const Model& model, const LessonRecord& lesson, int slot);
-/// The same, for a lesson about to get a room. Unless the lesson's own count answers at once, its
-/// lines without a teacher are numbered on the way, as `lesson_group_info_get` numbers them.
-int lesson_student_count(Model& model, const LessonRecord& lesson, int slot);
 
 /// Empty texts stand for what is absent.
 struct LessonGroupInfo {

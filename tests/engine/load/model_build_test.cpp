@@ -112,18 +112,17 @@ TEST(ModelBuild, ListsEachElementOnceAndLeavesIgnoredLessonsOut) {
     EXPECT_EQ(loaded.model.store[lesson.record + 2].text(lesson_line::teacher), "?-1  ");
 }
 
-TEST(LessonStudentCount, NumbersTheLinesWithoutATeacherUnlessTheLessonKnowsItsPupils) {
+TEST(SlotPupils, ComeFromTheLessonOrItsClassAndLeaveTheLinesWithoutATeacherAsTheyWere) {
     struct Case {
         std::string_view capacities_checked;
         std::string_view pupils_of_line;  ///< of the first line
         int pupils;
-        std::string_view teachers;
     };
-    for (const auto& [checked, of_line, pupils, teachers] : {
-             Case{"1", "   ", 21, "?-1  ?-2  "},
-             Case{" ", "   ", 0, "?-1  ?-2  "},
-             Case{"1", "025", 25, "?    ?    "},
-             Case{" ", "025", 0, "?    ?    "},
+    for (const auto& [checked, of_line, pupils] : {
+             Case{"1", "   ", 21},
+             Case{" ", "   ", 0},
+             Case{"1", "025", 25},
+             Case{" ", "025", 0},
          }) {
         SchoolBuilder school;
         school.header("B5", optimisation_settings::room_capacities, checked);
@@ -143,8 +142,7 @@ TEST(LessonStudentCount, NumbersTheLinesWithoutATeacherUnlessTheLessonKnowsItsPu
         };
         EXPECT_EQ(named(), "?    ?    ") << "the load only looks, though the room is too small";
 
-        EXPECT_EQ(lesson_student_count(loaded.model, lesson, 1), pupils) << of_line;
-        EXPECT_EQ(named(), teachers) << checked << of_line;
+        EXPECT_EQ(slot_pupils(loaded.model, lesson, 1), pupils) << of_line;
     }
 }
 

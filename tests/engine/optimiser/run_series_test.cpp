@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data_format/elements.h"
 #include "data_format/lesson.h"
 #include "engine/grid/placing.h"
 #include "engine/grid/recount.h"
@@ -144,6 +145,21 @@ TEST(Optimiser, ClassesOfAGroupMeetTogetherAndOtherDigitsApart) {
     for (const LessonRecord& lesson : module.series_run().lessons)
         periods.push_back(lesson.positions[0].period);
     EXPECT_EQ(periods, (std::vector<PeriodIndex>{1, 1, 0, 1, 1}));
+}
+
+TEST(Optimiser, CountsThePupilsForARoomWithoutNumberingTheLinesThatLackATeacher) {
+    SchoolBuilder school({.days = 1, .morning_periods = 2});
+    school.header("B5", optimisation_settings::room_capacities, "1");
+    school.room("S1").with("R1", room_data::capacity, "030");
+    school.school_class("5A").with("K2", class_pupils::girls, "021");
+    school.lesson(1, 2, {"5A", "?", "POR", "S1"});
+    HeadlessOptimiser module(school.records());
+    EXPECT_EQ(open_periods(module.series_run()), 0);
+    for (const auto& [file, records] : module.files)
+        for (const DataRecord& line : records)
+            if (line.is(lesson_line::code)) {
+                EXPECT_EQ(line.text(lesson_line::teacher), std::string_view("?    ")) << file;
+            }
 }
 
 TEST(RunSeries, EveryModeEndsWithItsBestRunLoaded) {
