@@ -33,4 +33,15 @@ enum class WeekSpanCalls {
 void week_span_pass(Model& model, const LessonRoutine& routine,
                     WeekSpanCalls calls = WeekSpanCalls::each_lesson);
 
+/// Runs `query`, which may pass over the week sets, and selects the weeks that were selected before
+/// again: a question about the timetable leaves the grids as it found them.
+template <class Query>
+auto weeks_kept(Model& model, Query query) {
+    const WeekContext selected = model.weeks.selected;
+    auto answer = query();
+    model.weeks.selected = selected;
+    grid_weeks_sync(model);
+    return answer;
+}
+
 }  // namespace kadro::engine

@@ -1,6 +1,7 @@
 #include "engine/optimiser/quality_summary.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/cost/evaluation.h"
 #include "engine/grid/lunch.h"
@@ -61,6 +62,7 @@ public:
         : model_(model), open_lessons_(open_lessons), costs_(model.periods.size()) {}
 
     void lesson_value(const LessonRecord& lesson) {
+        lunch_load_follow();
         if (lessons_seen_++ % lessons_per_message == 0)
             model_.progress_show(optimiser_msg::valuing_lesson, {.lesson = lesson.id});
         const bool tried = lesson.has_any({LessonFlag::left_unplaced, LessonFlag::difficult});
@@ -75,6 +77,7 @@ public:
     }
 
     void class_value(const ClassRecord& school_class) {
+        lunch_load_follow();
         model_.progress_show(optimiser_msg::valuing_class, {.school_class = school_class.id});
         for (PeriodIndex period = 0; period < costs_.size(); ++period) {
             const TimetableCell& cell = school_class.cell(period);
@@ -100,6 +103,15 @@ private:
                 .reference = period,
                 .double_mode = DoubleMode::coupled,
                 .purpose = Purpose::summary};
+    }
+
+    /// The passes bring the lunch load up to date only after placing and exchanging; counted here
+    /// for the weeks that the grids show, it makes the figures depend on the timetable alone.
+    void lunch_load_follow() {
+        if (lunch_counted_ && *lunch_counted_ == model_.weeks.built)
+            return;
+        lunch_load_update(model_);
+        lunch_counted_ = model_.weeks.built;
     }
 
     void hour_value(const LessonRecord& lesson, PeriodIndex period) {
@@ -128,6 +140,7 @@ private:
     PointCounter counter_;
     QualitySummary summary_;
     int lessons_seen_ = 0;
+    std::optional<WeekContext> lunch_counted_;  ///< the weeks whose lunch load the periods hold
 };
 
 }  // namespace
@@ -135,25 +148,28 @@ private:
 QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons) {
     const ScopedValue phase(model.run.phase, Phase::exchanging);
     const DayWeightsInForce day_weights(model.weights);
-    lunch_load_update(model);
-    SummaryBuilder builder(model, open_lessons);
-    week_span_pass(model, [&](const LessonRecord& lesson) { builder.lesson_value(lesson); });
-    for (const ClassRecord& school_class : model.classes)
-        builder.class_value(school_class);
-    return builder.finish();
+    return weeks_kept(model, [&] {
+        SummaryBuilder builder(model, open_lessons);
+        week_span_pass(model, [&](const LessonRecord& lesson) { builder.lesson_value(lesson); });
+        for (const ClassRecord& school_class : model.classes)
+            builder.class_value(school_class);
+        return builder.finish();
+    });
 }
 
 int periods_without_room(Model& model) {
-    int periods = 0;
-    week_span_pass(model, [&](const LessonRecord& lesson) {
-        for (const PositionEntry& position : lesson.placed())
-            for (int slot = 1; slot <= lesson.slot_count(); ++slot)
-                if (!lesson_room_find(model, lesson.id, position.period, slot)) {
-                    ++periods;
-                    break;
-                }
+    return weeks_kept(model, [&] {
+        int periods = 0;
+        week_span_pass(model, [&](const LessonRecord& lesson) {
+            for (const PositionEntry& position : lesson.placed())
+                for (int slot = 1; slot <= lesson.slot_count(); ++slot)
+                    if (!lesson_room_find(model, lesson.id, position.period, slot)) {
+                        ++periods;
+                        break;
+                    }
+        });
+        return periods;
     });
-    return periods;
 }
 
 Valuation run_valuation(const Valuation& summary) {

@@ -13,17 +13,16 @@ enum class OpenLessons {
     tried_only,
 };
 
-/// The lunch load of the periods is counted again first: the passes bring it up to date only after
-/// placing and exchanging, and the figures must depend on the timetable alone. Leaves the last week
-/// set selected.
+/// Counts the lunch load of the periods again for each week set it values. The classes are valued
+/// in the last week set; the weeks selected before are selected again at the end.
 QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons = OpenLessons::all);
 
 /// The figures by which runs are compared: the points take in the other three.
 Valuation run_valuation(const Valuation& summary);
 
 /// How many placed periods lack a room that their lesson asks for. A room of occupancy weight 0
-/// costs nothing when it is missing, so the valuation does not show them. Leaves the last week set
-/// selected.
+/// costs nothing when it is missing, so the valuation does not show them. Leaves the weeks selected
+/// as they were.
 int periods_without_room(Model& model);
 
 }  // namespace kadro::engine

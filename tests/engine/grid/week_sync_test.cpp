@@ -2,9 +2,12 @@
 
 #include "data_format/lesson.h"
 #include "engine/grid/grids.h"
+#include "engine/optimiser/quality_summary.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
 #include "support/school_model.h"
+
+#include <functional>
 
 namespace kadro::engine {
 namespace {
@@ -50,6 +53,20 @@ TEST(WeekSync, LessonsOfTwoWeekTypesShareAPeriodAndSurviveASave) {
     timetable_store(school.model);
     SchoolModel reloaded(school.model.store.records());
     expect_each_in_its_week(reloaded);
+}
+
+TEST(WeekSync, TheValuationAndTheCountOfPeriodsWithoutRoomLeaveTheWeeksAsTheyWere) {
+    const std::function<void(Model&)> questions[] = {
+        [](Model& model) { quality_summary_compute(model); },
+        [](Model& model) { periods_without_room(model); }};
+    for (const auto& question : questions) {
+        SchoolModel school(alternating_school());
+        for (const auto& [week, monday] : {std::pair(week_a, ".1.3."), {week_b, ".2.3."}}) {
+            week_select_from_day(school.model, week);
+            question(school.model);
+            expect_monday(school, monday);
+        }
+    }
 }
 
 TEST(WeekSync, RemovingOneOfTwoLessonsLeavesTheOtherInAllItsCells) {
