@@ -51,25 +51,21 @@ void weeks_find(Findings& findings) {
     });
 }
 
-bool may_repeat_in_a_day(const ClassSubjectItem& item) {
-    return item.has_any({ItemFlag::many_doubles, ItemFlag::twice_a_day});
-}
-
 bool twice_in_a_day(const ClassSubjectItem& item, const PeriodEntry& day) {
     const ItemSpread::Day& lessons = item.spread.day_of(day);
-    return !lessons.is_double && !may_repeat_in_a_day(item) &&
+    return !lessons.is_double && !item.repeats_in_a_day() &&
            (lessons.count == 2 || (lessons.count > 2 && !item.has(ItemFlag::block_lesson)));
 }
 
 bool double_split(const ClassSubjectItem& item, const PeriodEntry& day) {
     const ItemSpread::Day& lessons = item.spread.day_of(day);
     return lessons.count > 0 && !lessons.is_double && item.spread.doubles < item.min_doubles &&
-           !may_repeat_in_a_day(item);
+           !item.repeats_in_a_day();
 }
 
 bool double_not_allowed(const ClassSubjectItem& item, const PeriodEntry& day) {
     const ItemSpread::Day& lessons = item.spread.day_of(day);
-    return item.spread.doubles > item.max_doubles && !may_repeat_in_a_day(item) &&
+    return item.spread.doubles > item.max_doubles && !item.repeats_in_a_day() &&
            (lessons.is_double || lessons.count == 2);
 }
 

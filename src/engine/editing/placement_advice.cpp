@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/cost/evaluation.h"
+#include "engine/grid/class_subjects.h"
 
 namespace kadro::engine {
 namespace {
@@ -43,9 +44,12 @@ std::vector<bool> good_periods_find(Model& model, const LessonRecord& lesson) {
                             costs);
     model.run.phase = phase;
 
+    // The costs weigh a double period that a subject does not allow less than the diagnosis
+    // does, which names it a fault.
     std::vector<bool> good;
-    for (const CostEntry& entry : costs)
-        good.push_back(entry.cost < good_cost_limit(lesson));
+    for (PeriodIndex period = 0; period < costs.size(); ++period)
+        good.push_back(costs[period].cost < good_cost_limit(lesson) &&
+                       !unwanted_double_find(model, lesson, period));
     return good;
 }
 

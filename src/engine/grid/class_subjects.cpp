@@ -70,6 +70,32 @@ void class_subject_items_update(Model& model, const LessonRecord& lesson, Period
     }
 }
 
+bool unwanted_double_find(const Model& model, const LessonRecord& lesson, PeriodIndex period,
+                          PeriodIndex from, const LessonRecord* partner) {
+    const PeriodEntry& entry = model.periods[period];
+    for (const ClassSubjectItemId id : lesson.items) {
+        const ClassSubjectItem& item = model[id];
+        if (item.repeats_in_a_day())
+            continue;
+        const bool spans = item.has(ItemFlag::spans_breaks);
+        ItemSpread after = item.spread;
+        if (from != no_period)
+            item_spread_remove(after, model.periods, from, spans);
+        if (partner && std::ranges::count(partner->items, id) > 0) {
+            item_spread_remove(after, model.periods, period, spans);
+            if (from != no_period)
+                item_spread_add(after, model.periods, from, spans);
+        }
+        if ((after.day_of(entry).periods & entry.period_bit) != 0)
+            continue;
+        item_spread_add(after, model.periods, period, spans);
+        if (after.day_of(entry).is_double && !item.spread.day_of(entry).is_double &&
+            after.doubles > item.max_doubles)
+            return true;
+    }
+    return false;
+}
+
 void class_subject_marks_refresh(Model& model, const LessonRecord& lesson, PeriodIndex period,
                                  DoubleMarks marks) {
     for (const ClassSubjectItemId id : lesson.items) {

@@ -17,6 +17,11 @@ enum class ItemChange { add, remove };
 void class_subject_items_update(Model& model, const LessonRecord& lesson, PeriodIndex period,
                                 ItemChange change);
 
+/// Whether `lesson` at `period` would make a double period that a subject of one of its classes
+/// does not allow, when it leaves `from` for it and `partner` takes its place there.
+bool unwanted_double_find(const Model& model, const LessonRecord& lesson, PeriodIndex period,
+                          PeriodIndex from = no_period, const LessonRecord* partner = nullptr);
+
 enum class DoubleMarks { clear, set };
 
 /// Clears or sets the double-period marks of the lesson's items in their classes' cells, on the day

@@ -56,6 +56,11 @@ struct ClassSubjectItem : Flags<ItemFlag> {
     int max_doubles = 0;
 
     ItemSpread spread;  ///< kept by the placing
+
+    /// Its options let it come more than once a day, double periods beyond its maximum included.
+    bool repeats_in_a_day() const {
+        return has_any({ItemFlag::many_doubles, ItemFlag::twice_a_day});
+    }
 };
 
 struct LessonRecord;

@@ -82,6 +82,18 @@ TEST_F(Moves, AForbiddenPeriodAsksAndATakenRoomIsReported) {
     EXPECT_EQ(saved().positions(1), "1/1");
 }
 
+TEST_F(Moves, APeriodThatMakesADoubleTheSubjectRefusesIsNotMarkedGoodAndAsks) {
+    school.lesson(1, 2, {"5A", "ANA", "MAT"}).doubles(0, 0).placed(1, 1);
+    open();
+    EXPECT_THAT(user.row(first_line_row), testing::StartsWith("A 01   │+ !"));
+    for (const bool goes_on : {false, true}) {
+        open().press(Key::right).type("X\n").yes();
+        EXPECT_THAT(user.screen(), Shows("Em SG-02 a aula faz um T.Lectivo duplo não permitido"));
+        user.answer(goes_on ? BoxButton::yes : BoxButton::no);
+        EXPECT_EQ(saved().positions(1), goes_on ? "1/1 1/2" : "1/1");
+    }
+}
+
 TEST_F(Moves, TwoMarksExchangeTwoLessonsUnlessTheUserBacksOut) {
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"}).placed(1, 1);
     school.lesson(2, 1, {"5A", "RUI", "POR", "S1"}).placed(1, 2);

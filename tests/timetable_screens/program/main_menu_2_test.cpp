@@ -308,7 +308,7 @@ TEST_F(MainMenu2, PrintsTheWeightsOfALoadWhenTheTraceAsksForThem) {
 TEST_F(MainMenu2, StartsInTheInteractiveTimetableAndWritesSaveCopiesFromThere) {
     EXPECT_THAT(start(small_school(StartLetter::interactive)).screen(),
                 Shows("Horário Interactivo"));
-    user.press(Key::right).type("x");
+    user.press(Key::right, 2).type("x");
     EXPECT_FALSE(user.files().has("SAVE1.ZOK"));
 
     user.clock().advance(31min);

@@ -167,7 +167,7 @@ void LessonDrag::lesson_move(engine::PeriodIndex target) {
     if (state_.model[lesson_].position_at(target) != nullptr || !origin_release_ask())
         return;
     LessonMove move(state_);
-    if (!move.lesson_move_check(lesson_, target))
+    if (!move.lesson_move_check(lesson_, target, {}, origin_))
         return;
     if (origin_ != engine::no_period)
         lesson_remove_at_period(state_, lesson_, origin_);

@@ -1,5 +1,7 @@
 #include "timetable_screens/interactive/moves/lesson_move.h"
 
+#include "engine/grid/class_subjects.h"
+
 #include "timetable_screens/interactive/commands/removal.h"
 #include "timetable_screens/interactive/messages.h"
 #include "timetable_screens/interactive/moves/messages.h"
@@ -18,7 +20,7 @@ int not_available_message(engine::ElementRef element) {
 }  // namespace
 
 bool LessonMove::lesson_move_check(engine::LessonId lesson, engine::PeriodIndex period,
-                                   engine::LessonId partner) {
+                                   engine::LessonId partner, engine::PeriodIndex from) {
     const engine::LessonRecord& record = state_.model[lesson];
     const engine::LessonWeeksScope weeks(state_.model, record);
     const Target target{lesson, period};
@@ -31,7 +33,7 @@ bool LessonMove::lesson_move_check(engine::LessonId lesson, engine::PeriodIndex 
     for (const engine::TeacherId teacher : record.teachers)
         if (!cell_clear_ask(target, teacher, partner))
             return false;
-    if (!own_request_ask(target))
+    if (!own_request_ask(target) || !unwanted_double_ask(target, from, partner))
         return false;
     checked_ = target;
     return true;
@@ -91,6 +93,17 @@ bool LessonMove::own_request_ask(Target target) {
         return true;
     return state_.confirmed(
         {moves_msg::period_forbidden, interactive_msg::store_all_the_same}, BoxKind::no_preset,
+        {.lesson = target.lesson, .period = target.period, .numbers = {++collisions_}});
+}
+
+bool LessonMove::unwanted_double_ask(Target target, engine::PeriodIndex from,
+                                     engine::LessonId partner) {
+    const engine::Model& model = state_.model;
+    if (!engine::unwanted_double_find(model, model[target.lesson], target.period, from,
+                                      partner ? &model[partner] : nullptr))
+        return true;
+    return state_.confirmed(
+        {moves_msg::unwanted_double, interactive_msg::store_all_the_same}, BoxKind::no_preset,
         {.lesson = target.lesson, .period = target.period, .numbers = {++collisions_}});
 }
 

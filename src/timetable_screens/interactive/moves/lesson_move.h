@@ -25,10 +25,12 @@ public:
                         engine::ClassCollision collision = engine::ClassCollision::refused)
         : state_(state), collision_(collision) {}
 
-    /// Asks about all that is in the way, except `partner`, which is about to leave. Each Yes
-    /// removes the lessons in the way at once; the first No ends the check with false.
+    /// Asks about all that is in the way, except `partner`, which is about to leave for `from`,
+    /// the period that the lesson leaves. Each Yes removes the lessons in the way at once; the
+    /// first No ends the check with false.
     bool lesson_move_check(engine::LessonId lesson, engine::PeriodIndex period,
-                           engine::LessonId partner = {});
+                           engine::LessonId partner = {},
+                           engine::PeriodIndex from = engine::no_period);
 
     /// Checks, unless the last check was for this lesson and period, and places the lesson with
     /// its rooms. False when it was not placed.
@@ -44,6 +46,7 @@ private:
 
     bool cell_clear_ask(Target target, engine::ElementRef element, engine::LessonId partner);
     bool own_request_ask(Target target);
+    bool unwanted_double_ask(Target target, engine::PeriodIndex from, engine::LessonId partner);
     void forbidden_cells_report(Target target);
 
     InteractiveState& state_;

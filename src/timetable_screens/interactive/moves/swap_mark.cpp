@@ -65,8 +65,8 @@ void lessons_exchange(InteractiveState& state, const SwapMark& mark) {
     // while both lessons still stand where they were.
     LessonMove second_move(state);
     LessonMove first_move(state);
-    if ((second && !second_move.lesson_move_check(second, mark.period, first)) ||
-        (first && !first_move.lesson_move_check(first, period, second)))
+    if ((second && !second_move.lesson_move_check(second, mark.period, first, period)) ||
+        (first && !first_move.lesson_move_check(first, period, second, mark.period)))
         return;
     lesson_remove_at_period(state, first, mark.period);
     lesson_remove_at_period(state, second, period);
