@@ -3,6 +3,7 @@
 #include "allocation/qualifications/qualification.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "framework/print/print_driver.h"
 #include "framework/print/print_start.h"
 #include "records/checks/value_check.h"
@@ -23,6 +24,7 @@ namespace msg {
 constexpr int window_heading = 3466;
 constexpr int edit_bar = 3527;
 constexpr int not_a_number = 10101;
+constexpr int lowest_above_highest = 10107;
 constexpr int print_heading = 13811;
 }  // namespace msg
 
@@ -107,11 +109,18 @@ private:
                  static_cast<int>(clicked);
     }
 
+    /// The grades of a slot may be blank, each alone or both; "de" may not lie above "até".
     records::CheckResult check(std::string& text) const {
-        if (column() > 0)
-            return records::number_text_invalid(text)
-                       ? records::CheckResult(records::Finding{msg::not_a_number})
-                       : std::nullopt;
+        if (column() > 0) {
+            if (records::number_text_invalid(text))
+                return records::Finding{msg::not_a_number};
+            Qualification slot = slots_[line()];
+            slot.*columns[column()].text = text;
+            const bool both = !is_blank(slot.lowest_grade) && !is_blank(slot.highest_grade);
+            if (both && decimal_parse(slot.lowest_grade) > decimal_parse(slot.highest_grade))
+                return records::Finding{msg::lowest_above_highest};
+            return std::nullopt;
+        }
         if (is_blank(text) || text.find_first_of("*?") != std::string::npos)
             return std::nullopt;
         return field_value_check(workspace_, records::CheckCode::subject_or_group, text);
@@ -122,22 +131,20 @@ private:
         const records::FieldDescriptor& descriptor = records::qualification_fields()[column()];
         console_.field_help_line_show(descriptor.label, descriptor.help);
         std::string& stored = slots_[line()].*columns[column()].text;
-        for (std::string text = stored;;) {
-            const Key key = console_
-                                .field_input(text, first_row + line(), columns[column()].column,
-                                             {.earlier = stored})
-                                .key;
-            records::message_line_clear(console_);
-            const records::CheckResult finding = text != stored ? check(text) : std::nullopt;
-            if (!finding)
-                stored = text;
-            else if (key != Key::escape) {
-                field_message_show(console_, *finding);
-                continue;
-            }
-            console_.window_text_show(stored, first_row + line(), columns[column()].column);
-            return key;
-        }
+        const int row = first_row + line();
+        const Key key = field_asked_until_right(console_, stored, row, columns[column()].column, {},
+                                                [&](std::string& typed, Key) {
+                                                    records::message_line_clear(console_);
+                                                    const records::CheckResult finding =
+                                                        check(typed);
+                                                    if (finding)
+                                                        field_message_show(console_, *finding);
+                                                    return !finding;
+                                                })
+                            .key;
+        records::message_line_clear(console_);
+        console_.window_text_show(stored, row, columns[column()].column);
+        return key;
     }
 
     records::Workspace& workspace_;

@@ -5,6 +5,7 @@
 #include "allocation/qualifications/qualification.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "framework/lists/pick_list.h"
 #include "records/checks/element_lookup.h"
 #include "records/entry/key_bars.h"
@@ -164,16 +165,14 @@ Key CellLessons::field_edit(int line, int row, bool key_field, ElementKind kind)
     const std::string before = key_field ? line_key(data, line, kind) : periods_text(data, line);
     std::string text = before;
     const int column = key_field ? key_column : periods_column;
-    Key key = console.field_input(text, row, column).raw_key;
     // Letters in the periods would read as none, and the lesson would lose them all.
-    while (!key_field && text != before && records::number_text_invalid(text)) {
-        if (key == Key::escape) {
-            text = before;
-            break;
-        }
-        records::field_message_show(console, msg::not_numeric);
-        key = console.field_input(text, row, column, {.earlier = before}).raw_key;
-    }
+    const Key key =
+        field_asked_until_right(console, text, row, column, {}, [&](std::string& typed, Key) {
+            if (key_field || !records::number_text_invalid(typed))
+                return true;
+            records::field_message_show(console, msg::not_numeric);
+            return false;
+        }).raw_key;
     records::message_line_clear(console);
     if (text != before && key_field)
         lesson_key_replace(line, kind, text);

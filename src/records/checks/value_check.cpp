@@ -57,6 +57,10 @@ CheckResult unless(bool sound, int message, Severity severity = Severity::error)
 }
 
 CheckResult weekly_periods_check(std::string_view value) {
+    // A field of two columns holds no sign: "-3" is a number all the same, below the range.
+    const std::string_view typed = trimmed(value);
+    if (typed.starts_with('-') && typed.size() > 1 && !number_text_invalid(typed.substr(1)))
+        return Finding{msg::weekly_periods_out_of_range};
     if (number_text_invalid(value))
         return Finding{msg::not_numeric};
     return unless(number_parse(value) <= max_weekly_periods, msg::too_many_weekly_periods);
@@ -85,7 +89,8 @@ CheckResult day_part_check(const Workspace& workspace, std::string& value) {
     const bool known = std::ranges::any_of(day_part_texts, [&](int text) {
         return workspace.console().message_text_copy(text).starts_with(value.front());
     });
-    return unless(known, msg::day_part_wrong, Severity::warning);
+    // Any other letter would be read as the whole day, the widest request there is.
+    return unless(known, msg::day_part_wrong, Severity::refused_when_typed);
 }
 
 /// The value becomes the key of the element, or of the group of elements, that it matches.

@@ -6,6 +6,7 @@
 #include "data_format/text.h"
 #include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "records/checks/messages.h"
 #include "records/entry/field_text.h"
 #include "records/entry/key_pick_list.h"
@@ -47,28 +48,32 @@ Key text_input(Workspace& workspace, const FieldSite& site, std::string& value,
     const auto text_of = [&](std::string_view stored) {
         return field_text(workspace, site.field, site.entry, stored);
     };
-    std::string offered = value;
     FieldOptions asked_again = options;
-    asked_again.earlier = options.earlier.value_or(text_of(offered));
-    for (std::string text = text_of(offered);;) {
-        const Key key = console.field_input(text, site.row, site.column, asked_again).key;
-        if (text == text_of(offered)) {
-            if (days_moved_by(key) != 0 && steps_days(workspace, site.field, site.entry, offered)) {
-                offered = day_moved(workspace.calendar(), offered, days_moved_by(key));
-                text = text_of(offered);
-                continue;
-            }
+    asked_again.earlier = options.earlier.value_or(text_of(value));
+    for (std::string offered = value;;) {
+        std::string text = text_of(offered);
+        bool typed_in = false;
+        const Key key =
+            field_asked_until_right(
+                console, text, site.row, site.column, asked_again,
+                [&](std::string& typed, Key) {
+                    const auto parsed = field_text_parse(workspace, site.field, site.entry, typed);
+                    if (parsed) {
+                        offered = *parsed;
+                        typed_in = true;
+                    } else
+                        field_message_show(console, unreadable_message(site.entry.display));
+                    return parsed.has_value();
+                })
+                .key;
+        const bool moves_day = !typed_in && days_moved_by(key) != 0 &&
+                               steps_days(workspace, site.field, site.entry, offered);
+        if (!moves_day) {
             if (key != Key::escape)
                 value = offered;
             return key;
         }
-        if (const auto parsed = field_text_parse(workspace, site.field, site.entry, text)) {
-            value = *parsed;
-            return key;
-        }
-        if (key == Key::escape)
-            return key;
-        field_message_show(console, unreadable_message(site.entry.display));
+        offered = day_moved(workspace.calendar(), offered, days_moved_by(key));
     }
 }
 
@@ -87,8 +92,9 @@ Key value_input(Workspace& workspace, const FieldSite& site, std::string& value,
     return text_input(workspace, site, value, options);
 }
 
+/// F6 leaves an untouched field for the deletion of its line.
 bool gives_up(Key key) {
-    return key == Key::escape || key == Key::f6;
+    return key == Key::f6;
 }
 
 }  // namespace
@@ -149,7 +155,7 @@ FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord
         const std::string offered = value;
         const Key key = entry_field_input(
             workspace, site, value, value == old_value ? std::nullopt : std::optional(old_value));
-        if (value == old_value || key == rules.discarding_key ||
+        if (value == old_value || key == rules.discarding_key || key == Key::escape ||
             site.entry.has(LayoutFlag::keeps_value) || (value == offered && gives_up(key)))
             return finish(key);
 

@@ -6,6 +6,8 @@
 #include "data_format/text.h"
 #include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
+#include "records/checks/messages.h"
 #include "records/entry/message_line.h"
 #include "records/fields/date_text.h"
 #include "records/fields/fraction_text.h"
@@ -13,32 +15,30 @@
 namespace kadro::records {
 namespace {
 
-namespace msg {
-constexpr int not_numeric = 10101;
-}
-
 constexpr int prompt_row = 2;
 constexpr int prompt_field_column = 3;
 
 /// Gives the stored form of a typed text, or nothing when it has none.
-using Conversion = std::function<std::optional<std::string>(std::string_view typed, Key key)>;
+using Conversion = std::function<std::optional<std::string>(std::string_view typed)>;
 
-/// Edits `shown` until it converts, is left as it was, or is given up with Escape.
+/// Edits `shown` until it converts, is left as it was, or is given up with Escape. `refusal` says
+/// why a text does not convert.
 FieldResult converted_input(Console& console, std::string& field, const std::string& shown, int row,
-                            int column, const FieldOptions& options, const Conversion& convert) {
-    FieldOptions asked_again = options;
-    asked_again.earlier = options.earlier.value_or(shown);
-    for (std::string text = shown;;) {
-        FieldResult result = console.field_input(text, row, column, asked_again);
-        const std::optional<std::string> stored = text == shown ? field : convert(text, result.key);
-        if (!stored && result.key != Key::escape) {
-            field_message_show(console, msg::not_numeric);
-            continue;
-        }
-        result.changed_to = stored && *stored != field ? length_of(field) : 0;
-        field = stored.value_or(field);
-        return result;
-    }
+                            int column, const FieldOptions& options, const Conversion& convert,
+                            const std::function<void(std::string_view typed)>& refusal) {
+    std::string text = shown;
+    const std::string before = field;
+    FieldResult result =
+        field_asked_until_right(console, text, row, column, options, [&](std::string& typed, Key) {
+            if (const std::optional<std::string> stored = convert(typed)) {
+                field = *stored;
+                return true;
+            }
+            refusal(typed);
+            return false;
+        });
+    result.changed_to = field != before ? length_of(field) : 0;
+    return result;
 }
 
 /// Runs an input of that width in a window of its own, before the prompt.
@@ -54,21 +54,28 @@ auto prompted(Console& console, int slot, int width, int prompt, auto input) {
 
 }  // namespace
 
+void fraction_refusal_show(Console& console, std::string_view typed, int length, int decimals) {
+    if (fraction_text_is_number(typed))
+        field_message_show(console, check_msg::value_out_of_range,
+                           text_argument(fraction_largest_text(length, decimals)));
+    else
+        field_message_show(console, check_msg::not_numeric);
+}
+
 void date_field_show(Console& console, std::string_view field, int row, int column, Colour colour) {
     console.field_show(date_text_format(field), row, column, date_text_width, colour);
 }
 
 FieldResult date_field_input(Console& console, std::string& field, int row, int column,
                              std::string_view school_year_begin, const FieldOptions& options) {
-    const FieldResult result =
-        converted_input(console, field, date_text_format(field), row, column, options,
-                        [&](std::string_view typed, Key key) -> std::optional<std::string> {
-                            if (typed.front() == ' ')
-                                return std::string(date_field_width, ' ');
-                            if (key == Key::escape)
-                                return std::nullopt;
-                            return date_text_parse(typed, field, school_year_begin);
-                        });
+    const FieldResult result = converted_input(
+        console, field, date_text_format(field), row, column, options,
+        [&](std::string_view typed) -> std::optional<std::string> {
+            if (typed.front() == ' ')
+                return std::string(date_field_width, ' ');
+            return date_text_parse(typed, field, school_year_begin);
+        },
+        [&](std::string_view) { field_message_show(console, check_msg::not_numeric); });
     date_field_show(console, field, row, column, options.colour);
     return result;
 }
@@ -81,11 +88,11 @@ void fraction_field_show(Console& console, std::string_view field, int row, int 
 
 FieldResult fraction_field_input(Console& console, std::string& field, int row, int column,
                                  int decimals, const FieldOptions& options) {
-    const FieldResult result =
-        converted_input(console, field, fraction_field_format(field, decimals), row, column,
-                        options, [&](std::string_view typed, Key) {
-                            return fraction_text_parse(typed, length_of(field), decimals);
-                        });
+    const int length = length_of(field);
+    const FieldResult result = converted_input(
+        console, field, fraction_field_format(field, decimals), row, column, options,
+        [&](std::string_view typed) { return fraction_text_parse(typed, length, decimals); },
+        [&](std::string_view typed) { fraction_refusal_show(console, typed, length, decimals); });
     fraction_field_show(console, field, row, column, decimals, options.colour);
     return result;
 }

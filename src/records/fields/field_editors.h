@@ -27,9 +27,14 @@ FieldResult date_field_input(Console& console, std::string& field, int row, int 
 void fraction_field_show(Console& console, std::string_view field, int row, int column,
                          int decimals, Colour colour = Colour::normal);
 
-/// A value too large for the field is refused and asked again; Escape then keeps the stored one.
+/// A value too large for the field, or below 0, is refused and asked again; Escape keeps the stored
+/// one, whatever was typed.
 FieldResult fraction_field_input(Console& console, std::string& field, int row, int column,
                                  int decimals, const FieldOptions& options = {});
+
+/// Says why a value typed into a field of `length` characters with `decimals` was refused: not a
+/// number, or a number outside the field's range, which it names.
+void fraction_refusal_show(Console& console, std::string_view typed, int length, int decimals);
 
 /// Asks for the field in a window of one row in text window `slot`, with the prompt behind it.
 FieldResult field_input_window(Console& console, int slot, std::string& field, int prompt,

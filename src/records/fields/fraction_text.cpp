@@ -31,8 +31,10 @@ std::optional<std::string> fraction_text_parse(std::string_view typed, int lengt
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string_view::npos || stored_as_typed(field))
         return field;
-    // Past its sign a number holds no letter: "5A" would read as a factor of 5 thousandths.
-    if (std::ranges::any_of(typed.substr(first + 1), is_letter))
+    // Past its sign a number holds no letter: "5A" would read as a factor of 5 thousandths. Nor
+    // does it hold a minus, which the digits of the field have no place for.
+    if (std::ranges::any_of(typed.substr(first + 1), is_letter) ||
+        typed.find('-') != std::string_view::npos)
         return std::nullopt;
 
     const std::size_t separator = std::min(typed.find_first_of("., ", first), typed.size());
@@ -43,11 +45,30 @@ std::optional<std::string> fraction_text_parse(std::string_view typed, int lengt
             return std::nullopt;
 
     std::string fraction{typed.substr(std::min(separator + 1, typed.size()))};
+    // "1.2.3" is no number: a second point would only be dropped with what stands behind it.
+    if (fraction.find_first_not_of(" 0123456789") != std::string::npos)
+        return std::nullopt;
     fraction.resize(length - integer_places, ' ');
     std::replace(fraction.begin(), fraction.end(), ' ', '0');
 
     field.assign(integer_places - integer.size(), first > 0 ? ' ' : '0');
     return field.append(integer).append(fraction);
+}
+
+bool fraction_text_is_number(std::string_view typed) {
+    const std::string_view digits = "0123456789";
+    const std::size_t separators =
+        std::ranges::count_if(typed, [](char c) { return c == '.' || c == ','; });
+    return typed.find_first_of(digits) != std::string_view::npos && separators <= 1 &&
+           typed.find_first_not_of(" -.,0123456789") == std::string_view::npos;
+}
+
+std::string fraction_largest_text(int length, int decimals) {
+    const int integer_places = std::max(length - decimals, 1);
+    std::string text(static_cast<std::size_t>(integer_places), '9');
+    if (decimals > 0)
+        text.append(1, '.').append(static_cast<std::size_t>(decimals), '9');
+    return text;
 }
 
 }  // namespace kadro::records

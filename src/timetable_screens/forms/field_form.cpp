@@ -4,6 +4,7 @@
 #include "data_format/text.h"
 #include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "framework/messages.h"
 #include "framework/text/placeholders.h"
 
@@ -74,7 +75,9 @@ FormField text_field(Console& console, std::string& text, int width, FieldOption
             .edit =
                 [&, width, options](int row, int column) {
                     text = padded(text, width);
-                    return console.field_input(text, row, column, options).raw_key;
+                    return field_asked_until_right(console, text, row, column, options,
+                                                   [](std::string&, Key) { return true; })
+                        .raw_key;
                 }};
 }
 
@@ -141,13 +144,14 @@ FormField checked_text_field(Console& console, std::string& text, int width,
                              std::function<bool()> check) {
     FormField field = text_field(console, text, width);
     field.edit = [&console, &text, width, check = std::move(check)](int row, int column) {
-        const std::string before = padded(text, width);
-        for (;;) {
-            text = padded(text, width);
-            const Key key = console.field_input(text, row, column, {.earlier = before}).raw_key;
-            if (key == Key::escape || check())
-                return key;
-        }
+        text = padded(text, width);
+        // The check reads the text where the form keeps it.
+        return field_asked_until_right(console, text, row, column, {},
+                                       [&](std::string& typed, Key) {
+                                           text = typed;
+                                           return check();
+                                       })
+            .raw_key;
     };
     return field;
 }

@@ -1,6 +1,7 @@
 #include "timetable_screens/forms/timetable_fields.h"
 
 #include "data_format/text.h"
+#include "framework/input/asked_field.h"
 #include "framework/print/printer_menus.h"
 #include "timetable_screens/program/workbench.h"
 #include "timetable_screens/window/element_search.h"
@@ -41,17 +42,18 @@ FormField element_key_field(Workbench& workbench, std::function<ElementKind()> k
     };
     const auto edit = [&workbench, &choice, kind, resolve](int row, int column) {
         Console& console = workbench.console();
-        // Asked again after a key that names nothing, Ctrl+U puts back the key from before it.
-        const std::string before = padded(choice.text, key_width);
-        for (std::string text = before;;) {
-            element_search_start_set(workbench, choice.element);
-            const Key key =
-                console.field_input(text, row, column, {.lower_case = true, .earlier = before})
-                    .raw_key;
-            if (key == Key::escape || resolve(text) || workbench.model().count(kind()) == 0)
-                return key;
-            console.message_show(key_not_defined_message, BoxKind::notice, {.text = text});
-        }
+        std::string text = padded(choice.text, key_width);
+        element_search_start_set(workbench, choice.element);
+        return field_asked_until_right(console, text, row, column, {.lower_case = true},
+                                       [&](std::string& typed, Key) {
+                                           if (resolve(typed) ||
+                                               workbench.model().count(kind()) == 0)
+                                               return true;
+                                           console.message_show(key_not_defined_message,
+                                                                BoxKind::notice, {.text = typed});
+                                           return false;
+                                       })
+            .raw_key;
     };
     if (!resolve(choice.text))
         choice.element = {};

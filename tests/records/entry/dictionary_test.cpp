@@ -91,6 +91,7 @@ TEST_F(Dictionary, FieldsAreCheckedByKindAndCode) {
         {'R', "rgg1", "RUA", -1103},        {'S', "sfac", "cie", sound, "CIE"},
         {'S', "sfac", "BIO", -10105},       {'U', "u-nr", "0", 10142},
         {'U', "u-nr", "=", sound},          {'U', "ustu", "32", 1118},
+        {'U', "ustu", "-3", 9821},          {'U', "ustu", "3x", 10101},
         {'U', "ublo", "01", sound, ""},     {'U', "uffk", "X", sound},
         {'U', "uffl", "X", 1109},           {'U', "ukkk", "I", 1110},
         {'U', "ukla", "5a", sound, "5A"},   {'U', "ukla", "9Z", 10126},

@@ -63,7 +63,7 @@ TEST_F(EntryList, AnEmptyKindOpensItsFirstEntityAndNewLinesCopyFromTheOneAbove) 
     EXPECT_THAT(stored(), ElementsAre("K0.", "K1"));
     user.press(Key::down).type("5A\n5\n1,25\n12").press(Key::down);
     EXPECT_THAT(user.screen(), Shows("Abrir nova linha?"));
-    user.yes().type("5B").press(Key::down).type("5C").press(Key::escape);
+    user.yes().type("5B").press(Key::down).type("5C\n").press(Key::escape);
 
     EXPECT_TRUE(body_ended);
     EXPECT_THAT(stored(), ElementsAre("K05A", "K1                5      01250", "K212", "K05B",
@@ -486,7 +486,7 @@ TEST_F(EntryList, ExtraFieldsLiveInAFileOfTheirOwn) {
 
     user.press(Key::up).press(Key::shift_f7).type("EVA\n").yes().press(Key::shift_f10);
     EXPECT_THAT(list_line(0), HasSubstr("EVA    912345678"));
-    user.type("\t ").press(Key::escape);
+    user.type("\t \n").press(Key::escape);
     EXPECT_THAT(user.files().content("ZODAT.SDF"), testing::Not(HasSubstr("EVA")));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using Forms = EntryFixture;
 
-TEST_F(Forms, EscapeKeepsWhatWasTypedAndClicksChooseFields) {
+TEST_F(Forms, EscapeLeavesTheFieldAsItWasAndClicksChooseFields) {
     static constexpr LayoutEntry layout[] = {
         form_field("aplv", 3, 2).display_only(),
         form_field("aanf", 4, 2).shown_as(Display::date),
@@ -27,12 +27,13 @@ TEST_F(Forms, EscapeKeepsWhatWasTypedAndClicksChooseFields) {
     EXPECT_THAT(user.screen(), Shows("14.09.26 12:05"));
     user.type("1.9.26\n").type("x\n");
     EXPECT_THAT(user.screen(), Shows("S(im) ou N(ão) ?"));
+    const std::string school_code = header(school_details::position, school_details::school_code);
     user.type("s").click("Código da Escola").type("E17").press(Key::escape);
 
     EXPECT_EQ(ending, Key::escape);
     EXPECT_EQ(header(school_year::position, school_year::first_day), "260901");
     EXPECT_EQ(header(optimisation_settings::position, optimisation_settings::print_errors), "1");
-    EXPECT_EQ(header(school_details::position, school_details::school_code), "E17     ");
+    EXPECT_EQ(header(school_details::position, school_details::school_code), school_code);
     EXPECT_THAT(user.screen(), Shows("Imprimir mensagens de erro S"));
 }
 

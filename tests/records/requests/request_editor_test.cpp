@@ -67,6 +67,14 @@ TEST_F(RequestEditor, RefusesBadValuesAndUsesTheSchoolsPeriodNumbers) {
     EXPECT_THAT(stored("Z"), ElementsAre("Z11321"));
 }
 
+TEST_F(RequestEditor, APartOfTheDayThatIsNoneIsRefused) {
+    open(ElementKind::teacher, school({"L0ANA", "L1"}));
+    user.type("-3\nSG\n1\n");
+    EXPECT_THAT(user.screen(), Shows("Parte do dia inválida"));
+    user.press(Key::escape).press(Key::escape);
+    EXPECT_THAT(stored("Z"), IsEmpty());
+}
+
 TEST_F(RequestEditor, PagesThroughTheListCopyingAndClearing) {
     open(ElementKind::school_class,
          school({"K05A", "K1", "K4          1 2 1", "Z11111", "K05B", "K1"}));
