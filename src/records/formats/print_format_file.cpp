@@ -22,13 +22,25 @@ void remains_trim(RecordTable& formats) {
     }
 }
 
+/// A school whose week is not yet entered gets the usual one.
+DefaultWeek week_of(const Workspace& workspace) {
+    const WeekGrid& week = workspace.week_grid();
+    if (week.days < 1 || week.periods < 1)
+        return {};
+    return {.days = week.days,
+            .periods_per_day = week.periods,
+            .first_period_number = workspace.settings().first_period_number};
+}
+
 }  // namespace
 
 std::optional<RecordTable> print_formats_load(Workspace& workspace) {
     RecordTable formats = workspace.table_create(FileLetter::print_formats);
     switch (zosles(workspace, formats, Path(print_format_file_name))) {
     case LoadResult::failed: return std::nullopt;
-    case LoadResult::missing: formats.assign(print_formats_default_create()); break;
+    case LoadResult::missing:
+        formats.assign(print_formats_default_create(week_of(workspace)));
+        break;
     case LoadResult::loaded: remains_trim(formats); break;
     }
     return formats;

@@ -45,6 +45,23 @@ TEST_F(PrintFormatEditor, AMissingFileIsCreatedAndSurvivesAnotherVisitUnchanged)
     EXPECT_EQ(file(), first);
 }
 
+TEST_F(PrintFormatEditor, TheDefaultFormatsPrintTheSchoolsWholeWeek) {
+    // Six days of seven periods, numbered from 0; then the usual week where none is entered.
+    const std::pair<std::string, std::string> cases[] = {
+        {"B3060702                   0", "F31006060006 ;\r\nF4046060"},
+        {"B3060702", "F31016070107 ;\r\nF4046060"},
+        {"B3", "F31015060106 ;\r\nF4040060"},
+    };
+    for (const auto& [week, range] : cases) {
+        user.files().remove("DRUCK.KZO");
+        start({week}, [](Workspace& opened) {
+            print_formats_edit(opened, PrintFormatScreen::period_times, {});
+        });
+        user.press(Key::escape);
+        EXPECT_THAT(file(), Shows("F1DRU 9      ;\r\nF2050103-03|00\r\n" + range)) << week;
+    }
+}
+
 TEST_F(PrintFormatEditor, AnUnreadableFileIsNotReplacedByTheDefaults) {
     const std::string foreign(200, 'x');
     user.files().put("DRUCK.KZO", foreign);
