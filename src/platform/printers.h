@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/drawing.h"
+#include "platform/files.h"
 
 #include <memory>
 #include <optional>
@@ -81,8 +82,14 @@ public:
     [[nodiscard]] virtual bool page_print(const Drawing& page) = 0;
     /// Lets the cancel box work, and tells whether it was used.
     virtual bool cancelled() = 0;
-    /// Whether all pages reached the printer or the file.
+    /// Whether all pages reached the printer, or for a PDF whether the document was made.
     [[nodiscard]] virtual bool finish() = 0;
+
+    /// A job for a PDF gives the file that the user named for it and, after `finish`, the
+    /// document's bytes. The caller writes them, as every whole file is written: never through a
+    /// link, and never a part of them under the name. A job for a printer gives neither.
+    virtual std::optional<Path> pdf_file() const { return std::nullopt; }
+    virtual std::string pdf_document() { return {}; }
 };
 
 class Printers {
@@ -99,7 +106,8 @@ public:
     /// Leaves the values in `options` as the dialog last showed them; true for OK.
     virtual bool page_dialog_run(const PageDialogTexts& texts, PageOptions& options) = 0;
 
-    /// Null when the job cannot be started.
+    /// Null when the job cannot be started. Where no printer is installed, the user names the PDF
+    /// file for it, unless the printer dialog has just done so; replacing a file is not asked.
     virtual std::unique_ptr<PrintJob> job_start(const PrintJobTexts& texts) = 0;
 
     /// Whether there is a default print queue.

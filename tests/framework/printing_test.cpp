@@ -95,7 +95,7 @@ TEST_F(Printing, BreaksPagesByTheStoredLengthAndClosesWithoutAFormFeed) {
 
     header[week_settings::position].set_number(week_settings::print_page_length, 999);
     run(lines_print);
-    destination_type("A.TXT");
+    destination_type("A.TXT").yes();
     EXPECT_THAT(user.files().content("A.TXT"), DoesNotShow("\f"));
 }
 
@@ -155,6 +155,8 @@ TEST_F(Printing, SendsEachPrinterTypeItsOwnCodesAndATextFileNone) {
         EXPECT_EQ(user.files().content("A.TXT"), "ab\r\n\x1A") << letter;
         const std::string listing = user.files().content("a.lst");
         EXPECT_TRUE(listing.size() > 7 && (bytes + "\r\n\x1A").ends_with(listing)) << letter;
+        user.files().remove("A.TXT");
+        user.files().remove("a.lst");
     }
 }
 
@@ -188,6 +190,22 @@ TEST_F(Printing, RefusesSystemFilesAndBadNamesAndAsksAgain) {
     EXPECT_EQ(user.files().content("zodat.zok"), "dados");
 }
 
+TEST_F(Printing, AsksBeforeReplacingAFileAndNamesItWhereverItStands) {
+    user.files().put("/meu.txt", "meu");
+    user.files().put("PLANO.TXT", "antes");
+    run(report_print);
+    EXPECT_THAT(destination_type("../meu.txt").screen(),
+                AllOf(Shows("Já existe um ficheiro"), Shows("/meu.txt"), DoesNotShow("..")));
+    user.no();
+    EXPECT_THAT(user.screen(), Shows("Onde quer imprimir"));
+    EXPECT_EQ(user.files().content("/meu.txt"), "meu");
+
+    // The name is found whatever its letter case, and the question names it as it stands.
+    EXPECT_THAT(destination_type("plano.txt").screen(), Shows("/escola/PLANO.TXT"));
+    user.yes();
+    EXPECT_THAT(user.files().content("PLANO.TXT"), Shows("Dois"));
+}
+
 TEST_F(Printing, ReportsAFullDiskAndPrintsAgainAfterwards) {
     run([](PrintDriver& printer) {
         report_print(printer);
@@ -195,7 +213,7 @@ TEST_F(Printing, ReportsAFullDiskAndPrintsAgainAfterwards) {
     });
     user.files().fail_operation(6);
     EXPECT_THAT(destination_type("A.TXT").screen(), Shows("Não foi possível escrever"));
-    user.ok().press(Key::f5).type("4\n").type("\n");
+    user.ok().press(Key::f5).type("4\n").type("\n").yes();
     EXPECT_THAT(user.files().content("A.TXT"), Shows("\r\n    Dois"));
 }
 
@@ -291,6 +309,34 @@ TEST_F(Printing, ReportsAFailedOrCancelledJobAndPrintsAgainAfterwards) {
     ASSERT_EQ(printers().pages.size(), 3U);
     EXPECT_THAT(printers().page_text(1), Shows("Ano 2026/27"));
     EXPECT_THAT(printers().page_text(3), Shows("linha 200.\nAno 2026/27"));
+}
+
+TEST_F(Printing, WritesAPdfAsAWholeFileAndAsksBeforeReplacingOne) {
+    graphic_printer_choose();
+    printers().prints_pdf = true;
+    printers().pdf_names = {"/escola/Horario.pdf", "/escola/novo.pdf", "horario.pdf"};
+    user.files().put("Horario.pdf", "meu");
+    run([](PrintDriver& printer) {
+        for (;;)
+            lines_print(printer);
+    });
+    EXPECT_THAT(user.menu("Iniciar impress.").screen(),
+                AllOf(Shows("Já existe um ficheiro"), Shows("/escola/Horario.pdf")));
+    user.no();
+    EXPECT_EQ(user.files().content("Horario.pdf"), "meu");
+    EXPECT_THAT(user.files().content("novo.pdf"),
+                AllOf(testing::StartsWith("%PDF"), Shows("linha 200.")));
+
+    // Asked under another letter case, the question names the file that is replaced.
+    EXPECT_THAT(user.menu("Iniciar impress.").screen(), Shows("/escola/Horario.pdf"));
+    user.yes();
+    EXPECT_THAT(user.files().content("Horario.pdf"), Shows("linha 200."));
+    EXPECT_FALSE(user.files().has("horario.pdf"));
+
+    // No to the question, and no other name: nothing is written.
+    printers().pdf_names = {"novo.pdf"};
+    user.menu("Iniciar impress.").no();
+    EXPECT_THAT(user.screen(), Shows("foi interrompida"));
 }
 
 TEST_F(Printing, PagesTheGraphicPreviewUntilEscape) {

@@ -37,9 +37,12 @@ const std::vector<std::string> school{
 
 class Printouts : public EntryFixture {
 protected:
-    /// Accepts the whole range and prints to a file.
+    /// Accepts the whole range and prints to a file, in place of an earlier print.
     std::string printed(BoxButton marked_only = BoxButton::no) {
+        const bool replaces = user.files().has("A.TXT");
         user.answer(marked_only).type("\n\nA.TXT\n");
+        if (replaces)
+            user.yes();
         std::string text = user.files().content("A.TXT");
         std::erase(text, '\r');
         return to_utf8(text);

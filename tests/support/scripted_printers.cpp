@@ -6,11 +6,17 @@
 namespace kadro {
 namespace {
 
+ScreenText pages_text(const std::vector<Drawing>& pages);
+
 class ScriptedJob : public PrintJob {
 public:
-    explicit ScriptedJob(ScriptedPrinters& printers)
+    ScriptedJob(ScriptedPrinters& printers, std::optional<Path> pdf_file)
         : printers_(printers), fails_(std::exchange(printers.next_job_fails, false)),
-          cancelled_after_(std::exchange(printers.next_job_cancelled_after, std::nullopt)) {}
+          cancelled_after_(std::exchange(printers.next_job_cancelled_after, std::nullopt)),
+          pdf_file_(std::move(pdf_file)) {}
+
+    std::optional<Path> pdf_file() const override { return pdf_file_; }
+    std::string pdf_document() override { return "%PDF" + pages_text(pages_); }
 
     bool page_print(const Drawing& page) override {
         pages_.push_back(page);
@@ -29,30 +35,39 @@ private:
     ScriptedPrinters& printers_;
     bool fails_;
     std::optional<std::size_t> cancelled_after_;
+    std::optional<Path> pdf_file_;
     std::vector<Drawing> pages_;
 };
 
-}  // namespace
-
-ScreenText ScriptedPrinters::page_text(int number) const {
+ScreenText page_text_of(const Drawing& page) {
     std::map<int, std::string> lines;
-    for (const Shape& shape : pages.at(number - 1).shapes) {
+    for (const Shape& shape : page.shapes) {
         if (const auto* text = std::get_if<TextShape>(&shape)) {
             std::string& line = lines[text->box.y];
             line += line.empty() ? text->text : ' ' + text->text;
         }
     }
-    ScreenText page;
+    ScreenText text;
     for (const auto& [y, line] : lines)
-        page.append(line).append("\n");
-    return page;
+        text.append(line).append("\n");
+    return text;
+}
+
+ScreenText pages_text(const std::vector<Drawing>& pages) {
+    ScreenText all;
+    for (const Drawing& page : pages)
+        all.append(page_text_of(page)).append("\f");
+    return all;
+}
+
+}  // namespace
+
+ScreenText ScriptedPrinters::page_text(int number) const {
+    return page_text_of(pages.at(number - 1));
 }
 
 ScreenText ScriptedPrinters::text() const {
-    ScreenText all;
-    for (int number = 1; number <= std::ssize(pages); ++number)
-        all.append(page_text(number)).append("\f");
-    return all;
+    return pages_text(pages);
 }
 
 Paper ScriptedPrinters::paper(bool landscape) {
@@ -78,7 +93,13 @@ bool ScriptedPrinters::page_dialog_run(const PageDialogTexts&, PageOptions& opti
 }
 
 std::unique_ptr<PrintJob> ScriptedPrinters::job_start(const PrintJobTexts&) {
-    return std::make_unique<ScriptedJob>(*this);
+    if (!prints_pdf)
+        return std::make_unique<ScriptedJob>(*this, std::nullopt);
+    if (pdf_names.empty())
+        return nullptr;
+    Path name = pdf_names.front();
+    pdf_names.pop_front();
+    return std::make_unique<ScriptedJob>(*this, std::move(name));
 }
 
 bool ScriptedPrinters::raw_print(std::string_view bytes) {

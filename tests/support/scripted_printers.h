@@ -4,6 +4,7 @@
 #include "platform/printers.h"
 #include "support/screen_text.h"
 
+#include <deque>
 #include <functional>
 
 namespace kadro {
@@ -25,6 +26,10 @@ public:
     /// The next job fails at its end, or is cancelled once it has this many pages.
     bool next_job_fails = false;
     std::optional<std::size_t> next_job_cancelled_after;
+    /// No printer is installed, and each job is a PDF under the next of these names; with none
+    /// left, the user cancels the name. Its bytes are "%PDF" and the texts of its pages.
+    bool prints_pdf = false;
+    std::deque<Path> pdf_names;
 
     /// The texts of a page, counted from 1: a line for each height, a blank between the texts.
     ScreenText page_text(int number) const;

@@ -5,7 +5,9 @@
 
 #include "data_format/code_page.h"
 #include "framework/console.h"
+#include "framework/files/whole_file.h"
 #include "framework/print/messages.h"
+#include "framework/print/replace_question.h"
 
 namespace kadro {
 namespace {
@@ -70,13 +72,19 @@ bool PageDevice::has_room(int lines) const {
 }
 
 PrintJobDevice::PrintJobDevice(Console& console, const GraphicPrinter& printer)
-    : PageDevice(printer),
-      job_(console.platform().printers().job_start(
-          {.document_name = std::string(document_name),
-           .progress = to_utf8(console.message_line(print_msg::job_box)),
-           .cancel = to_utf8(console.message_line(print_msg::job_box, {}, 2))})) {
+    : PageDevice(printer), files_(console.platform().files()) {
+    const PrintJobTexts texts{.document_name = std::string(document_name),
+                              .progress = to_utf8(console.message_line(print_msg::job_box)),
+                              .cancel = to_utf8(console.message_line(print_msg::job_box, {}, 2))};
+    job_ = console.platform().printers().job_start(texts);
     if (!job_)
         state_ = State::failed;
+    // A No to the question asks for another name; giving none up ends the print.
+    while (job_ && job_->pdf_file() && !print_file_replace_confirmed(console, *job_->pdf_file())) {
+        job_ = console.platform().printers().job_start(texts);
+        if (!job_)
+            state_ = State::cancelled;
+    }
 }
 
 void PrintJobDevice::page_deliver(std::span<const PageRow> rows, const PageStyle& style) {
@@ -91,7 +99,10 @@ void PrintJobDevice::page_deliver(std::span<const PageRow> rows, const PageStyle
 
 void PrintJobDevice::finish() {
     form_feed();
-    if (state_ == State::working && !job_->finish())
+    if (state_ != State::working)
+        return;
+    const std::optional<Path> file = job_->pdf_file();
+    if (!job_->finish() || (file && !file_save(files_, *file, job_->pdf_document())))
         state_ = State::failed;
 }
 

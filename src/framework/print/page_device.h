@@ -35,6 +35,7 @@ public:
 private:
     void page_deliver(std::span<const PageRow> rows, const PageStyle& style) override;
 
+    Files& files_;
     std::unique_ptr<PrintJob> job_;
 };
 

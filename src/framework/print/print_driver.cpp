@@ -11,6 +11,7 @@
 #include "framework/print/messages.h"
 #include "framework/print/previews.h"
 #include "framework/print/print_settings.h"
+#include "framework/print/replace_question.h"
 #include "framework/print/screen_copy.h"
 
 namespace kadro {
@@ -84,6 +85,9 @@ bool PrintDriver::destination_open(std::string_view name) {
     open_ = true;
     if (goes_to(Kind::file) && is_system_file(destination_.file)) {
         console_.message_show(print_msg::file_is_protected, BoxKind::notice);
+        destination_ = {};
+        stopped_ = true;
+    } else if (goes_to(Kind::file) && !print_file_replace_confirmed(console_, destination_.file)) {
         destination_ = {};
         stopped_ = true;
     } else if (goes_to(Kind::file)) {

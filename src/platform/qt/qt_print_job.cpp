@@ -4,11 +4,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 namespace kadro {
 namespace {
@@ -19,6 +19,7 @@ constexpr int box_delay_ms = 300;
 class PaintedJob : public PrintJob {
 public:
     bool page_print(const Drawing& page) override {
+        box_show();
         QPagedPaintDevice& target = device();
         target.setPageOrientation(page.width > page.height ? QPageLayout::Landscape
                                                            : QPageLayout::Portrait);
@@ -30,17 +31,24 @@ public:
 
     bool cancelled() override {
         QCoreApplication::processEvents();
-        return box_.wasCanceled();
+        return box_ && box_->wasCanceled();
     }
 
 protected:
-    PaintedJob(QWidget* parent, const PrintJobTexts& texts)
-        : box_(QString::fromStdString(texts.progress), QString::fromStdString(texts.cancel), 0, 0,
-               parent) {
-        box_.setWindowTitle(QString::fromStdString(texts.progress));
-        box_.setWindowModality(Qt::WindowModal);
-        box_.setMinimumDuration(box_delay_ms);
-        box_.setValue(0);
+    PaintedJob(QWidget* parent, const PrintJobTexts& texts) : parent_(parent), texts_(texts) {}
+
+    /// Only once a page is printed, so that no question of the module before it stands behind
+    /// the box.
+    void box_show() {
+        if (box_)
+            return;
+        box_ =
+            std::make_unique<QProgressDialog>(QString::fromStdString(texts_.progress),
+                                              QString::fromStdString(texts_.cancel), 0, 0, parent_);
+        box_->setWindowTitle(QString::fromStdString(texts_.progress));
+        box_->setWindowModality(Qt::WindowModal);
+        box_->setMinimumDuration(box_delay_ms);
+        box_->setValue(0);
     }
 
     virtual QPagedPaintDevice& device() = 0;
@@ -48,7 +56,9 @@ protected:
     QPainter painter_;
 
 private:
-    QProgressDialog box_;
+    QWidget* parent_;
+    PrintJobTexts texts_;
+    std::unique_ptr<QProgressDialog> box_;
 };
 
 class PrinterJob : public PaintedJob {
@@ -61,11 +71,13 @@ public:
 
     /// A job that has begun cannot be taken back from the queue, so the pages wait for the end.
     bool page_print(const Drawing& page) override {
+        box_show();
         pages_.push_back(page);
         return true;
     }
 
     bool finish() override {
+        box_show();
         for (const Drawing& page : pages_)
             if (!PaintedJob::page_print(page))
                 return false;
@@ -79,11 +91,11 @@ private:
     std::vector<Drawing> pages_;
 };
 
-/// Qt's own PDF output does not report a failed write, so the document is built in memory.
+/// The document is built in memory and handed to the caller, who writes the file.
 class PdfJob : public PaintedJob {
 public:
     PdfJob(QWidget* parent, const PrintJobTexts& texts, const QPageSize& paper, const QString& file)
-        : PaintedJob(parent, texts), file_(file) {
+        : PaintedJob(parent, texts), file_(QFile::encodeName(file).toStdString()) {
         document_.open(QIODevice::WriteOnly);
         writer_.setTitle(QString::fromStdString(texts.document_name));
         writer_.setResolution(printer_dots_per_inch);
@@ -95,17 +107,15 @@ public:
             painter_.end();
     }
 
-    bool finish() override {
-        if (!painter_.isActive())
-            return true;
-        return painter_.end() && file_.open(QIODevice::WriteOnly) &&
-               file_.write(document_.data()) == document_.data().size() && file_.commit();
-    }
+    bool finish() override { return !painter_.isActive() || painter_.end(); }
+
+    std::optional<Path> pdf_file() const override { return file_; }
+    std::string pdf_document() override { return document_.data().toStdString(); }
 
 private:
     QPagedPaintDevice& device() override { return writer_; }
 
-    QSaveFile file_;
+    Path file_;
     QBuffer document_;
     QPdfWriter writer_{&document_};
 };

@@ -129,6 +129,8 @@ std::optional<PrinterDialog> QtPrinters::printer_dialog_run(const PrinterDialog&
 
 bool QtPrinters::pdf_name_ask() {
     QFileDialog dialog(parent_, pdf_title_, pdf_file_, "PDF (*.pdf)");
+    // The module asks, naming the file as it stands, once the job knows its name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     file_dialog_prepare(dialog, words_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");

@@ -67,7 +67,7 @@ TEST_F(FormatChoice, ATableWiderThanTheLineIsPrintedCutOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(titles_in(text), "5A 5B 5A 5B ") << "asked once, and only the narrow format";
     EXPECT_THAT(text, DoesNotShow("S e g u n d a"));
 
-    user.type("01\n01\n\n\n1").press(Key::f8).type("PLAN.TXT\n").yes();
+    user.type("01\n01\n\n\n1").press(Key::f8).type("PLAN.TXT\n").yes().yes();
     EXPECT_THAT(file_text("PLAN.TXT"), Shows("S e g u n d a"));
 }
 

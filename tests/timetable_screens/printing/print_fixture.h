@@ -45,9 +45,12 @@ protected:
         return MainMenu2Fixture::start(school);
     }
 
-    /// Answers the destination form, and gives what was printed.
+    /// Answers the destination form, in place of an earlier print, and gives what was printed.
     std::string to_file() {
+        const bool replaces = user.files().has("PLAN.TXT");
         user.type("PLAN.TXT\n");
+        if (replaces)
+            user.yes();
         return file_text("PLAN.TXT");
     }
 
