@@ -156,6 +156,14 @@ TEST_F(LessonTable, LettersInThePeriodsAreRefusedAndTheOldNumberStays) {
                 ElementsAre("1x4 5B/ANA/MAT", "2x2 5A/RUI/EF", "3x3 5B/RUI/EF"));
 }
 
+TEST_F(LessonTable, ATeacherTypedIntoALessonIsToldWhenHeIsNotQualified) {
+    open().press(Key::right, 2).press(Key::f3).type("\nANA\n");
+    EXPECT_THAT(user.screen(), Shows("Habilitação do professor ?"));
+    user.ok().press(Key::left, 2).press(Key::f3).type("\nEVA\n");
+    EXPECT_THAT(user.screen(), DoesNotShow("Habilitação do professor ?"));
+    EXPECT_THAT(lessons_of(saved()), testing::Contains("2x2 5A/ANA/EF"));
+}
+
 TEST_F(LessonTable, TwoCellsAreCoupledUnlessTheirPeriodsDiffer) {
     open().press(Key::down).press(Key::shift_f2).press(Key::end).press(Key::shift_f2);
     EXPECT_THAT(user.screen(), Shows("O número de T.Lectivos deve ser igual!"));
@@ -191,6 +199,16 @@ TEST_F(LessonTable, TheCornerChoosesTheKindsAndATeacherTakesAnOpenLesson) {
     const records::RecordTable data = saved();
     EXPECT_THAT(lessons_of(data), testing::Contains("4x1 5A/EVA/MAT"));
     EXPECT_EQ(data[lesson_table_layout::position].text({3, 9}), "LFK25 111");
+}
+
+TEST_F(LessonTable, AClassesOpenLessonLeadsToItsCellAndNoneIsSaid) {
+    school.lesson(4, 1, {"5A", "?", "POR"});
+    open().press(Key::left).press(Key::f10);
+    EXPECT_THAT(user.screen(), Shows("1   POR   5A"));
+    user.press(Key::enter).press(Key::f3);
+    EXPECT_THAT(user.screen(), Shows("1  ?      4"));
+    user.press(Key::escape).press(Key::down).press(Key::left, 2).press(Key::f10);
+    EXPECT_THAT(user.screen(), Shows("Não encontrado"));
 }
 
 TEST_F(LessonTable, SelectsHidesAndScrolls) {

@@ -116,6 +116,16 @@ TEST_F(VardinLists, QualificationsBeyondTheWindowSurviveAnEdit) {
     EXPECT_EQ(slots.front(), (Qualification{"MAT  ", "5 ", "9 "}));
 }
 
+TEST_F(VardinLists, AQualificationFromAGradeAboveItsLastIsRefused) {
+    start();
+    list_open("Professores").press(Key::shift_f5).type("\n9\n5\n");
+    EXPECT_THAT(user.screen(), Shows("MIN > MAX"));
+    user.press_control('U').type("12\n").press(Key::escape);
+    const records::RecordTable data = saved();
+    EXPECT_THAT(qualifications_read(data, data.element_find(ElementKind::teacher, "ANA")),
+                ElementsAre(Qualification{"MAT  ", "9 ", "12"}));
+}
+
 TEST_F(VardinLists, ASeriesChangeKeepsToTheSelection) {
     school.lesson(40, 1, {"5A", "?", "MAT"});
     start();

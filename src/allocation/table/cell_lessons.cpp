@@ -29,6 +29,7 @@ constexpr int open_lessons_heading = 3462;
 constexpr int cell_edit_bar = 3526;
 constexpr int open_lessons_title = 3576;
 constexpr int not_numeric = 10101;
+constexpr int not_qualified = 13101;
 }  // namespace msg
 
 constexpr KeyFunction new_lesson_function{Key::f5, 3580, 4580};
@@ -218,6 +219,12 @@ void CellLessons::lesson_key_replace(int line, ElementKind kind, std::string key
         if (kind == ElementKind::school_class ? data[other].text(field) == old_key : other == line)
             data.field_write(other, field, key);
     workspace_.data_change_mark();
+    // The teacher is taken, as the teachers' list would offer him in parentheses; the user is
+    // only told.
+    if (kind == ElementKind::teacher &&
+        !qualification_check(data, key, data[line].text(lesson_line::subject),
+                             line_first_class(data, line)))
+        workspace_.console().message_show(msg::not_qualified, BoxKind::notice);
 }
 
 bool CellLessons::cell_lesson_new(LineKeys keys, std::vector<int>& lines) {
@@ -259,8 +266,11 @@ int open_lessons_list(Workspace& workspace, const LineKeys& keys) {
     constexpr int list_layout = 1005;
     Console& console = workspace.console();
     const std::vector<int> lines = open_lessons_collect(workspace.data(), keys);
-    if (lines.empty())
-        return no_record;  // The table shows that nothing is open; no list to pick from.
+    if (lines.empty()) {
+        // No list to pick from, and the user is told why.
+        console.message_show(records::entry_msg::not_found, BoxKind::notice);
+        return no_record;
+    }
     console.windows().window_layout_define(list_layout,
                                            {.slot = 3,
                                             .row = 4,

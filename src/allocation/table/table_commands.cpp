@@ -173,7 +173,13 @@ void TableScreen::head_command(Key key, const Element& element) {
     case Key::f7: matrix_.lesson_matrix_select(element); return cells_rebuild();
     case Key::f9:
         return base_data_open(element.kind, data_.element_find(element.kind, element.key));
-    case Key::f10: open_lessons_list(workspace_, matrix_.keys_at(cursor_)); return;
+    case Key::f10: {
+        // The lesson chosen becomes the lesson of its cell, where the cursor goes.
+        const LineKeys keys = matrix_.keys_at(cursor_);
+        if (const int chosen = open_lessons_list(workspace_, keys); chosen != no_record)
+            line_cell_go_to(keys, chosen);
+        return;
+    }
     case Key::shift_f6:
         (cursor_.row > 0 ? matrix_.rows() : matrix_.columns()).hide(element.key);
         return cells_rebuild();
@@ -237,21 +243,25 @@ void TableScreen::cell_search() {
     LineKeys keys = matrix_.keys_at(cursor_);
     keys.of(matrix_.layout().cell_kind()) = trimmed(key);
     const std::vector<int> lines = lesson_search(data_, keys);
+    if (!line_cell_go_to(keys, lines.empty() ? no_record : lines.front()))
+        console_.message_show(records::entry_msg::not_found, BoxKind::notice);
+}
+
+/// The keys that the cursor's place gives stand; the line gives the others.
+bool TableScreen::line_cell_go_to(LineKeys keys, int line) {
     const auto reach = [&](TableAxis& axis) {
         const std::string& given = keys.of(axis.kind());
-        return lines.empty()
-                   ? 0
-                   : axis.bring_into_view(
-                         given.empty() ? line_key(data_, lines.front(), axis.kind()) : given);
+        return line == no_record ? 0
+                                 : axis.bring_into_view(
+                                       given.empty() ? line_key(data_, line, axis.kind()) : given);
     };
     const TablePlace found{reach(matrix_.rows()), reach(matrix_.columns())};
     cells_rebuild();
-    if (!found.is_cell()) {
-        console_.message_show(records::entry_msg::not_found, BoxKind::notice);
-        return;
-    }
+    if (!found.is_cell())
+        return false;
     cursor_ = found;
-    matrix_.cell_line_set(cursor_, lines.front());
+    matrix_.cell_line_set(cursor_, line);
+    return true;
 }
 
 /// The first press remembers a lesson, and the second couples it with another.

@@ -45,6 +45,9 @@ private:
     void next_lesson_show(int line);
     void cell_select();
     void cell_search();
+    /// Puts the cursor on the cell of the line and makes the line the cell's lesson. False when the
+    /// cell is not in the table.
+    bool line_cell_go_to(LineKeys keys, int line);
     void couple(int line);
     void base_data_open(ElementKind kind, int head);
 
