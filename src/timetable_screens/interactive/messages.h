@@ -40,6 +40,7 @@ inline constexpr int store_all_the_same = 11305;
 inline constexpr int place_lesson = 11306;
 inline constexpr int remove_lesson = 11307;
 inline constexpr int remove_fixed_lesson = 11309;
+inline constexpr int move_fixed_lesson = 9903;
 inline constexpr int remove_all_of_element = 11310;
 inline constexpr int remove_all_of_lesson = 11311;
 inline constexpr int remove_all_from_room = 11314;

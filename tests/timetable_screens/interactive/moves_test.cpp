@@ -141,7 +141,9 @@ TEST_F(Moves, AnExchangeAsksBeforeAClosedRoomOrAFixedLessonAndKeepsItFixed) {
         EXPECT_EQ(saved_monday("S2"), goes_on ? "12..." : "1#...");
 
         open().type("+\n").press(Key::right).type("+\n");
-        EXPECT_THAT(user.screen(), Shows("foi fixada"));
+        EXPECT_THAT(user.screen(),
+                    AllOf(Shows("foi fixada"), Shows("mudar esta aula para outro TL"),
+                          DoesNotShow("apagar")));
         user.answer(goes_on ? BoxButton::yes : BoxButton::no);
         EXPECT_EQ(saved().positions(1), goes_on ? "1/2!" : "1/1!");
         EXPECT_EQ(saved().positions(2), goes_on ? "1/1" : "1/2");

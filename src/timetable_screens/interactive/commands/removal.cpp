@@ -56,11 +56,15 @@ void lesson_remove_at_period(InteractiveState& state, LessonId lesson, PeriodInd
     state.workbench.change_mark();
 }
 
-bool fixed_lesson_release_ask(InteractiveState& state, LessonId lesson, PeriodIndex period) {
+bool fixed_lesson_release_ask(InteractiveState& state, LessonId lesson, PeriodIndex period,
+                              Release release) {
     const engine::PositionEntry* position = state.model[lesson].position_at(period);
+    // A lesson that only changes its period is not deleted, and the question must not say so.
+    const int question = release == Release::removed ? interactive_msg::remove_fixed_lesson
+                                                     : interactive_msg::move_fixed_lesson;
     return position == nullptr || !position->fixed ||
-           state.confirmed({interactive_msg::lesson_fixed, interactive_msg::remove_fixed_lesson},
-                           BoxKind::no_preset, {.lesson = lesson, .period = period});
+           state.confirmed({interactive_msg::lesson_fixed, question}, BoxKind::no_preset,
+                           {.lesson = lesson, .period = period});
 }
 
 void line_placements_remove(InteractiveState& state) {

@@ -12,9 +12,12 @@ struct InteractiveState;
 void lesson_remove_at_period(InteractiveState& state, engine::LessonId lesson,
                              engine::PeriodIndex period);
 
+/// What becomes of a fixed lesson that leaves its period, as the question says it.
+enum class Release { removed, moved };
+
 /// True unless the lesson is fixed at the period and the user wants it to stay.
 bool fixed_lesson_release_ask(InteractiveState& state, engine::LessonId lesson,
-                              engine::PeriodIndex period);
+                              engine::PeriodIndex period, Release release = Release::removed);
 
 /// A blank in the name column or on a lesson line: after a question, all periods of the line's
 /// lesson or element.

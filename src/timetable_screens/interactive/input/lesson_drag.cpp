@@ -144,7 +144,7 @@ void LessonDrag::drag_drop_apply(const MouseRequest& release) {
         if (origin_ == engine::no_period)
             return;
         state_.cursor.period_set(origin_);
-        if (origin_release_ask())
+        if (origin_release_ask(Release::removed))
             lesson_remove_at_period(state_, lesson_, origin_);
         return;
     }
@@ -156,15 +156,16 @@ void LessonDrag::drag_drop_apply(const MouseRequest& release) {
     lesson_move(state_.period());
 }
 
-bool LessonDrag::origin_release_ask() {
+bool LessonDrag::origin_release_ask(Release release) {
     if (state_.workbench.change_refused())
         return false;
-    return origin_ == engine::no_period ? period_left_check(state_, lesson_)
-                                        : fixed_lesson_release_ask(state_, lesson_, origin_);
+    return origin_ == engine::no_period
+               ? period_left_check(state_, lesson_)
+               : fixed_lesson_release_ask(state_, lesson_, origin_, release);
 }
 
 void LessonDrag::lesson_move(engine::PeriodIndex target) {
-    if (state_.model[lesson_].position_at(target) != nullptr || !origin_release_ask())
+    if (state_.model[lesson_].position_at(target) != nullptr || !origin_release_ask(Release::moved))
         return;
     LessonMove move(state_);
     if (!move.lesson_move_check(lesson_, target, {}, origin_))

@@ -4,6 +4,7 @@
 
 #include "engine/model/ids.h"
 #include "framework/input/mouse.h"
+#include "timetable_screens/interactive/commands/removal.h"
 
 #include <chrono>
 
@@ -41,7 +42,7 @@ private:
     void cursor_to_pointer(const MouseRequest& pointer);
     void drag_box_show(CellPosition at);
     void drag_drop_apply(const MouseRequest& release);
-    bool origin_release_ask();
+    bool origin_release_ask(Release release);
     void lesson_move(engine::PeriodIndex target);
 
     InteractiveState& state_;

@@ -58,8 +58,8 @@ void lessons_exchange(InteractiveState& state, const SwapMark& mark) {
 
     const bool first_fixed = fixed_at(state, first, mark.period);
     const bool second_fixed = fixed_at(state, second, period);
-    if ((first && !fixed_lesson_release_ask(state, first, mark.period)) ||
-        (second && !fixed_lesson_release_ask(state, second, period)))
+    if ((first && !fixed_lesson_release_ask(state, first, mark.period, Release::moved)) ||
+        (second && !fixed_lesson_release_ask(state, second, period, Release::moved)))
         return;
     // Each move keeps its own answers, so that the placings ask nothing again: a No can only come
     // while both lessons still stand where they were.
