@@ -79,8 +79,11 @@ void keys_serve(InteractiveState& state) {
         auto [key, typed] = input.interactive_cursor_input();
         if (key == Key::escape)
             return;
-        if (!typed.empty())
+        if (!typed.empty()) {
+            // The field is wider than a cell, and would hide the next cells from a question.
+            interactive_screen_redraw(state);
             key = interactive_typed_text_apply(state, typed, key);
+        }
         interactive_key_handle(state, key);
         state.previous_key = key;
     }

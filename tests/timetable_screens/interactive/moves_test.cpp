@@ -51,7 +51,14 @@ private:
 TEST_F(Moves, ABusyTeacherIsAskedAbout) {
     school.lesson(1, 1, {"5A", "ANA", "MAT", "S1"});
     school.lesson(2, 1, {"5B", "ANA", "POR", "S1"}).placed(1, 1);
-    open().type("X\n").yes();
+    school.lesson(3, 1, {"5A", "RUI", "ING"}).placed(1, 3);
+    const std::string class_line = open().row(first_line_row + 1);
+    // The first question names the clash, and the line keeps its cells while it is asked.
+    user.type("X\n");
+    EXPECT_THAT(user.screen(), AllOf(Shows("Gravar a aula-No: 1 em SG-01"),
+                                     Shows("Professor ANA não disponível - lá está a aula-No: 2")));
+    EXPECT_EQ(user.row(first_line_row + 1), class_line);
+    user.yes();
     EXPECT_THAT(user.screen(), AllOf(Shows("1 Colisão(ões) SG-01"), Shows("ANA não disponível")));
     user.no();
     EXPECT_EQ(saved_monday("S1"), "2....");

@@ -6,6 +6,7 @@
 #include "timetable_screens/interactive/messages.h"
 #include "timetable_screens/interactive/moves/messages.h"
 #include "timetable_screens/interactive/state/interactive_state.h"
+#include "timetable_screens/program/status_line.h"
 
 namespace kadro::timetable_screens {
 namespace {
@@ -37,6 +38,37 @@ bool LessonMove::lesson_move_check(engine::LessonId lesson, engine::PeriodIndex 
         return false;
     checked_ = target;
     return true;
+}
+
+std::vector<std::string> LessonMove::obstacles_describe(engine::LessonId lesson,
+                                                        engine::PeriodIndex period) {
+    engine::Model& model = state_.model;
+    const engine::LessonRecord& record = model[lesson];
+    const engine::LessonWeeksScope weeks(model, record);
+    const StatusLine& status = state_.workbench.status();
+    std::vector<std::string> lines;
+    const auto cell_describe = [&](engine::ElementRef element) {
+        const engine::CellObstacle obstacle =
+            engine::cell_obstacle_find(model, element, period, lesson);
+        if (!obstacle)
+            return;
+        std::string line = status.text(not_available_message(element), {.element = element});
+        for (const engine::LessonId occupant : obstacle.occupants)
+            line += ' ' + status.text(moves_msg::lesson_in_the_way, {.lesson = occupant});
+        lines.push_back(line);
+    };
+    if (collision_ == ClassCollision::refused)
+        for (const engine::ClassId school_class : record.classes)
+            cell_describe(school_class);
+    for (const engine::TeacherId teacher : record.teachers)
+        cell_describe(teacher);
+
+    const engine::MessageValues at{.lesson = lesson, .period = period};
+    if ((record.requests[static_cast<std::size_t>(period)] & engine::request::forbidden) != 0)
+        lines.push_back(status.text(moves_msg::period_forbidden, at));
+    if (engine::unwanted_double_find(model, record, period))
+        lines.push_back(status.text(moves_msg::unwanted_double, at));
+    return lines;
 }
 
 bool LessonMove::lesson_place_interactive(engine::LessonId lesson, engine::PeriodIndex period) {

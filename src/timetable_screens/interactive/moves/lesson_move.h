@@ -3,6 +3,9 @@
 
 #include "engine/editing/placements.h"
 
+#include <string>
+#include <vector>
+
 namespace kadro::timetable_screens {
 
 struct InteractiveState;
@@ -31,6 +34,11 @@ public:
     bool lesson_move_check(engine::LessonId lesson, engine::PeriodIndex period,
                            engine::LessonId partner = {},
                            engine::PeriodIndex from = engine::no_period);
+
+    /// One line for each thing that the check would ask about, so that a question before the
+    /// check can name them.
+    std::vector<std::string> obstacles_describe(engine::LessonId lesson,
+                                                engine::PeriodIndex period);
 
     /// Checks, unless the last check was for this lesson and period, and places the lesson with
     /// its rooms. False when it was not placed.
