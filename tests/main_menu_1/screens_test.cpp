@@ -113,6 +113,19 @@ TEST(Establishment, TheFormStaysUntilTheYearBeginsBeforeItEnds) {
     EXPECT_EQ(user.saved_header(school_year::position), DataRecord("C9290901300630"));
 }
 
+TEST(Establishment, RefusesAYearThatTheCalendarOfEveryModuleWouldCallWrong) {
+    // The year of 07.09.26 that ends on 25.06.28 begins before it ends, but is two years long.
+    Planner user;
+    user.open(small_school()).menu("Dados do Estabelecimento").type("\n\n\n25.06.28\n");
+    user.menu("Grelha semanal");
+    EXPECT_THAT(user.screen(), Shows("Data do início/fim do ano escolar errada"));
+    user.ok().type("\n\n\n25.06.27\n").press(Key::escape);
+    user.save();
+
+    EXPECT_EQ(user.saved_header(school_year::position), DataRecord("C9260907270625"));
+    EXPECT_THAT(user.open().screen(), DoesNotShow("ano escolar errada"));
+}
+
 TEST(Weighting, StepsRoundItsScreensAndPrintsThemAll) {
     Planner user;
     user.open(small_school().header("B3", week_settings::first_period_number, "0"));

@@ -2,6 +2,7 @@
 
 #include "data_format/lesson.h"
 #include "data_format/text.h"
+#include "framework/calendar/school_calendar.h"
 #include "framework/console.h"
 #include "records/files/access_key.h"
 #include "records/module/home_screen.h"
@@ -92,8 +93,11 @@ void school_year_default_set(Workspace& workspace) {
 
 bool school_year_valid(const RecordTable& data) {
     const DataRecord& year = data[school_year::position];
+    // The calendar of every module is built from these dates, and calls a year wrong that is
+    // longer than a year: the form must not let such dates through either.
     return sortable_date(year.text(school_year::first_day)) <
-           sortable_date(year.text(school_year::last_day));
+               sortable_date(year.text(school_year::last_day)) &&
+           !SchoolCalendar(data.records()).dates_wrong();
 }
 
 void lesson_texts_reorder(RecordTable& data) {
