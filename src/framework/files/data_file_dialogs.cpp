@@ -28,6 +28,7 @@ constexpr int header = 314;
 constexpr int footer = 315;
 constexpr int read_or_cancel = 318;
 constexpr int directory_of = 420;
+constexpr int too_many_records = 10161;
 }  // namespace msg
 
 constexpr std::size_t most_files_listed = 150;
@@ -120,6 +121,12 @@ void header_lines_show(Console& console, const Path& file) {
 
 RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout) {
     RecordFile result = record_file_read(console.platform().files(), file, layout);
+    constexpr std::size_t name_width = 31;
+    if (result.ok() && std::ssize(result.records) > max_record_count) {
+        console.message_show(msg::too_many_records, BoxKind::notice,
+                             {.text = path_text(file, name_width)});
+        return {.status = ReadStatus::failed, .too_large = true};
+    }
     if (result.bad_records == 0)
         return result;
     // The first such line is the one to mend; the others most often share its cause.

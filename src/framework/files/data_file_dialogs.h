@@ -9,7 +9,8 @@ namespace kadro {
 
 class Console;
 
-/// Reads the file, and tells the user in one box when lines of the wrong length refuse it.
+/// Reads the file, and tells the user in one box when lines of the wrong length refuse it, or when
+/// it holds more than `max_record_count` records.
 RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout = {});
 
 struct DataFileRequest {

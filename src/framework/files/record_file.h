@@ -14,6 +14,9 @@ namespace kadro {
 
 inline constexpr char end_of_file_mark = '\x1A';
 
+/// Main menu II numbers its records in 16 bits, so no module reads or grows a file beyond this.
+inline constexpr int max_record_count = 32'767;
+
 struct RecordLayout {
     int columns = DataRecord::width;  ///< of a line; `print_format_columns` for DRUCK.KZO
     bool end_mark = true;             ///< a written file ends in Ctrl-Z
@@ -28,6 +31,8 @@ struct RecordFile {
     int first_bad_line = 0;  ///< counted from 1; 0 when there is none
     /// The Ctrl-Z stands right behind the last whole line: nothing was cut off the file's end.
     bool end_mark = false;
+    /// More records than `max_record_count`: refused, with no records.
+    bool too_large = false;
 
     bool ok() const { return status == ReadStatus::ok; }
 };

@@ -9,7 +9,6 @@ inline constexpr int save_also_in = 214;
 inline constexpr int nothing_written = 10154;
 inline constexpr int file_unreadable = 10159;
 inline constexpr int not_a_data_file = 10160;
-inline constexpr int file_too_large = 10161;
 inline constexpr int repeat_access_key = 10164;
 inline constexpr int access_keys_differ = 10165;
 inline constexpr int empty_file = 10166;

@@ -27,13 +27,9 @@ LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, Fi
     if (read.status == ReadStatus::missing || (read.ok() && read.records.empty()))
         return LoadResult::missing;
     if (!read.ok()) {
-        // Lines of the wrong length have been shown already.
-        if (read.bad_records == 0)
+        // Lines of the wrong length, and a file too large, have been shown already.
+        if (read.bad_records == 0 && !read.too_large)
             file_notice_show(console, msg::file_unreadable, file);
-        return LoadResult::failed;
-    }
-    if (std::ssize(read.records) > max_record_count) {
-        file_notice_show(console, msg::file_too_large, file);
         return LoadResult::failed;
     }
     if (damage)

@@ -3,6 +3,7 @@
 
 #include "data_format/data_record.h"
 #include "data_format/entity.h"
+#include "framework/files/record_file.h"
 #include "records/table/keys.h"
 #include "records/table/record_flag.h"
 #include "records/table/type_directory.h"
@@ -23,8 +24,7 @@ enum class FileLetter : char {
     summary_formats = 'm',
 };
 
-/// Main menu II numbers its records in 16 bits.
-inline constexpr int max_record_count = 32'767;
+using kadro::max_record_count;
 
 /// Whom a table tells when it refuses something.
 class TableAlarms {

@@ -15,8 +15,8 @@ std::optional<RecordFile> DataFile::read_checked(const Path& file, RecordLayout 
     RecordFile read = record_file_read(workbench_.console(), file, layout);
     if (read.ok())
         return read;
-    // Lines of the wrong length have been shown already.
-    if (read.bad_records == 0)
+    // Lines of the wrong length, and a file too large, have been shown already.
+    if (read.bad_records == 0 && !read.too_large)
         failure_report(read.status == ReadStatus::missing ? msg::file_missing : msg::file_error,
                        file);
     return std::nullopt;
