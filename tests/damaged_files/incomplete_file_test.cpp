@@ -24,7 +24,7 @@ TEST(DataFileCutShort, IsKeptAsItWasAndTheWorkGoesOnWithWhatWasRead) {
         const char* missing;
     } cuts[] = {
         // At a record boundary the counts of B1 show what is gone.
-        {11'008, "o cabeçalho (B1) conta 127 aulas e o ficheiro tem 12;"},
+        {11'008, "o ficheiro diz ter 127 aulas e só tem 12;"},
         {11'020, "cortado depois da linha 344"},
     };
     for (const auto& [length, missing] : cuts) {
@@ -77,11 +77,11 @@ TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
         const char* named;
     } damages[] = {
         {305, "U01    5", "U01    Q",
-         "Linha 305 (U0, aula 1): tempos por semana «Q» não é um número."},
-        {310, "LUC", "ZZZ", "Linha 310 (U1, aula 2): professor ZZZ não existe."},
-        {318, "PL203", "PL9Z9", "Linha 318 (PL, aula 4): tempo 9Z9 não é um tempo da semana."},
-        {187, "2200", "AB00",
-         "Linha 187 (L1, professor ALV): serviço docente «AB00» não é um número."},
+         "Aula 1 da turma 5A (linha 305): tempos por semana «Q» não é um número."},
+        {310, "LUC", "ZZZ", "Aula 2 da turma 5A (linha 310): professor ZZZ não existe."},
+        {318, "PL203", "PL9Z9",
+         "Aula 4 da turma 5A (linha 318): tempo 9Z9 não é um tempo da semana."},
+        {187, "2200", "AB00", "Professor ALV (linha 187): serviço docente «AB00» não é um número."},
     };
     for (const auto& [line, from, to, named] : damages) {
         for (const auto module : modules) {
@@ -151,8 +151,37 @@ TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsk
     records[file_access::position].set(file_access::key_digits, access_key_encode("Lua7"));
     user.files().put("ZODAT.ZOK", records_encode(records));
     user.start(main_menu_1::menu1_main);
-    EXPECT_THAT(user.screen(), Shows("Linha 305 (U0): tempos por semana não é um número."));
+    EXPECT_THAT(user.screen(), Shows("Linha 305: tempos por semana não é um número."));
     EXPECT_THAT(user.ok().screen(), Shows("Introduza a chave de acesso"));
+}
+
+/// The example school whose lessons come `times` times over, to optimise at once.
+std::string example_grown(MemoryFiles& files, int times) {
+    example_school_put(files);
+    std::vector<DataRecord> records = records_decode(files.content("ZODAT.ZOK")).records;
+    records[module_request::position].set(module_request::start_letter, "H");
+    std::vector<DataRecord> grown;
+    for (const DataRecord& record : records) {
+        const int copies = record.is("U0") || record.is("U1") || record.is("PL") ? times : 1;
+        grown.insert(grown.end(), static_cast<std::size_t>(copies), record);
+    }
+    return records_encode(grown);
+}
+
+TEST(LargeDataFile, IsRefusedByEveryModuleWithTheSameMessage) {
+    // A hundred times is past the limit; eight hundred times, some 329,000 records, once crashed
+    // main menu II as it read them.
+    for (const int times : {100, 800}) {
+        for (const auto module : modules) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            const std::string grown = example_grown(user.files(), times);
+            user.files().put("ZODAT.ZOK", grown);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows("tem mais de 32767 registos e não pode ser lido."));
+            EXPECT_EQ(user.files().content("ZODAT.ZOK"), grown);
+        }
+    }
 }
 
 TEST(EmptyDataFile, IsToldFromAMissingOneAndReplacedOnlyWhenTheUserSaysSo) {

@@ -1,5 +1,6 @@
 // Starting, reading, saving and leaving.
 
+#include "data_format/lesson.h"
 #include "framework/files/access_key.h"
 #include "planner.h"
 
@@ -129,7 +130,7 @@ TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
                   .header("A4", module_request::validated_by, "M")
                   .lesson(4, 2, {"5A", "ANA", "MAT"})
                   .record("U1   9Z"));
-    EXPECT_THAT(user.screen(), Shows("Linha 72 (U1, aula 4): turma 9Z não existe."));
+    EXPECT_THAT(user.screen(), Shows("Aula 4 da turma 5A (linha 72): turma 9Z não existe."));
     user.ok();
 
     user.menu("Validação").no();
@@ -162,6 +163,31 @@ TEST(Validation, ARunThatTheUserStopsCountsAsFailed) {
     user.open(small_school()).menu("Horário Interactivo         (Menu Principal II)");
     user.at_poll(1, Key::escape).no();
     EXPECT_THAT(user.screen(), Shows(home));
+}
+
+TEST(Validation, PassesNoLessonThatMainMenu2WouldLeaveOut) {
+    // A file edited outside: a lesson placed on a sixth day, another numbered "1-2".
+    Planner user;
+    user.open(small_school()
+                  .lesson(4, 2, {"5A", "ANA", "MAT"})
+                  .placed(1, 2)
+                  .placed(6, 1)
+                  .lesson(5, 1, {"5B", "RUI", "POR"})
+                  .with("U0", lesson_head::number, "1-2"));
+    EXPECT_THAT(user.screen(), Shows("Aula 4 da turma 5A (linha 72): tempo 601 não é um tempo"));
+    user.ok().menu("Validação").no();
+    EXPECT_THAT(
+        user.screen(),
+        Shows("A 4       Colocada em dias ou tempos que a semana não tem; retirada deles: 1"));
+    EXPECT_THAT(user.screen(),
+                Shows("A 1-2  *  Valor que não pode ser usado: número da aula «1-2» não é um "
+                      "número"));
+    EXPECT_THAT(user.screen(), Shows("Erros : 1 , Avisos : 1"));
+    user.ok();
+    user.save();
+
+    EXPECT_THAT(user.saved_entities(), testing::Contains(DataRecord("PL102")));
+    EXPECT_THAT(user.open().screen(), DoesNotShow("tempo 601"));
 }
 
 TEST(Validation, ASchoolWithoutRoomsGetsAPlaceholder) {

@@ -4,11 +4,11 @@
 
 #include "data_format/lesson.h"
 #include "data_format/text.h"
+#include "data_format/usable_values.h"
 #include "engine/load/messages.h"
 #include "engine/load/option_letters.h"
 #include "engine/model/model.h"
 #include "engine/storage/placement_slots.h"
-#include "framework/files/file_damage.h"
 
 namespace kadro::engine {
 namespace {
@@ -137,9 +137,8 @@ private:
     }
 
     void undefined_key_report(ElementKind kind, std::string_view key) {
-        const bool free_text = key.front() == ' ' || key.front() == '.' ||
-                               (kind == ElementKind::subject && is_digit(key.front()));
-        if (free_text || model_.memory.undefined_keys_reported >= max_undefined_key_reports)
+        if (!key_names_element(kind, key) ||
+            model_.memory.undefined_keys_reported >= max_undefined_key_reports)
             return;
         ++model_.memory.undefined_keys_reported;
         model_.notice_show({msg::building_lesson, msg::key_undefined},

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 
 #include "data_format/code_page.h"
-#include "data_format/elements.h"
 #include "data_format/header_records.h"
-#include "data_format/lesson.h"
 #include "data_format/letters.h"
-#include "data_format/placements.h"
 #include "data_format/text.h"
-#include "data_format/week_days.h"
 #include "framework/console.h"
 #include "framework/files/file_name.h"
 #include "framework/files/whole_file.h"
@@ -36,6 +30,8 @@ constexpr int fault_names = 245;  ///< one line for each `ValueFault`
 constexpr int more_values = 246;
 constexpr int records_kept = 247;
 constexpr int earlier_copy_kept = 248;
+constexpr int of_class = 9763;
+constexpr int at_line = 9764;
 }  // namespace msg
 
 /// The header block is merged from this many records at most.
@@ -43,99 +39,6 @@ constexpr std::size_t header_search_limit = 100;
 
 constexpr std::string_view owner_kinds = "FKLRU";
 constexpr std::size_t most_fields_shown = 8;
-
-/// Lines of `msg::field_names`.
-namespace label {
-constexpr int lesson_number = 1;
-constexpr int periods = 2;
-constexpr int block_periods = 3;
-constexpr int periods_in_room = 4;
-constexpr int min_periods_per_day = 5;
-constexpr int max_periods_per_day = 6;
-constexpr int obligation = 7;
-constexpr int school_class = 8;
-constexpr int teacher = 9;
-constexpr int subject = 10;
-constexpr int room = 11;
-constexpr int home_room = 12;
-constexpr int period = 13;
-}  // namespace label
-
-struct NumberField {
-    std::string_view code;
-    Field field;
-    int label;
-};
-constexpr NumberField number_fields[] = {
-    {lesson_head::code, lesson_head::number, label::lesson_number},
-    {lesson_head::code, lesson_head::periods, label::periods},
-    {lesson_head::code, lesson_head::block_periods, label::block_periods},
-    {lesson_head::code, lesson_head::periods_in_room, label::periods_in_room},
-    {teacher_limits::code, teacher_limits::min_periods_per_day, label::min_periods_per_day},
-    {teacher_limits::code, teacher_limits::max_periods_per_day, label::max_periods_per_day},
-    {teacher_limits::code, teacher_limits::obligation, label::obligation},
-};
-
-struct KeyField {
-    Field field;
-    ElementKind kind;
-    int label;
-};
-constexpr KeyField lesson_line_keys[] = {
-    {lesson_line::school_class, ElementKind::school_class, label::school_class},
-    {lesson_line::teacher, ElementKind::teacher, label::teacher},
-    {lesson_line::subject, ElementKind::subject, label::subject},
-    {lesson_line::room, ElementKind::room, label::room},
-    {lesson_line::home_room, ElementKind::room, label::home_room},
-};
-
-/// The elements' keys by their letter, in capitals: a key that differs only in its case is found.
-using KeySets = std::map<char, std::set<std::string>>;
-
-bool is_number(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
-}
-
-/// Main menu II passes over such keys too: they stand for an element still to be named.
-bool key_exempt(std::string_view key, ElementKind kind) {
-    const char first = key.front();
-    return first == ' ' || first == '.' || first == '?' ||
-           (kind == ElementKind::subject && first >= '0' && first <= '9');
-}
-
-KeySets element_keys(std::span<const DataRecord> records) {
-    KeySets keys;
-    for (const DataRecord& record : records)
-        if (record.is_head())
-            keys[record.letter()].insert(text_upper(trimmed(record.text(entity_head::key))));
-    return keys;
-}
-
-struct WeekShape {
-    int days = 0;
-    int periods_per_day = 0;
-};
-
-WeekShape week_shape(std::span<const DataRecord> records) {
-    const auto week =
-        std::ranges::find_if(records.first(std::min(records.size(), header_search_limit)),
-                             [](const DataRecord& r) { return r.is(week_settings::code); });
-    if (week == records.end())
-        return {};
-    return {.days = std::min(week->number(week_settings::days_digit), max_week_days),
-            .periods_per_day =
-                std::min(week->number(week_settings::periods_per_day), max_day_periods)};
-}
-
-bool period_exists(const DataRecord& line, int slot, WeekShape week) {
-    const std::string_view day = line.text(placement_line::day(slot));
-    const std::string_view period = line.text(placement_line::period(slot));
-    const int day_number = day[0] - '0';
-    return is_number(day) && is_number(period) && period.find(' ') == period.npos &&
-           day_number >= 1 && day_number <= week.days &&
-           line.number(placement_line::period(slot)) >= 1 &&
-           line.number(placement_line::period(slot)) <= week.periods_per_day;
-}
 
 using school_totals::counted_kinds;
 
@@ -160,24 +63,25 @@ int kind_line(ElementKind kind) {
     return static_cast<int>(found - counted_kinds.begin()) + 1;
 }
 
-/// "Linha 305 (U0, aula 1): tempos por semana «Q» não é um número"; of a protected file only
-/// "Linha 305 (U0): tempos por semana não é um número".
+/// "Aula 1 da turma 5A (linha 305): tempos por semana «Q» não é um número."; of a protected file
+/// only "Linha 305: tempos por semana não é um número.", which names neither the owner nor the
+/// value.
 std::string damaged_field_line(Console& console, const DamagedField& field, bool access_key) {
-    const std::size_t kind = owner_kinds.find(field.owner_letter);
-    std::string where =
-        console.message_line(msg::record_line, {.numbers = {field.record + 1}}) + " (" + field.code;
-    std::string what = console.message_line(msg::field_names, {}, field.label);
-    if (!access_key) {
-        where += ", ";
-        if (kind != owner_kinds.npos)
-            where += console.message_line(msg::kind_name, {}, static_cast<int>(kind) + 1) + ' ';
-        where += field.owner_key;
-        what += ' ' + (field.fault == ValueFault::not_a_number
-                           ? from_utf8("«") + field.value + from_utf8("»")
-                           : field.value);
+    const MessageArguments line{.numbers = {field.record + 1}};
+    if (access_key)
+        return console.message_line(msg::record_line, line) + ": " +
+               damaged_value_text(console, field, false) + '.';
+    std::string owner;
+    if (const std::size_t kind = owner_kinds.find(field.owner_letter); kind != owner_kinds.npos) {
+        owner = console.message_line(msg::kind_name, {}, static_cast<int>(kind) + 1);
+        owner.front() = char_upper(owner.front());
+        owner += ' ';
     }
-    return where + "): " + what + ' ' +
-           console.message_line(msg::fault_names, {}, static_cast<int>(field.fault) + 1) + '.';
+    owner += field.owner_key;
+    if (!field.owner_class.empty())
+        owner += ' ' + console.message_line(msg::of_class, {.class_key = field.owner_class});
+    return owner + ' ' + console.message_line(msg::at_line, line) + ": " +
+           damaged_value_text(console, field) + '.';
 }
 
 /// Copies the file to `copy` and gives the message that says what became of it. A copy that is
@@ -225,51 +129,14 @@ FileDamage file_damage_find(const RecordFile& file, const Path& name) {
     return damage;
 }
 
-std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records) {
-    std::vector<DamagedField> found;
-    const KeySets keys = element_keys(records);
-    const WeekShape week = week_shape(records);
-    const DataRecord* owner = nullptr;
-    for (int at = 0; at < std::ssize(records); ++at) {
-        const DataRecord& record = records[static_cast<std::size_t>(at)];
-        if (record.is_head())
-            owner = at < header_record_count ? nullptr : &record;
-        if (!owner || owner->character(entity_head::key) == separator_mark)
-            continue;
-        const auto report = [&](int label, std::string_view value, ValueFault fault) {
-            const int key_width =
-                owner->is(lesson_head::code) ? lesson_head::number.width : entity_head::key.width;
-            found.push_back({.record = at,
-                             .code = std::string(record.type()),
-                             .owner_letter = owner->letter(),
-                             .owner_key = std::string(
-                                 trimmed(owner->text({entity_head::key.column, key_width}))),
-                             .label = label,
-                             .value = std::string(trimmed(value)),
-                             .fault = fault});
-        };
-        for (const NumberField& number : number_fields)
-            if (record.is(number.code) && !is_number(record.text(number.field)))
-                report(number.label, record.text(number.field), ValueFault::not_a_number);
-        if (record.is(lesson_line::code)) {
-            for (const KeyField& key : lesson_line_keys) {
-                const std::string_view text = trimmed_right(record.text(key.field));
-                if (text.empty() || key_exempt(text, key.kind))
-                    continue;
-                const auto known = keys.find(letter_of(key.kind));
-                if (known == keys.end() || !known->second.contains(text_upper(text)))
-                    report(key.label, text, ValueFault::no_such_element);
-            }
-        }
-        if (record.is(placement_line::code) && week.days > 0) {
-            for (int slot = 0; slot < placement_line::slot_count; ++slot) {
-                const std::string_view slot_text = record.text(placement_line::whole_slot(slot));
-                if (!is_blank(slot_text.substr(0, 2)) && !period_exists(record, slot, week))
-                    report(label::period, slot_text.substr(0, 3), ValueFault::no_such_period);
-            }
-        }
-    }
-    return found;
+std::string damaged_value_text(Console& console, const DamagedField& field, bool with_value) {
+    std::string what = console.message_line(msg::field_names, {}, field.label);
+    if (with_value && field.fault == ValueFault::not_a_number)
+        what += ' ' + from_utf8("«") + field.value + from_utf8("»");
+    else if (with_value && !field.value.empty())
+        what += ' ' + field.value;
+    return what + ' ' +
+           console.message_line(msg::fault_names, {}, static_cast<int>(field.fault) + 1);
 }
 
 Path untouched_copy_name(const Path& file) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data_format/entity.h"
+#include "data_format/usable_values.h"
 #include "framework/files/record_file.h"
 
 namespace kadro {
@@ -18,24 +19,6 @@ struct CountMismatch {
     ElementKind kind;
     int stated = 0;
     int read = 0;
-};
-
-enum class ValueFault {
-    not_a_number,
-    no_such_element,
-    no_such_period,  ///< of the week that B3 describes
-};
-
-/// A field whose record cannot be used. The record stays in the file as it is, and main menu II
-/// leaves out the lesson that holds it.
-struct DamagedField {
-    int record = 0;  ///< its position in the file
-    std::string code;
-    char owner_letter = ' ';
-    std::string owner_key;
-    int label = 0;  ///< the line of the field's name in the message of names
-    std::string value;
-    ValueFault fault = ValueFault::not_a_number;
 };
 
 struct FileDamage {
@@ -56,9 +39,9 @@ struct FileDamage {
 /// `damaged_fields_find`.
 FileDamage file_damage_find(const RecordFile& file, const Path& name);
 
-/// Numbers that hold other characters than digits, keys in the lines of lessons that name no
-/// element, and placements in no period of the week.
-std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records);
+/// The field, its value and what is wrong with it, in words: "tempos por semana «Q» não é um
+/// número". Without the value for a file whose access key has not been given.
+std::string damaged_value_text(Console& console, const DamagedField& field, bool with_value = true);
 
 /// Where the file as it was is kept: SAVE0, beside it, with the extension of the save copies.
 Path untouched_copy_name(const Path& file);

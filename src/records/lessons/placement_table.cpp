@@ -174,6 +174,38 @@ bool placements_check(RecordTable& data, int head) {
         std::vector(static_cast<std::size_t>(missing), DataRecord(placement_line::code)));
 }
 
+int lesson_placements_outside_week_clear(RecordTable& data, int head, WeekBounds week) {
+    int cleared = 0;
+    for (int at = head + 1, end = data.entity_end(head); at < end; ++at) {
+        if (!data[at].is(placement_line::code))
+            continue;
+        DataRecord line = data[at];
+        for (int slot = 0; slot < placement_line::slot_count; ++slot) {
+            if (placement_usable(line, slot, week))
+                continue;
+            line.clear(placement_line::whole_slot(slot)).clear(placement_line::mark(slot));
+            ++cleared;
+        }
+        if (line != data[at])
+            data.TABAUS(line, at);
+    }
+    return cleared;
+}
+
+int placements_outside_week_clear(RecordTable& data) {
+    const WeekBounds week = week_bounds_find(data.records());
+    // Without a week nothing can be told apart; the load refuses such a file anyway.
+    if (week.days == 0)
+        return 0;
+    int lessons = 0;
+    for (const int head : data.heads(ElementKind::lesson))
+        if (!is_separator(data[head]) && lesson_placements_outside_week_clear(data, head, week) > 0)
+            ++lessons;
+    if (lessons > 0)
+        lesson_placements_recount(data);
+    return lessons;
+}
+
 void lesson_placements_recount(RecordTable& data) {
     for (const int head : data.heads(ElementKind::lesson)) {
         if (!has_flag(data[head], RecordFlag::excluded) && !is_separator(data[head]))

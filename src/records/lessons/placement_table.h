@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data_format/placements.h"
+#include "data_format/usable_values.h"
 #include "records/fields/key_list.h"
 #include "records/table/record_table.h"
 
@@ -50,6 +51,13 @@ bool lesson_placements_pack(RecordTable& data, int lesson, const PlacementTable&
 /// Adds the blank PL records that main menu II needs to store the whole lesson. False when the
 /// data file is full.
 bool placements_check(RecordTable& data, int head);
+
+/// Takes the lesson off every period that the week of B3 does not have, such as those of a day or
+/// a period that the week no longer has; the rest of its placements stay. The number of periods
+/// taken off.
+int lesson_placements_outside_week_clear(RecordTable& data, int head, WeekBounds week);
+/// The same for every lesson: the number of lessons that lost a placement.
+int placements_outside_week_clear(RecordTable& data);
 
 /// Keeps in the count byte of every lesson that is not excluded how many periods are unplaced.
 void lesson_placements_recount(RecordTable& data);

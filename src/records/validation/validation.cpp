@@ -3,7 +3,9 @@
 #include "data_format/elements.h"
 #include "data_format/placements.h"
 #include "data_format/text.h"
+#include "data_format/usable_values.h"
 #include "framework/console.h"
+#include "framework/files/file_damage.h"
 #include "framework/input/stop_button.h"
 #include "framework/program/signals.h"
 #include "records/checks/field_check.h"
@@ -159,12 +161,46 @@ private:
         if (kind == ElementKind::zone)
             append(supervision_teachers_check(data_, head));
         if (kind == ElementKind::lesson) {
+            append(placements_outside_week_check(head));
             if (!placements_check(data_, head))
                 append({{.message = msg::data_file_full}});
             append(lesson_checks(data_, head, options_));
+            // What the checks above let through must be what main menu II can use, or it would
+            // leave out a lesson that passed.
+            if (std::ranges::none_of(remarks, &Remark::is_error))
+                append(unusable_values_check(head));
         }
         if (!remarks.empty())
             report_.add(remarks, kind_letter(kind) + (' ' + key));
+    }
+
+    /// The rule is gathered from the elements once, when the first lesson comes; the lessons come
+    /// after every element, and their checks change no element's key.
+    const UsableValues& usable_values() {
+        if (!usable_values_)
+            usable_values_.emplace(data_.records());
+        return *usable_values_;
+    }
+
+    Remarks placements_outside_week_check(int head) {
+        const WeekBounds week = usable_values().week();
+        if (week.days == 0)
+            return {};
+        const int cleared = lesson_placements_outside_week_clear(data_, head, week);
+        if (cleared == 0)
+            return {};
+        data_.count_byte_set(head, lesson_placements_unpack(data_, head)->unplaced());
+        return {{.message = msg::placements_outside_week,
+                 .is_error = false,
+                 .arguments = {.numbers = {cleared}}}};
+    }
+
+    Remarks unusable_values_check(int head) {
+        Remarks remarks;
+        for (const DamagedField& field : usable_values().entity_damage(data_.entity(head), head))
+            remarks.push_back({.message = msg::unusable_value,
+                               .arguments = {.text = damaged_value_text(console_, field)}});
+        return remarks;
     }
 
     char kind_letter(ElementKind kind) const {
@@ -178,6 +214,7 @@ private:
     LessonCheckOptions options_;
     std::optional<ElementKind> kind_;
     std::optional<FieldMap> map_;
+    std::optional<UsableValues> usable_values_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/console.h"
 #include "records/entry/key_bars.h"
 #include "records/entry/record_form.h"
+#include "records/lessons/placement_table.h"
 #include "records/week/messages.h"
 #include "records/week/week_cells.h"
 #include "records/week/week_records.h"
@@ -101,6 +102,11 @@ void week_grid_edit(Workspace& workspace) {
     week_store(workspace);
     if (workspace.week_grid().week_periods_count() > max_week_periods)
         console.message_show(week_msg::too_many_periods, BoxKind::notice);
+    // A lesson placed in a day or a period that is gone would lie nowhere, and main menu II would
+    // leave it out of the timetable.
+    if (const int lessons =
+            workspace.view_only() ? 0 : placements_outside_week_clear(workspace.data()))
+        console.message_show(week_msg::lessons_taken_off, BoxKind::notice, {.numbers = {lessons}});
     console.windows().text_window_close(week_grid_window);
 }
 

@@ -53,6 +53,17 @@ TEST_F(WeekGridEditor, DeletingTheLastPeriodOfEveryDayShortensTheDay) {
     EXPECT_EQ(workspace->week_grid().periods, 5);
 }
 
+TEST_F(WeekGridEditor, AShorterWeekTakesTheLessonsOffTheDaysAndPeriodsThatGo) {
+    start({"B3050600", "U0   1  2", "PL501     203             X  ", "U0   2  1", "PL106",
+           "U0   3  2", "PL101R1   405R2            X "},
+          week_grid_edit);
+    user.type("4\n5\n");
+    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Aulas retiradas: 2"));
+    EXPECT_THAT(stored("PL"),
+                testing::ElementsAre("PL        203", "PL", "PL101R1   405R2            X"));
+    EXPECT_EQ(workspace->data()[header_record_count].count, 1);
+}
+
 TEST_F(WeekGridEditor, WarnsOfAWeekThatIsTooLong) {
     open("B3072100");
     EXPECT_THAT(user.press(Key::escape).screen(), Shows("Máximo 146"));

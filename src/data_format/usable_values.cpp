@@ -1,0 +1,172 @@
+#include "data_format/usable_values.h"
+
+#include <algorithm>
+
+#include "data_format/elements.h"
+#include "data_format/header_records.h"
+#include "data_format/lesson.h"
+#include "data_format/letters.h"
+#include "data_format/placements.h"
+#include "data_format/text.h"
+#include "data_format/week_days.h"
+
+namespace kadro {
+namespace {
+
+/// The header block is merged from this many records at most.
+constexpr std::size_t header_search_limit = 100;
+
+struct NumberField {
+    std::string_view code;
+    Field field;
+    int label;
+};
+constexpr NumberField number_fields[] = {
+    {lesson_head::code, lesson_head::number, field_label::lesson_number},
+    {lesson_head::code, lesson_head::periods, field_label::periods},
+    {lesson_head::code, lesson_head::block_periods, field_label::block_periods},
+    {lesson_head::code, lesson_head::periods_in_room, field_label::periods_in_room},
+    {teacher_limits::code, teacher_limits::min_periods_per_day, field_label::min_periods_per_day},
+    {teacher_limits::code, teacher_limits::max_periods_per_day, field_label::max_periods_per_day},
+    {teacher_limits::code, teacher_limits::obligation, field_label::obligation},
+};
+
+struct KeyField {
+    Field field;
+    ElementKind kind;
+    int label;
+};
+constexpr KeyField lesson_line_keys[] = {
+    {lesson_line::school_class, ElementKind::school_class, field_label::school_class},
+    {lesson_line::teacher, ElementKind::teacher, field_label::teacher},
+    {lesson_line::subject, ElementKind::subject, field_label::subject},
+    {lesson_line::room, ElementKind::room, field_label::room},
+    {lesson_line::home_room, ElementKind::room, field_label::home_room},
+};
+
+/// A key that differs only in its letter case names the element all the same.
+std::string key_entry(char letter, std::string_view key) {
+    return letter + text_upper(trimmed(key));
+}
+
+bool is_zero_or_blank(std::string_view text) {
+    return number_usable(text) && text.find_first_not_of(" 0") == std::string_view::npos;
+}
+
+}  // namespace
+
+WeekBounds week_bounds_find(std::span<const DataRecord> records) {
+    const auto head = records.first(std::min(records.size(), header_search_limit));
+    const auto week = std::ranges::find_if(
+        head, [](const DataRecord& record) { return record.is(week_settings::code); });
+    if (week == head.end())
+        return {};
+    return {.days = std::min(week->number(week_settings::days_digit), max_week_days),
+            .periods_per_day =
+                std::min(week->number(week_settings::periods_per_day), max_day_periods)};
+}
+
+bool number_usable(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+}
+
+bool key_names_element(ElementKind kind, std::string_view key) {
+    const std::string_view text = trimmed_right(key);
+    if (text.empty())
+        return false;
+    const char first = text.front();
+    return first != ' ' && first != '.' && first != '?' &&
+           !(kind == ElementKind::subject && first >= '0' && first <= '9');
+}
+
+bool placement_usable(const DataRecord& line, int slot, WeekBounds week) {
+    const std::string_view day = line.text(placement_line::day(slot));
+    const std::string_view period = line.text(placement_line::period(slot));
+    if (is_zero_or_blank(day) && is_zero_or_blank(period))
+        return true;
+    return number_usable(day) && number_usable(period) && period.find(' ') == period.npos &&
+           week.holds(line.number(placement_line::day(slot)),
+                      line.number(placement_line::period(slot)));
+}
+
+UsableValues::UsableValues(std::span<const DataRecord> records) : week_(week_bounds_find(records)) {
+    for (const DataRecord& record : records)
+        if (record.is_head())
+            keys_.push_back(key_entry(record.letter(), record.text(entity_head::key)));
+    std::ranges::sort(keys_);
+}
+
+bool UsableValues::element_exists(ElementKind kind, std::string_view key) const {
+    return std::ranges::binary_search(keys_, key_entry(letter_of(kind), key));
+}
+
+std::vector<DamagedField> UsableValues::entity_damage(std::span<const DataRecord> entity,
+                                                      int first) const {
+    std::vector<DamagedField> found;
+    if (entity.empty() || entity.front().character(entity_head::key) == separator_mark)
+        return found;
+    const DataRecord& owner = entity.front();
+    const int key_width =
+        owner.is(lesson_head::code) ? lesson_head::number.width : entity_head::key.width;
+    const std::string owner_key(trimmed(owner.text({entity_head::key.column, key_width})));
+    std::string owner_class;
+    if (owner.is(lesson_head::code)) {
+        const auto line = std::ranges::find_if(entity, [](const DataRecord& record) {
+            return record.is(lesson_line::code) && !record.is_blank(lesson_line::school_class);
+        });
+        if (line != entity.end())
+            owner_class = trimmed(line->text(lesson_line::school_class));
+    }
+    for (int at = 0; at < std::ssize(entity); ++at) {
+        const DataRecord& record = entity[static_cast<std::size_t>(at)];
+        const auto report = [&](int label, std::string_view value, ValueFault fault) {
+            found.push_back({.record = first + at,
+                             .code = std::string(record.type()),
+                             .owner_letter = owner.letter(),
+                             .owner_key = owner_key,
+                             .owner_class = owner_class,
+                             .label = label,
+                             .value = std::string(trimmed(value)),
+                             .fault = fault});
+        };
+        for (const NumberField& number : number_fields)
+            if (record.is(number.code) && !number_usable(record.text(number.field)))
+                report(number.label, record.text(number.field), ValueFault::not_a_number);
+        if (record.is(lesson_line::code)) {
+            for (const KeyField& key : lesson_line_keys) {
+                const std::string_view text = trimmed_right(record.text(key.field));
+                if (key_names_element(key.kind, text) && !element_exists(key.kind, text))
+                    report(key.label, text, ValueFault::no_such_element);
+            }
+        }
+        if (record.is(placement_line::code) && week_.days > 0) {
+            for (int slot = 0; slot < placement_line::slot_count; ++slot)
+                if (!placement_usable(record, slot, week_))
+                    report(field_label::period,
+                           record.text(placement_line::whole_slot(slot)).substr(0, 3),
+                           ValueFault::no_such_period);
+        }
+    }
+    return found;
+}
+
+std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records) {
+    const UsableValues rule(records);
+    std::vector<DamagedField> found;
+    std::size_t at = std::min(records.size(), static_cast<std::size_t>(header_record_count));
+    // Records after the header block that come before any head belong to no entity.
+    while (at < records.size() && !records[at].is_head())
+        ++at;
+    while (at < records.size()) {
+        std::size_t end = at + 1;
+        while (end < records.size() && !records[end].is_head())
+            ++end;
+        for (DamagedField& field :
+             rule.entity_damage(records.subspan(at, end - at), static_cast<int>(at)))
+            found.push_back(std::move(field));
+        at = end;
+    }
+    return found;
+}
+
+}  // namespace kadro

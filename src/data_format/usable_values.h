@@ -1,0 +1,97 @@
+// What a value of the data file must be for every module to use it. The load of main menu II, the
+// report of a damaged file, the validation and the editors all ask this one rule, so that no module
+// leaves out what another accepts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data_format/data_record.h"
+#include "data_format/entity.h"
+
+namespace kadro {
+
+enum class ValueFault {
+    not_a_number,
+    no_such_element,
+    no_such_period,  ///< of the week that B3 describes
+};
+
+/// The fields that the rule looks at, as they are named to the user: lines of one message.
+namespace field_label {
+inline constexpr int lesson_number = 1;
+inline constexpr int periods = 2;
+inline constexpr int block_periods = 3;
+inline constexpr int periods_in_room = 4;
+inline constexpr int min_periods_per_day = 5;
+inline constexpr int max_periods_per_day = 6;
+inline constexpr int obligation = 7;
+inline constexpr int school_class = 8;
+inline constexpr int teacher = 9;
+inline constexpr int subject = 10;
+inline constexpr int room = 11;
+inline constexpr int home_room = 12;
+inline constexpr int period = 13;
+}  // namespace field_label
+
+/// A field whose record cannot be used. The record stays in the file as it is, and main menu II
+/// leaves out the lesson that holds it.
+struct DamagedField {
+    int record = 0;  ///< its position in the records looked at
+    std::string code;
+    char owner_letter = ' ';
+    std::string owner_key;
+    std::string owner_class;  ///< of a lesson: the class of its first line that has one
+    int label = 0;            ///< one of `field_label`
+    std::string value;
+    ValueFault fault = ValueFault::not_a_number;
+};
+
+/// The days and periods that B3 gives the week; placements outside it lie nowhere.
+struct WeekBounds {
+    int days = 0;
+    int periods_per_day = 0;
+
+    bool holds(int day, int period) const {
+        return day >= 1 && day <= days && period >= 1 && period <= periods_per_day;
+    }
+};
+
+/// From the week settings among the header records; none when B3 is missing.
+WeekBounds week_bounds_find(std::span<const DataRecord> records);
+
+/// Digits and blanks only: what a number field of the file may hold.
+bool number_usable(std::string_view text);
+
+/// Whether a key of a lesson line must name an element. Main menu II passes over the others: a
+/// blank, a '.' or a '?' stands for an element still to be named, and a subject given as a number
+/// is free text.
+bool key_names_element(ElementKind kind, std::string_view key);
+
+/// Whether slot 0 to 2 of a PL record is empty (day and period blank or zero) or lies in the week.
+bool placement_usable(const DataRecord& line, int slot, WeekBounds week);
+
+/// Numbers that hold other characters than digits, keys in the lines of lessons that name no
+/// element, and placements in no period of the week.
+std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records);
+
+/// The same for the records of one entity, against the elements and the week of the whole file,
+/// which the rule gathers once.
+class UsableValues {
+public:
+    explicit UsableValues(std::span<const DataRecord> records);
+
+    WeekBounds week() const { return week_; }
+    /// `first` is the position of the entity's head, by which the fields found are numbered.
+    std::vector<DamagedField> entity_damage(std::span<const DataRecord> entity, int first) const;
+
+private:
+    bool element_exists(ElementKind kind, std::string_view key) const;
+
+    std::vector<std::string> keys_;  ///< letter and key in capitals, sorted
+    WeekBounds week_;
+};
+
+}  // namespace kadro

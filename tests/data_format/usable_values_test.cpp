@@ -1,0 +1,75 @@
+#include "data_format/usable_values.h"
+
+#include "data_format/header_records.h"
+#include "data_format/placements.h"
+
+#include <gmock/gmock.h>
+
+namespace kadro {
+namespace {
+
+TEST(UsableValues, APlacementIsEmptyOrInTheWeek) {
+    const WeekBounds week{.days = 5, .periods_per_day = 8};
+    const struct {
+        std::string_view slot;
+        bool usable;
+    } cases[] = {
+        {"   ", true},  {"000", true},  {"0  ", true},  {"101", true},  {"508", true},
+        {"601", false}, {"509", false}, {"100", false}, {"402", true},  {"4 2", false},
+        {"Z02", false}, {"1A1", false}, {"001", false}, {"-01", false}, {" 05", false},
+    };
+    for (const auto& [slot, usable] : cases) {
+        DataRecord line(placement_line::code);
+        line.set(placement_line::whole_slot(1), slot);
+        EXPECT_EQ(placement_usable(line, 1, week), usable) << slot;
+    }
+}
+
+TEST(UsableValues, OnlyKeysThatStandForNoElementNeedNotNameOne) {
+    const struct {
+        ElementKind kind;
+        std::string_view key;
+        bool names_element;
+    } cases[] = {
+        {ElementKind::teacher, "", false},     {ElementKind::teacher, "?", false},
+        {ElementKind::teacher, "?ANA", false}, {ElementKind::room, ". ", false},
+        {ElementKind::subject, "12", false},   {ElementKind::school_class, "5A", true},
+        {ElementKind::teacher, "ANA", true},   {ElementKind::room, "1A", true},
+    };
+    for (const auto& [kind, key, names_element] : cases)
+        EXPECT_EQ(key_names_element(kind, key), names_element) << key;
+}
+
+/// The header block, with a week of 5 days of 6 periods.
+std::vector<DataRecord> school(std::initializer_list<std::string_view> entities) {
+    std::vector<DataRecord> records;
+    for (std::string_view code = header_codes; !code.empty(); code.remove_prefix(2))
+        records.emplace_back(code.substr(0, 2));
+    records[week_settings::position].set(week_settings::days_digit, "5");
+    records[week_settings::position].set(week_settings::periods_per_day, "6");
+    for (const std::string_view line : entities)
+        records.emplace_back(line);
+    return records;
+}
+
+TEST(UsableValues, AreFoundInTheEntitiesAfterTheHeader) {
+    const std::vector<DataRecord> records =
+        school({"K05A", "L0ANA", "L1     3", "U01    2", "U1   5a   ana  12   ", "PL101     701",
+                "U0=== separador", "PL901", "U02    X", "U1   5B   RUI", "PL000     000"});
+    const std::vector<DamagedField> found = damaged_fields_find(records);
+    const auto at = [&](std::size_t n) { return std::tie(found[n].record, found[n].code); };
+    ASSERT_EQ(found.size(), 4u);
+    // A key that differs in its letter case names the element; a subject of digits is free text.
+    EXPECT_EQ(at(0), std::make_tuple(45, std::string("PL")));
+    EXPECT_EQ(found[0].value, "701");
+    EXPECT_EQ(found[0].owner_class, "5a");
+    EXPECT_EQ(found[1].fault, ValueFault::not_a_number);
+    EXPECT_EQ(found[1].owner_key, "2");
+    EXPECT_EQ(at(2), std::make_tuple(49, std::string("U1")));
+    EXPECT_EQ(found[2].value, "5B");
+    EXPECT_EQ(found[3].value, "RUI");
+    EXPECT_EQ(found[3].fault, ValueFault::no_such_element);
+}
+
+}  // namespace
+}  // namespace kadro
