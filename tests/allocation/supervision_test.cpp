@@ -9,20 +9,26 @@ namespace {
 using testing::ElementsAre;
 
 TEST(SupervisionScore, FollowsTheWeights) {
-    constexpr int excluded = SupervisionCandidate::excluded;
+    constexpr CandidateScore excluded{.excluded = true};
     const SupervisionCandidate usual{.before = {.has_lesson = true}, .most_points = 4};
     const auto score = [&](auto change, SupervisionWeights weights = {}) {
         SupervisionCandidate candidate = usual;
         change(candidate);
         return candidate_score(candidate, weights, 2);
     };
-    EXPECT_EQ(score([](auto&) {}), 100 + 2 - 50 - 2);
-    EXPECT_EQ(score([](auto& one) { one.points = 4; }), 100 + 2 - 50 - 20 - 6);
-    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded - 6);
-    EXPECT_EQ(score([](auto& one) { one.request = 2; }), 50 + 60);
+    const auto value = [](int points) { return CandidateScore{.value = points}; };
+    EXPECT_EQ(score([](auto&) {}), value(100 + 2 - 50 - 2));
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }), value(100 + 2 - 50 - 20 - 6));
+    // The most loaded of those excluded for their points are listed last.
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}),
+              (CandidateScore{.excluded = true, .value = -6}));
+    // However far penalties bring a teacher down, they do not exclude him.
+    EXPECT_EQ(score([](auto& one) { one.points = 30; }, {.per_excess_point = 50}),
+              value(100 + 2 - 50 - 28 * 50 - 32));
+    EXPECT_EQ(score([](auto& one) { one.request = 2; }), value(50 + 60));
     EXPECT_EQ(score([](auto& one) { one.request = -3; }), excluded);
     EXPECT_EQ(score([](auto& one) { one.is_elsewhere = true; }), excluded);
-    EXPECT_EQ(score([](auto&) {}, {.next_to_lesson = 99}), 100 + 99 - 50 - 2);
+    EXPECT_EQ(score([](auto&) {}, {.next_to_lesson = 99}), value(100 + 99 - 50 - 2));
     EXPECT_EQ(score([](auto& one) { one.before = {}; }, {.next_to_lesson = 99}), excluded);
 }
 
@@ -99,6 +105,16 @@ TEST_F(Supervision, CorrectionRemovesWhomTheRulesExclude) {
     EXPECT_THAT(start().menu("Correcção").screen(), Shows("regras: 1"));
     user.ok();
     EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
+}
+
+TEST_F(Supervision, CorrectionKeepsAnOverloadedTeacherWhomNoRuleExcludes) {
+    school.header("D1", load_settings::supervision_weight(5), "98");
+    school.zone("CAMPO").request(16, 2, 3).record("PN203LIA  ");
+    school.zone("PATIO").record("PN103LIA  ");
+    EXPECT_THAT(start().menu("Correcção").screen(), Shows("poucos professores"));
+    EXPECT_THAT(user.ok().screen(), Shows("regras: 0"));
+    user.ok();
+    EXPECT_THAT(plan(), ElementsAre("PATIO 3 LIA", "CAMPO 3 LIA"));
 }
 
 TEST_F(Supervision, ABreakIsGivenOnlyWhereTheZoneHasOne) {

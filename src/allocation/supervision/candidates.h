@@ -6,10 +6,22 @@
 
 namespace kadro::allocation {
 
-struct SupervisionCandidate {
-    /// This score, and any below it, excludes the teacher from the break.
-    static constexpr int excluded = -999;
+/// How well a teacher suits a break. A rule that excludes the teacher is final: an excluded teacher
+/// is neither picked nor accepted, and is listed after all the others. Penalties only lower the
+/// value.
+struct CandidateScore {
+    bool excluded = false;
+    /// Higher is better. Among the excluded it only orders the list: those whose points would pass
+    /// their maximum stand last, the most loaded lowest.
+    int value = 0;
 
+    bool better_than(const CandidateScore& other) const {
+        return excluded != other.excluded ? !excluded : value > other.value;
+    }
+    friend bool operator==(const CandidateScore&, const CandidateScore&) = default;
+};
+
+struct SupervisionCandidate {
     /// What the teacher has in the period before the break, or in the one after it.
     struct Side {
         bool has_lesson = false;
@@ -18,7 +30,7 @@ struct SupervisionCandidate {
     };
 
     std::string teacher;
-    int score = 0;
+    CandidateScore score;
     Side before;
     Side after;
     bool has_later_lesson = false;  ///< In the period after the break, or later that day.
@@ -32,8 +44,8 @@ struct SupervisionCandidate {
 };
 
 /// `break_points` are those that the break would add to the teacher's.
-int candidate_score(const SupervisionCandidate& candidate, const SupervisionWeights& weights,
-                    int break_points);
+CandidateScore candidate_score(const SupervisionCandidate& candidate,
+                               const SupervisionWeights& weights, int break_points);
 
 /// Takes in the teachers' timetables and requests once. The supervisions are read at each question,
 /// so they may change meanwhile.
