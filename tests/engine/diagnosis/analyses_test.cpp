@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/diagnosis/comparison.h"
 #include "engine/diagnosis/coupling_analysis.h"
@@ -73,17 +74,17 @@ TEST(Comparison, MarksThePeriodLeftAndThePeriodTaken) {
     EXPECT_EQ(changes(1) + changes(2) + changes(3), "x....x.........");
 }
 
-TEST(Comparison, NamesWhatItTakesUpInTurn) {
+TEST(Comparison, NamesEachElementAndRecordItTakesUp) {
     struct Names : ComparisonWatch {
-        void key_show(std::string_view key) override { shown += std::string(key) + '|'; }
-        std::string shown;
+        void key_show(std::string_view key) override { shown.emplace(key); }
+        std::set<std::string> shown;
     } watch;
     SchoolBuilder saved;
     saved.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
     SchoolModel school(saved, StartLetter::view);
     timetable_compare(school.model, RecordStore(saved.records()), RoomsCompared::no, watch);
-    // The classes and teachers, the records of the saved file, the classes and teachers again.
-    EXPECT_EQ(watch.shown, "5A|ANA|MAT|5A|ANA|1|5A|ANA|");
+    // The classes and teachers, and the records of the saved file: a lesson by its number.
+    EXPECT_THAT(watch.shown, ElementsAre("1", "5A", "ANA", "MAT"));
 }
 
 TEST(GlobalDiagnosis, AnEntryKeepsItsSixWorstPeriods) {

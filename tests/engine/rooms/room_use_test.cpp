@@ -6,7 +6,6 @@
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
 #include "engine/grid/room_cells.h"
-#include "engine/rooms/room_plan.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
 #include "support/school_model.h"
@@ -98,21 +97,18 @@ TEST(RoomUse, ExchangesRoomsSoThatTheLargerClassFits) {
     EXPECT_EQ(optimised(school), "2... 1... ....");
 }
 
-TEST(RoomUse, OptionKKeepsALessonToItsPlannedRoomOnlyWhileTheChainsAreShort) {
-    SchoolBuilder builder = three_rooms();
-    builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).options("K").placed(1, 1);
-    SchoolModel school(builder);
-    RoomPlan plan(school.model, {});
-    const auto rooms = [&] {
-        std::string keys;
-        for (const RoomRecord& room : plan.planned_chain({school.lesson(1), 1}))
-            keys += room.key;
-        return keys;
-    };
-    plan.chain_limit = 1;
-    EXPECT_EQ(rooms(), "R1");
-    plan.chain_limit = max_chain_rooms;
-    EXPECT_EQ(rooms(), "R1R2");
+TEST(RoomUse, OptionKTakesNoSubstituteRoomBeforeTheLessonThatPlansIt) {
+    for (const std::string_view options : {"K", ""}) {
+        SchoolBuilder builder = three_rooms();
+        builder.room("R4");
+        // R2 stands in for R1, which a fixed lesson holds.
+        builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"}).options(options).placed(1, 1, ' ', "R3");
+        builder.lesson(2, 1, {"5B", "RUI", "MAT", "R2"}).placed(1, 1, ' ', "R4");
+        builder.lesson(3, 1, {"5C", "EVA", "MAT", "R1"}).placed(1, 1, 'X');
+        SchoolModel school(builder);
+        EXPECT_EQ(optimised(school, {.fixed_lessons_may_change = false}), "3... 2... ....")
+            << options;
+    }
 }
 
 TEST(RoomUse, ALessonThatNeedsItsRoomOnceYieldsItAndFallsBackOnTheHomeRoom) {
