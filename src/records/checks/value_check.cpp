@@ -72,10 +72,12 @@ CheckResult block_periods_check(std::string& value) {
     return weekly_periods_check(value);
 }
 
+/// A zone's weight is the length of its break, so it has a wider range and a message of its own.
 CheckResult request_weight_check(std::string_view value, char owner) {
-    const std::string_view digits = owner == letter_of(ElementKind::zone) ? " 123456789" : " 123";
-    return unless(begins_with_one_of(value, "+- ") && made_of(columns_of(value, 2, 1), digits),
-                  msg::request_weight_wrong);
+    const bool is_break = owner == letter_of(ElementKind::zone);
+    return unless(begins_with_one_of(value, "+- ") &&
+                      made_of(columns_of(value, 2, 1), is_break ? " 123456789" : " 123"),
+                  is_break ? msg::break_length_wrong : msg::request_weight_wrong);
 }
 
 CheckResult period_check(const SchoolSettings& school, std::string_view value) {

@@ -119,6 +119,14 @@ TEST_F(RequestEditor, ASupervisionWhoseBreakChangesIsNamedAndOneWhoseBreakGoesGo
     EXPECT_THAT(stored("PN"), ElementsAre("PN105RUI"));
 }
 
+TEST_F(RequestEditor, AZonesBreakLastsUpToNinePointsAndARefusalSaysSo) {
+    open(ElementKind::zone, school(yard));
+    user.type("+9\nSG\n2\n\n");
+    EXPECT_THAT(user.screen(), Shows("SG   +9    +1"));
+    user.type("0\n");
+    EXPECT_THAT(user.screen(), Shows("Duração errada: de +1 a +9, em pontos de 5 minutos"));
+}
+
 TEST_F(RequestEditor, ClearingSaysThatItTakesMoreThanTheFormShows) {
     open(ElementKind::zone, school(yard));
     user.press(Key::f6);
