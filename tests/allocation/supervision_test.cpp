@@ -82,7 +82,10 @@ TEST_F(Supervision, AClickChoosesTheBreakUnderIt) {
 TEST_F(Supervision, OptimisingFillsEveryBreakOfEveryZone) {
     start().menu("Optimizar (todas as aulas)").ok();
     EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA", "PATIO 10 EVA", "ATRIO 3 EVA"));
-    user.menu("Apagar (todas as aulas)").yes();
+    user.menu("Apagar (todas as aulas)");
+    EXPECT_THAT(user.screen(),
+                Shows("as vigilâncias: ANA SG-3/PATIO, EVA SG-10/PATIO, EVA SG-3/ATRIO"));
+    user.yes();
     EXPECT_THAT(plan(), testing::IsEmpty());
 }
 

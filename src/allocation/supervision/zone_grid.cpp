@@ -10,7 +10,9 @@
 #include "framework/console.h"
 #include "framework/program/signals.h"
 #include "records/checks/element_lookup.h"
+#include "records/entry/deletion_followers.h"
 #include "records/entry/message_line.h"
+#include "records/entry/messages.h"
 #include "records/fields/field_editors.h"
 #include "records/fields/help_relations.h"
 #include "records/module/menu_bars.h"
@@ -67,8 +69,22 @@ void supervision_hint_show(Console& console, int hint) {
 }
 
 void zone_supervisions_delete(records::Workspace& workspace, const std::vector<int>& zones) {
-    if (workspace.change_refused() ||
-        workspace.console().message_show(msg::delete_question, BoxKind::no_preset) != Answer::yes)
+    if (workspace.change_refused())
+        return;
+    // The question reads the same for one zone as for all, so the supervisions it takes are named.
+    std::vector<std::string> going;
+    for (const int zone : zones)
+        for (std::string& one : records::supervisions_named(
+                 workspace, ElementKind::zone, workspace.data()[zone].text(zone_head::key)))
+            going.push_back(std::move(one));
+    Console& console = workspace.console();
+    if (console.message_show(
+            {.messages = {msg::delete_question},
+             .kind = BoxKind::no_preset,
+             .lines = going.empty() ? std::vector<std::string>{}
+                                    : records::items_lines(
+                                          console.message_line(records::entry_msg::supervisions_go),
+                                          going)}) != Answer::yes)
         return;
     for (const int zone : zones)
         zone_teachers_clear(workspace.data(), zone);

@@ -49,9 +49,17 @@ std::vector<std::string> qualified_teachers(const RecordTable& data, std::string
     return teachers;
 }
 
-/// Every supervision of a zone, or of a teacher in all zones.
-std::vector<std::string> duties_named(const Workspace& workspace, ElementKind kind,
-                                      std::string_view key) {
+int requests_count(const Workspace& workspace, int head) {
+    int count = time_requests_count(time_requests_load(workspace, head));
+    if (workspace.data()[head].letter() == letter_of(ElementKind::teacher))
+        count += time_requests_count(time_requests_load(workspace, head, RequestLines::breaks));
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> supervisions_named(const Workspace& workspace, ElementKind kind,
+                                            std::string_view key) {
     const RecordTable& data = workspace.data();
     std::vector<std::string> duties;
     for (const int zone : data.heads(ElementKind::zone)) {
@@ -73,15 +81,6 @@ std::vector<std::string> duties_named(const Workspace& workspace, ElementKind ki
     }
     return duties;
 }
-
-int requests_count(const Workspace& workspace, int head) {
-    int count = time_requests_count(time_requests_load(workspace, head));
-    if (workspace.data()[head].letter() == letter_of(ElementKind::teacher))
-        count += time_requests_count(time_requests_load(workspace, head, RequestLines::breaks));
-    return count;
-}
-
-}  // namespace
 
 std::vector<std::string> items_lines(std::string heading, const std::vector<std::string>& items) {
     std::vector<std::string> lines{std::move(heading)};
@@ -124,7 +123,7 @@ std::vector<std::string> deletion_followers_name(const Workspace& workspace, int
                                                                        : entry_msg::requests_go,
                                              {.numbers = {requests}}));
     if (kind == ElementKind::teacher || kind == ElementKind::zone)
-        add(entry_msg::supervisions_go, duties_named(workspace, kind, key));
+        add(entry_msg::supervisions_go, supervisions_named(workspace, kind, key));
     if (kind == ElementKind::subject)
         add(entry_msg::qualifications_go, qualified_teachers(data, key));
     if (!lines.empty())

@@ -30,6 +30,10 @@ void deletion_followers_remove(RecordTable& data, ElementKind kind, std::string_
 std::string related_lessons_name(Console& console, const RecordTable& data, ElementKind kind,
                                  std::string_view key);
 
+/// Every supervision of the zone, or of the teacher in all zones, each as `supervision_name`.
+std::vector<std::string> supervisions_named(const Workspace& workspace, ElementKind kind,
+                                            std::string_view key);
+
 /// A teacher's supervision of one break, as the lists of supervisions show it: "RUI SG-5/PATIO".
 std::string supervision_name(const Workspace& workspace, std::string_view teacher, int day,
                              int period, std::string_view zone);
