@@ -66,7 +66,7 @@ struct CommandChosen {
     int id = 0;
 };
 
-/// The selection in an open menu moved to an item.
+/// The selection in an open menu moved to an item, or the menu closed (id 0).
 struct MenuItemHovered {
     int id = 0;
 };

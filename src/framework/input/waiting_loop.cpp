@@ -114,8 +114,15 @@ KeyPress WaitingLoop::handle(const CommandChosen& chosen, Wait&) {
 }
 
 KeyPress WaitingLoop::handle(const MenuItemHovered& hovered, Wait&) {
-    if (hovered.id > command::first_function)
-        console_.key_bar_.function_key_highlight(function_item_key(hovered.id));
+    FunctionKeyBar& bar = console_.key_bar_;
+    if (hovered.id > command::first_function) {
+        if (!highlight_under_menu_)
+            highlight_under_menu_ = bar.highlighted();
+        bar.function_key_highlight(function_item_key(hovered.id));
+    } else if (highlight_under_menu_) {
+        // The menu no longer points at a function key: the screen's own highlight comes back.
+        bar.function_key_highlight(*std::exchange(highlight_under_menu_, std::nullopt));
+    }
     return {};
 }
 

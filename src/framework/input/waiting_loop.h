@@ -5,6 +5,7 @@
 #include "framework/screen/screen_presenter.h"
 
 #include <deque>
+#include <optional>
 
 namespace kadro {
 
@@ -60,6 +61,8 @@ private:
     void mouse_move_handle(CellPosition cell, const Wait& wait);
 
     Console& console_;
+    /// While a menu points at an item of a function key, the key that the screen had highlighted.
+    std::optional<Key> highlight_under_menu_;
 };
 
 /// The key that an item or a button with an id from 5000 on stands for.

@@ -116,16 +116,20 @@ void FunctionKeyBar::prompt_line_draw(const std::string& line) {
                              Colour::normal, TextFlow::prose);
 }
 
-/// As many whole sentences of a help text as the line holds; its first line when not one does.
-std::string FunctionKeyBar::help_line_of(int help) const {
-    const std::vector<std::string> lines = texts_.lines(help);
+/// As many whole sentences of the function's help as the line holds. When not even the first one
+/// does, its one line of text stands there, since a sentence cut off in the middle misleads.
+std::string FunctionKeyBar::help_line_of(const KeyFunction& function) const {
     std::string whole;
-    for (const std::string& line : lines)
+    for (const std::string& line : texts_.lines(function.help))
         whole += (whole.empty() ? "" : " ") + std::string(trimmed(line));
     if (std::ssize(whole) <= bar_width)
         return whole;
     const std::size_t end = whole.rfind(". ", bar_width - 1);
-    return end == std::string::npos ? lines.front() : whole.substr(0, end + 1);
+    if (end != std::string::npos)
+        return whole.substr(0, end + 1);
+    if (function.text == 0)
+        return {};
+    return texts_.message_text_get(function.text).value_or(message_number_show(function.text));
 }
 
 void FunctionKeyBar::labels_draw() {
@@ -201,7 +205,7 @@ void FunctionKeyBar::function_key_highlight(Key key) {
     // The help line tells more of the function than its label; a function without help of its own
     // has its one line there.
     if (slot && slot->function.help != 0 && texts_.exists(slot->function.help))
-        prompt_line_draw(help_line_of(slot->function.help));
+        prompt_line_draw(help_line_of(slot->function));
     else
         prompt_draw(slot && slot->function.text != 0 ? slot->function.text
                                                      : bar_texts_[row_shown_]);

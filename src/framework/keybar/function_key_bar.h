@@ -81,7 +81,7 @@ private:
     void labels_draw();
     void prompt_draw(int text);
     void prompt_line_draw(const std::string& line);
-    std::string help_line_of(int help) const;
+    std::string help_line_of(const KeyFunction& function) const;
 
     TextWindows& windows_;
     const MessageTexts& texts_;

@@ -223,6 +223,11 @@ void QtWindow::title_set(std::string_view title) {
 void QtWindow::menu_bar_set(std::span<const MenuItem> menus) {
     items_delete(*frame_.menuBar());
     items_add(*frame_.menuBar(), menus);
+    // A closed menu points at nothing, so the module can take back what the pointing showed.
+    for (const QAction* const action : frame_.menuBar()->actions())
+        if (QMenu* const menu = action->menu())
+            QObject::connect(menu, &QMenu::aboutToHide,
+                             [this] { events_.push_back(MenuItemHovered{}); });
     view_->setFocus();
 }
 

@@ -5,6 +5,9 @@
 namespace kadro::timetable_screens {
 namespace {
 
+using testing::AllOf;
+using testing::Not;
+
 class TimetableViewTest : public MainMenu2Fixture {
 protected:
     TimetableViewTest() {
@@ -164,6 +167,21 @@ TEST_F(TimetableViewTest, ShiftF10LeadsToTheInteractiveTimetableAndBack) {
     user.press(Key::shift_f10).press(Key::f7);
     EXPECT_THAT(user.row(1), Shows("Visualização de horários"));
     EXPECT_THAT(user.row(3), testing::ContainsRegex("5A.*EVA"));
+}
+
+TEST_F(TimetableViewTest, AMenuItemOfAKeyExplainsItInWholeSentencesUntilTheMenuCloses) {
+    const std::string prompt = "Visualização: escolha a célula com as setas";
+    start(school).menu_hover("de uma Turma");
+    EXPECT_THAT(user.screen(), Shows("Pede a abreviatura de uma turma e mostra o seu horário na "
+                                     "janela do cursor.\n"));
+    // Its help begins with a sentence longer than the line: the key's own line stands in for it.
+    user.menu_hover("Outro conteúdo");
+    EXPECT_THAT(user.screen(), AllOf(Shows("\nOutro conteúdo nas células"),
+                                     Not(Shows("Muda o que as células mostram"))));
+    user.menu_hover("Horário seguinte");
+    EXPECT_THAT(user.screen(), AllOf(Shows("Passa à turma"), Not(Shows(prompt))));
+    user.send(MenuItemHovered{});
+    EXPECT_THAT(user.screen(), AllOf(Shows(prompt), Not(Shows("Passa à turma"))));
 }
 
 TEST_F(TimetableViewTest, AMovedWindowGoesBackToTheStandardLayout) {
