@@ -26,7 +26,6 @@ constexpr int top_row = 3;
 constexpr int valuation_width = 30;
 constexpr int errors_width = 13;
 constexpr int legend_column = valuation_width + 6;
-constexpr int legend_lines = 4;
 
 constexpr int heading_row = 2;
 constexpr int current_row = 3;
@@ -87,9 +86,9 @@ void notes_play(Console& console, std::span<const Note> notes) {
 }
 
 void legend_show(Console& console) {
-    for (int line = 1; line <= legend_lines; ++line)
-        console.window_text_show(console.message_line(msg::valuation_legend, {}, line),
-                                 top_row + line, legend_column, Colour::normal, TextFlow::prose);
+    int row = top_row;
+    for (const std::string& line : console.texts().lines(msg::valuation_legend))
+        console.window_text_show(line, ++row, legend_column, Colour::normal, TextFlow::prose);
 }
 
 }  // namespace
