@@ -24,6 +24,7 @@ TEST_F(ValuationWindow, TellsTheResultOfEveryRunOnceTheSeriesIsOver) {
     for (const std::string_view mode : {"A", "B", "C"}) {
         const std::string screen = start(overfull_school(mode)).screen();
         EXPECT_THAT(screen, testing::HasSubstr("Hor.  Estim. TNP   Furos +3NP"));
+        EXPECT_THAT(screen, Shows("Furos: tempos livres de turmas junto a aulas"));
         for (const char run : {'0', '1', '2', '3'})
             EXPECT_THAT(screen, ContainsRegex(std::string("ZODAT") + run + " +[0-9]+ +1 +0 +0"));
         EXPECT_THAT(user.row(user.position_of("Digite ENTER").row), Not(Shows("─")));
