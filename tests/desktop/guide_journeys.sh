@@ -176,6 +176,10 @@ keys F8
 await 'the printed timetable' file_holds horario.txt 'Turma         5A'
 await_title 'Impress.*de hor'
 
+# In main menu II the end that saves asks nothing, so no letter of the file menu reaches it.
 keys alt+f f
+sleep 1
+kill -0 "$started" || fail 'a letter of the file menu ended main menu II'
+keys Escape alt+f Up Return
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
