@@ -9,7 +9,9 @@
 #include "damaged_files/sound_files.h"
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
+#include "data_format/letters.h"
 #include "data_format/placements.h"
+#include "data_format/text.h"
 #include "engine/load/timetable_load.h"
 #include "framework/files/access_key.h"
 #include "framework/files/file_damage.h"
@@ -145,28 +147,87 @@ std::string value_damaged(Mutator& mutator, const std::string& bytes) {
     return records_encode(records);
 }
 
-/// The records that a module must write back as they were: in main menu I and Vardin every one but
-/// the header records, which every load puts in order; in main menu II, which stores its timetable,
-/// the entities that hold a value that it cannot use.
-std::multiset<std::string> lines_kept(const std::string& bytes, bool timetable_stored) {
-    const std::vector<DataRecord> records = records_decode(bytes).records;
-    std::vector<bool> kept(records.size(), !timetable_stored);
-    for (std::size_t at = 0; at < records.size(); ++at)
-        kept[at] = kept[at] && header_position(records[at].type()) < 0;
-    if (timetable_stored) {
-        for (const DamagedField& field : damaged_fields_find(records)) {
-            auto head = static_cast<std::size_t>(field.record);
-            while (head > 0 && !records[head].is_head())
-                --head;
-            for (std::size_t at = head;
-                 at == head || (at < records.size() && !records[at].is_head()); ++at)
-                kept[at] = true;
+bool digits_or_blanks(std::string_view text) {
+    return text.find_first_not_of(" 0123456789") == std::string_view::npos;
+}
+
+/// The lessons, by the position of their head, that main menu II does not use, judged here from
+/// what the file holds: a separator, a number of the head with other characters than digits, a key
+/// of a line that names no element of its kind whatever its letter case (a key that begins with a
+/// blank, '.' or '?', or a subject's with a digit, names none on purpose), or a placement on a day
+/// or period that B3's week lacks.
+std::set<std::size_t> unusable_lessons(const std::vector<DataRecord>& records) {
+    std::set<std::string> keys;
+    int days = 0;
+    int periods = 0;
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const std::string line(records[at].line());
+        if (line[1] == '0')
+            keys.insert(line.substr(0, 1) + text_upper(trimmed(line.substr(2, 5))));
+        if (at < 100 && line.starts_with("B3") && days == 0) {
+            days = std::min(decimal_parse(line.substr(3, 1)), 7);
+            periods = std::min(decimal_parse(line.substr(4, 2)), 24);
         }
     }
+    const auto names_nothing = [](char kind, std::string_view key) {
+        return key.empty() || key[0] == ' ' || key[0] == '.' || key[0] == '?' ||
+               (kind == 'F' && is_digit(key[0]));
+    };
+    constexpr std::pair<char, std::size_t> line_keys[] = {
+        {'K', 5}, {'L', 10}, {'F', 15}, {'R', 20}, {'R', 25}};
+    std::set<std::size_t> unusable;
+    std::size_t head = 0;
+    for (std::size_t at = header_record_count; at < records.size(); ++at) {
+        const std::string line(records[at].line());
+        if (line[1] == '0')
+            head = at;
+        if (!records[head].is(lesson_head::code))
+            continue;
+        // A separator is only a heading of the lists.
+        bool usable = records[head].line()[2] != '=';
+        if (line.starts_with("U0"))
+            usable = usable && digits_or_blanks(line.substr(2, 4)) &&
+                     digits_or_blanks(line.substr(7, 6));
+        if (line.starts_with("U1"))
+            for (const auto& [kind, column] : line_keys) {
+                const std::string key(trimmed_right(line.substr(column, 5)));
+                usable = usable && (names_nothing(kind, key) ||
+                                    keys.contains(kind + text_upper(trimmed(key))));
+            }
+        for (std::size_t slot = 2; line.starts_with("PL") && days > 0 && slot < 26; slot += 8) {
+            const std::string day = line.substr(slot, 1);
+            const std::string period = line.substr(slot + 1, 2);
+            const bool empty = digits_or_blanks(day + period) && decimal_parse(day) == 0 &&
+                               decimal_parse(period) == 0;
+            const bool in_week = digits_or_blanks(day + period) &&
+                                 period.find(' ') == period.npos && decimal_parse(day) >= 1 &&
+                                 decimal_parse(day) <= days && decimal_parse(period) >= 1 &&
+                                 decimal_parse(period) <= periods;
+            usable = usable && (empty || in_week);
+        }
+        if (!usable)
+            unusable.insert(head);
+    }
+    return unusable;
+}
+
+/// The records that a module must write back as they were: in main menu I and Vardin every one but
+/// the header records, which every load puts in order; in main menu II, which stores its timetable
+/// in the lessons that it uses and tidies their lines, all but those of the usable lessons.
+std::multiset<std::string> lines_kept(const std::string& bytes, bool timetable_stored) {
+    const std::vector<DataRecord> records = records_decode(bytes).records;
+    const std::set<std::size_t> unusable = unusable_lessons(records);
     std::multiset<std::string> lines;
-    for (std::size_t at = 0; at < records.size(); ++at)
-        if (kept[at])
+    std::size_t head = 0;
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        if (records[at].is_head())
+            head = at;
+        const bool stored_timetable = timetable_stored && head >= header_record_count &&
+                                      records[head].is(lesson_head::code) &&
+                                      !unusable.contains(head);
+        if (header_position(records[at].type()) < 0 && !stored_timetable)
             lines.emplace(records[at].line());
+    }
     return lines;
 }
 
