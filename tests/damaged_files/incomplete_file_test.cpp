@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "allocation/allocation.h"
+#include "data_format/code_page.h"
 #include "data_format/data_record.h"
 #include "data_format/header_records.h"
 #include "framework/files/access_key.h"
@@ -153,6 +154,38 @@ TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsk
     user.start(main_menu_1::menu1_main);
     EXPECT_THAT(user.screen(), Shows("Linha 305: tempos por semana não é um número."));
     EXPECT_THAT(user.ok().screen(), Shows("Introduza a chave de acesso"));
+}
+
+TEST(DamagedValues, ANulByteThatCutsATextIsNamedWithWhatIsLeftOfIt) {
+    for (const auto module : modules) {
+        ScriptedUser user;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        user.files().put("ZODAT.ZOK",
+                         example_damaged(user.files(), 186, "Alice", std::string("Ali\0e", 5)));
+        user.start(module);
+        EXPECT_THAT(user.screen(), Shows("Em ZODAT.ZOK um carácter nulo corta estes textos:\n"
+                                         "linha 186, que mostra só: ALV Ali"));
+        EXPECT_FALSE(user.ok().has_ended());
+    }
+}
+
+TEST(DataFileOfATextEditor, IsRefusedWithItsLikelyCause) {
+    for (const bool converted : {true, false}) {
+        for (const auto module : modules) {
+            ScriptedUser user;
+            user.files().put("lingua.zo", "LOGO=NO\r\n");
+            example_school_put(user.files());
+            std::string bytes = user.files().content("ZODAT.ZOK");
+            // Saved by an editor in its own encoding, or with one line cut short by hand.
+            bytes = converted ? to_utf8(bytes) : bytes.erase(20 * DataRecord::file_size, 1);
+            user.files().put("ZODAT.ZOK", bytes);
+            user.start(module);
+            EXPECT_THAT(user.screen(), Shows("Comprimento de registo incorrecto"));
+            EXPECT_EQ(testing::Value(user.screen(), Shows("noutra codificação (UTF-8)")),
+                      converted);
+            EXPECT_EQ(user.files().content("ZODAT.ZOK"), bytes);
+        }
+    }
 }
 
 /// The example school whose lessons come `times` times over, to optimise at once.

@@ -29,6 +29,7 @@ constexpr int footer = 315;
 constexpr int read_or_cancel = 318;
 constexpr int directory_of = 420;
 constexpr int too_many_records = 10161;
+constexpr int other_encoding = 9767;
 }  // namespace msg
 
 constexpr std::size_t most_files_listed = 150;
@@ -50,6 +51,31 @@ constexpr std::array<PreviewLine, 4> preview_lines{{{"A8", 3}, {"A9", 4}, {"B6",
 bool extension_fits(const FileName& name, const FileName& expected) {
     return text_upper(columns_of(name.extension, 2, 2)) ==
            text_upper(columns_of(expected.extension, 2, 2));
+}
+
+/// A text editor of our day writes an accented letter as two bytes, a lead byte from 0xC2 and one
+/// from 0x80 to 0xBF, which in code page 850 are two other characters. A file in which every byte
+/// above 0x7F belongs to such a pair, and which has one, was most likely saved so.
+bool looks_like_utf8(Files& files, const Path& file) {
+    const FileContent content = file_load(files, file);
+    if (content.status != ReadStatus::ok)
+        return false;
+    bool paired = false;
+    const std::string& bytes = content.bytes;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+        if (length == 0 || at + length > bytes.size())
+            return false;
+        for (std::size_t next = 1; next < length; ++next)
+            if ((static_cast<unsigned char>(bytes[at + next]) & 0xC0) != 0x80)
+                return false;
+        at += length - 1;
+        paired = true;
+    }
+    return paired;
 }
 
 /// Whether the file will do; if not, the user has been told or has declined.
@@ -133,6 +159,8 @@ RecordFile record_file_read(Console& console, const Path& file, RecordLayout lay
     std::vector messages{msg::wrong_record_length, msg::bad_line};
     if (result.bad_records > 1)
         messages.push_back(msg::more_bad_lines);
+    if (looks_like_utf8(console.platform().files(), file))
+        messages.push_back(msg::other_encoding);
     messages.push_back(msg::file_left_alone);
     console.message_show(
         {.messages = messages,

@@ -32,12 +32,16 @@ constexpr int records_kept = 247;
 constexpr int earlier_copy_kept = 248;
 constexpr int of_class = 9763;
 constexpr int at_line = 9764;
+constexpr int cut_texts = 9765;
+constexpr int cut_text = 9766;
 }  // namespace msg
 
 /// The header block is merged from this many records at most.
 constexpr std::size_t header_search_limit = 100;
 
 constexpr std::string_view owner_kinds = "FKLRU";
+/// The columns of a record behind its code.
+constexpr Field whole_text{.column = 3, .width = DataRecord::width - 2};
 constexpr std::size_t most_fields_shown = 8;
 
 using school_totals::counted_kinds;
@@ -114,6 +118,11 @@ FileDamage file_damage_find(const RecordFile& file, const Path& name) {
     const auto totals = std::ranges::find_if(
         head, [](const DataRecord& record) { return record.is(school_totals::code); });
     damage.fields = damaged_fields_find(file.records);
+    for (int at = 0; at < std::ssize(file.records); ++at) {
+        const std::string_view text = file.records[static_cast<std::size_t>(at)].text(whole_text);
+        if (const std::size_t end = text.find('\0'); end != std::string_view::npos)
+            damage.cut_texts.push_back({at, std::string(trimmed(text.substr(0, end)))});
+    }
     const auto access = std::ranges::find_if(
         head, [](const DataRecord& record) { return record.is(file_access::code); });
     damage.access_key = access != head.end() && !access->is_blank(file_access::key_start);
@@ -172,6 +181,21 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
             lines.push_back(console.message_line(
                 msg::more_values,
                 {.numbers = {static_cast<int>(damage.fields.size() - most_fields_shown)}}));
+    }
+    if (!damage.cut_texts.empty()) {
+        lines.push_back(console.message_line(msg::cut_texts, named));
+        for (const CutText& cut :
+             std::span(damage.cut_texts)
+                 .first(std::min(damage.cut_texts.size(), most_fields_shown))) {
+            // Of a protected file the text is not shown before its key is given.
+            const MessageArguments line{.text = cut.shown, .numbers = {cut.record + 1}};
+            lines.push_back(
+                console.message_line(damage.access_key ? msg::record_line : msg::cut_text, line));
+        }
+        if (damage.cut_texts.size() > most_fields_shown)
+            lines.push_back(console.message_line(
+                msg::more_values,
+                {.numbers = {static_cast<int>(damage.cut_texts.size() - most_fields_shown)}}));
     }
     const int copy_lines = copy_message == msg::earlier_copy_kept ? 2 : 1;
     for (int line = 1; line <= copy_lines; ++line)

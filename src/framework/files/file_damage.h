@@ -21,16 +21,23 @@ struct CountMismatch {
     int read = 0;
 };
 
+/// A record whose text a NUL byte ends early, so that what follows it is never shown.
+struct CutText {
+    int record = 0;
+    std::string shown;  ///< what comes before the NUL
+};
+
 struct FileDamage {
     int records_read = 0;
     bool end_mark_missing = false;
     std::vector<CountMismatch> counts;
     std::vector<DamagedField> fields;
+    std::vector<CutText> cut_texts;
     /// Before its access key has been asked for, the fields are named without their contents.
     bool access_key = false;
 
     bool incomplete() const { return end_mark_missing || !counts.empty(); }
-    bool found() const { return incomplete() || !fields.empty(); }
+    bool found() const { return incomplete() || !fields.empty() || !cut_texts.empty(); }
 };
 
 /// A file written by the modules ends in its end mark, unless it is a save copy, which has none;
