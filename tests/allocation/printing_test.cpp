@@ -109,6 +109,23 @@ TEST_F(TimetablePrint, WeekByZonesHasOnlyThePeriodsAfterBreaks) {
 )page");
 }
 
+TEST_F(TimetablePrint, AFormatThatLeavesOutPeriodsWithLessonsSaysWhichBeforeItPrints) {
+    // Monday only, and its periods 2 and 3: Tuesday's lessons and 5A's first are left out.
+    timetable_format_put({"F00101K002", "F1Segunda", "F20501", "F31021030203", "F4", "P1F15101"});
+    start().menu(3001).press(Key::f8);
+    whole_range();
+    EXPECT_THAT(user.screen(), AllOf(Shows("O formato 01 deixa de fora"), Shows("SG 1; TE 1-2")));
+    user.no();
+    EXPECT_THAT(user.screen(), DoesNotShow("Onde quer imprimir"));
+    EXPECT_FALSE(user.files().has("P1.TXT"));
+
+    user.press(Key::f8);
+    whole_range();
+    EXPECT_THAT(user.yes().screen(), Shows("Onde quer imprimir"));
+    EXPECT_THAT(printed(),
+                AllOf(Shows("║     │SG   ║\n├─────┼─────┤\n║08:50│EF   ║"), DoesNotShow("TE")));
+}
+
 TEST_F(TimetablePrint, WildNumbersAreClippedAndWideTablesGoOnBelow) {
     const ScreenText text = timetables({"F00110K099", "F1Largo", "F23099      01", "F30009990099",
                                         "F4     00", "P1F15101", "P1L11199999999"});

@@ -92,6 +92,7 @@ int TimetableFormat::label_width() const {
 TimetableFormat timetable_format_read(std::span<const DataRecord> file, FormatRecords records) {
     TimetableFormat format;
     format.type = format_type(records);
+    format.number = decimal_format(format_number(records), format_head::number.width);
     format.name = trimmed(format_record(records, format_name::code).text(format_name::name));
     format.sequence =
         trimmed(format_record(records, format_control::code).text(format_control::sequence_name));

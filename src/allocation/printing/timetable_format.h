@@ -9,6 +9,7 @@
 namespace kadro::allocation {
 
 struct TimetableFormat {
+    std::string number;  ///< the list number, two digits
     std::string name;
     FormatType type = FormatType::line_per_period;
     ElementKind kind = ElementKind::school_class;

@@ -1,16 +1,20 @@
 #include "allocation/printing/timetable_print.h"
 
 #include "allocation/printing/timetable_layouts.h"
+#include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
+#include "framework/print/left_out_question.h"
 #include "framework/print/print_start.h"
 #include "records/entry/chosen_day.h"
 #include "records/entry/entity_goto.h"
 #include "records/formats/messages.h"
+#include "records/lessons/placement_table.h"
 #include "records/lessons/record_flags.h"
 #include "records/requests/request_printout.h"
 #include "records/workspace.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kadro::allocation {
 namespace {
@@ -86,6 +90,27 @@ void tables_print(Workspace& workspace, const TimetableFormat& format,
     }
 }
 
+bool is_printed(const TimetableFormat& format, WeekTime time) {
+    return time.day >= format.first.day && time.day <= format.last.day &&
+           time.period >= format.first_daily_period && time.period <= format.last_daily_period &&
+           time >= format.first && time <= format.last;
+}
+
+/// The periods of the week that hold a placed lesson and that the format does not print.
+std::vector<LeftOutPeriod> periods_left_out(Workspace& workspace, const TimetableFormat& format) {
+    std::set<WeekTime> left_out;
+    for (const int lesson : active_heads(workspace, ElementKind::lesson))
+        if (const auto table = records::lesson_placements_unpack(workspace.data(), lesson))
+            for (const records::Placement& placement : table->placements)
+                if (placement.placed() && !is_printed(format, {placement.day, placement.period}))
+                    left_out.insert({placement.day, placement.period});
+    std::vector<LeftOutPeriod> named;
+    for (const WeekTime time : left_out)
+        named.push_back({weekday_abbreviation(workspace.console(), time.day),
+                         workspace.settings().period_shown(time.period)});
+    return named;
+}
+
 }  // namespace
 
 void timetables_print(Workspace& workspace, const TimetableFormat& format) {
@@ -105,6 +130,9 @@ void timetables_print(Workspace& workspace, const TimetableFormat& format) {
         return !range->holds(data, head) ||
                option_letter_test(data, head, option_letter::no_warnings);
     });
+
+    if (!left_out_accepted(console, format.number, periods_left_out(workspace, format)))
+        return;
 
     PrintDriver& printer = workspace.printer();
     printer.choices().title = format.name;

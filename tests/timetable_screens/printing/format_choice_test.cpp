@@ -71,6 +71,19 @@ TEST_F(FormatChoice, ATableWiderThanTheLineIsPrintedCutOnlyWhenTheUserSaysSo) {
     EXPECT_THAT(file_text("PLAN.TXT"), Shows("S e g u n d a"));
 }
 
+TEST_F(FormatChoice, AFormatThatLeavesOutPeriodsWithLessonsPrintsOnlyWhenTheUserSaysSo) {
+    // Monday and Tuesday only: Wednesday holds lessons of 5A and 5B.
+    const FormatLines two_days = plain_format("F00101K009", {"F31012030103", "P1F15101"});
+    start(joined(two_days, plain_format("F00201L009"))).type("\n02\n\n\n2").press(Key::f8);
+    user.type("PLAN.TXT\n");
+    EXPECT_THAT(user.screen(), AllOf(Shows("O formato 01 deixa de fora dias ou tempos que têm"),
+                                     Shows("QA 2-3"), Shows("Imprimir assim mesmo?")));
+    user.no();
+    const std::string text = file_text("PLAN.TXT");
+    EXPECT_EQ(titles_in(text), "") << "asked once for both copies";
+    EXPECT_EQ(titles_in(text, "Professor"), "ANA RUI EVA ANA RUI EVA ");
+}
+
 TEST_F(FormatChoice, CopiesRepeatTheRangeAndKeysCountOnlyForTheirOwnKind) {
     start(classes_then_teachers).type("\n02\n5b\n\n2\n").press(Key::f8);
     const std::string text = to_file();

@@ -54,6 +54,18 @@ protected:
         return file_text("PLAN.TXT");
     }
 
+    /// As `to_file`, for a format that leaves out periods with lessons: the user hears which,
+    /// and prints it all the same.
+    std::string to_file_leaving_out(std::string_view named) {
+        const bool replaces = user.files().has("PLAN.TXT");
+        user.type("PLAN.TXT\n");
+        if (replaces)
+            user.yes();
+        EXPECT_THAT(user.screen(), AllOf(Shows("deixa de fora"), Shows(named)));
+        user.yes();
+        return file_text("PLAN.TXT");
+    }
+
     std::string print(const FormatLines& formats) {
         start(formats).press(Key::f8);
         return to_file();

@@ -38,7 +38,7 @@ TEST_F(ReferencePage, WeeksAsColumns) {
     school.lesson(4, 1, {"5A", "ANA", "GEO"}).in_group("B").placed(2, 1);
     start(plain_format("F00311K002", {"F2050103-01|01", "F31012030103", "P1F15101"}));
     user.press(Key::f6).type(" 7. 9.\n16. 9.\n");
-    page_expect("type_11", to_file());
+    page_expect("type_11", to_file_leaving_out("QA 2-3"));
 }
 
 TEST_F(ReferencePage, ElementsAsRowsWithFullNames) {
@@ -57,7 +57,8 @@ TEST_F(ReferencePage, Occupancy) {
 }
 
 TEST_F(ReferencePage, FreePeriods) {
-    page_expect("type_92", print(plain_format("F00792L050", {"F31022030103"})));
+    start(plain_format("F00792L050", {"F31022030103"})).press(Key::f8);
+    page_expect("type_92", to_file_leaving_out("SG 1; QA 2-3"));
 }
 
 TEST_F(ReferencePage, ExportLines) {

@@ -62,8 +62,8 @@ TEST_F(TimetablePrint, SeparatorsAndLessonGroupsLendTheirNames) {
 
 TEST_F(TimetablePrint, EachDayGetsItsHeadingAndPeriodsTheSchoolsNumbers) {
     school.header("B3", week_settings::first_period_number, "0");
-    const std::string text =
-        print(plain_format("F00130K009", {"F31002010001", "F408002000001", "P1F15101"}));
+    start(plain_format("F00130K009", {"F31002010001", "F408002000001", "P1F15101"})).press(Key::f8);
+    const std::string text = to_file_leaving_out("QA 1-2");
     EXPECT_THAT(text, testing::ContainsRegex(":  SG    :5A [^\n]*\n[^\n]*\n:SG 00   :MAT"));
     EXPECT_THAT(text, testing::ContainsRegex(":  TE    :5A [^\n]*\n[^\n]*\n:TE 00   :     .POR"));
     EXPECT_THAT(text, DoesNotShow("02   :"));
@@ -150,12 +150,12 @@ TEST_F(TimetablePrint, DatedWeeksGoOnToFurtherPagesAndTheChoiceOfWeeksStays) {
     user.type("\n\n5A\n").press(Key::f6);
     EXPECT_THAT(user.screen(), testing::AllOf(Shows("Semana:desde"), Shows("Ou escreva a data")));
     user.type(" 7. 9.\n23. 9.\n");
-    const std::string text = to_file();
+    const std::string text = to_file_leaving_out("SG 1-2; TE 2");
     const std::size_t second_page = text.find('\f');
     EXPECT_THAT(text.substr(0, second_page), testing::AllOf(Shows(" 38 "), DoesNotShow("GEO")));
     EXPECT_THAT(text.substr(second_page), testing::AllOf(Shows(" 39 "), Shows("GEO")));
     user.press(Key::f8);
-    EXPECT_EQ(to_file(), text);
+    EXPECT_EQ(to_file_leaving_out("SG 1-2; TE 2"), text);
 }
 
 TEST_F(TimetablePrint, TheSummaryOfALongDayIsNotCut) {

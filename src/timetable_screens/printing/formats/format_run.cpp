@@ -80,6 +80,8 @@ private:
         if (elements.empty())
             return;
         const FormatSettings settings = format_prepare(format, first_of_run);
+        if (!whole_week_accepted(format, settings))
+            return;
         PageControl pages(
             printer_, settings.title, settings.line_length,
             {settings.timetables_per_page, settings.blank_lines, settings.header_per_timetable});
@@ -128,6 +130,19 @@ private:
         return width_answers_[number] = workbench_.console().message_show(question) == Answer::yes;
     }
 
+    /// Days or periods that hold lessons and that the format leaves out are named before it
+    /// prints, once for each format of the run. An export has no week to show.
+    bool whole_week_accepted(FormatRecords format, const FormatSettings& settings) {
+        if (settings.type == FormatType::export_lines)
+            return true;
+        const int number = format_number(format);
+        if (const auto answered = week_answers_.find(number); answered != week_answers_.end())
+            return answered->second;
+        return week_answers_[number] = left_out_accepted(
+                   workbench_.console(), decimal_format(number, format_head::number.width),
+                   periods_left_out(settings, workbench_.model()));
+    }
+
     std::optional<PagePicture> picture_of(FormatRecords format) {
         const std::string name(
             format_record(format, format_picture::code).text(format_picture::file_name));
@@ -169,6 +184,7 @@ private:
     int page_length_;
     bool has_printed_ = false;
     std::map<int, bool> width_answers_;  ///< by format number
+    std::map<int, bool> week_answers_;   ///< by format number
     /// By name, so that the user is asked only once for a picture that is missing.
     std::map<std::string, Picture> pictures_;
 };

@@ -222,6 +222,20 @@ FormatSettings format_settings_read(FormatRecords format, std::span<const DataRe
     return settings;
 }
 
+std::vector<LeftOutPeriod> periods_left_out(const FormatSettings& settings,
+                                            const engine::Model& model) {
+    std::vector<bool> holds_lessons(model.periods.periods.size());
+    for (const engine::LessonRecord& lesson : model.lessons)
+        for (const engine::PositionEntry& position : lesson.placed())
+            holds_lessons[static_cast<std::size_t>(position.period)] = true;
+    std::vector<LeftOutPeriod> left_out;
+    for (const engine::PeriodEntry& period : model.periods)
+        if (holds_lessons[static_cast<std::size_t>(period.index)] &&
+            !settings.window.contains(period))
+            left_out.push_back({period.day_label, period.number_in_day + settings.period_offset});
+    return left_out;
+}
+
 ElementKind format_kind(FormatRecords format) {
     return ElementKind{
         format_record(format, format_head::code).character(format_head::element_kind)};

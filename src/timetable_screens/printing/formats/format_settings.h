@@ -4,6 +4,7 @@
 #include "data_format/print_format.h"
 #include "engine/model/model.h"
 #include "framework/print/frame_merger.h"
+#include "framework/print/left_out_question.h"
 
 #include <string>
 #include <utility>
@@ -114,6 +115,10 @@ struct FormatSettings {
 /// `graphic_line_length` is that of the graphic printer's page, and 0 for any other destination.
 FormatSettings format_settings_read(FormatRecords format, std::span<const DataRecord> file,
                                     const engine::Model& model, int graphic_line_length);
+
+/// The periods of the week that hold a placed lesson and that the format does not print.
+std::vector<LeftOutPeriod> periods_left_out(const FormatSettings& settings,
+                                            const engine::Model& model);
 
 ElementKind format_kind(FormatRecords format);
 /// The list number and the name.
