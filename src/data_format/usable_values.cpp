@@ -53,6 +53,39 @@ bool is_zero_or_blank(std::string_view text) {
     return number_usable(text) && text.find_first_not_of(" 0") == std::string_view::npos;
 }
 
+/// The field of record `at` of the entity, with the entity that owns it: a lesson is named by its
+/// number and the class of its first line that has one.
+DamagedField field_in(std::span<const DataRecord> entity, int first, int at, int label,
+                      std::string_view value, ValueFault fault) {
+    const DataRecord& owner = entity.front();
+    const int key_width =
+        owner.is(lesson_head::code) ? lesson_head::number.width : entity_head::key.width;
+    std::string owner_class;
+    if (owner.is(lesson_head::code)) {
+        const auto line = std::ranges::find_if(entity, [](const DataRecord& record) {
+            return record.is(lesson_line::code) && !record.is_blank(lesson_line::school_class);
+        });
+        if (line != entity.end())
+            owner_class = trimmed(line->text(lesson_line::school_class));
+    }
+    return {.record = first + at,
+            .code = std::string(entity[static_cast<std::size_t>(at)].type()),
+            .owner_letter = owner.letter(),
+            .owner_key = std::string(trimmed(owner.text({entity_head::key.column, key_width}))),
+            .owner_class = std::move(owner_class),
+            .label = label,
+            .value = std::string(trimmed(value)),
+            .fault = fault};
+}
+
+/// The records from `at` up to the next head.
+std::span<const DataRecord> entity_at(std::span<const DataRecord> records, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < records.size() && !records[end].is_head())
+        ++end;
+    return records.subspan(at, end - at);
+}
+
 }  // namespace
 
 WeekBounds week_bounds_find(std::span<const DataRecord> records) {
@@ -105,29 +138,10 @@ std::vector<DamagedField> UsableValues::entity_damage(std::span<const DataRecord
     std::vector<DamagedField> found;
     if (entity.empty() || entity.front().character(entity_head::key) == separator_mark)
         return found;
-    const DataRecord& owner = entity.front();
-    const int key_width =
-        owner.is(lesson_head::code) ? lesson_head::number.width : entity_head::key.width;
-    const std::string owner_key(trimmed(owner.text({entity_head::key.column, key_width})));
-    std::string owner_class;
-    if (owner.is(lesson_head::code)) {
-        const auto line = std::ranges::find_if(entity, [](const DataRecord& record) {
-            return record.is(lesson_line::code) && !record.is_blank(lesson_line::school_class);
-        });
-        if (line != entity.end())
-            owner_class = trimmed(line->text(lesson_line::school_class));
-    }
     for (int at = 0; at < std::ssize(entity); ++at) {
         const DataRecord& record = entity[static_cast<std::size_t>(at)];
         const auto report = [&](int label, std::string_view value, ValueFault fault) {
-            found.push_back({.record = first + at,
-                             .code = std::string(record.type()),
-                             .owner_letter = owner.letter(),
-                             .owner_key = owner_key,
-                             .owner_class = owner_class,
-                             .label = label,
-                             .value = std::string(trimmed(value)),
-                             .fault = fault});
+            found.push_back(field_in(entity, first, at, label, value, fault));
         };
         for (const NumberField& number : number_fields)
             if (record.is(number.code) && !number_usable(record.text(number.field)))
@@ -150,6 +164,19 @@ std::vector<DamagedField> UsableValues::entity_damage(std::span<const DataRecord
     return found;
 }
 
+std::vector<DamagedField> blank_periods_find(std::span<const DataRecord> records) {
+    std::vector<DamagedField> found;
+    for (std::size_t at = header_record_count; at < records.size(); ++at) {
+        const DataRecord& head = records[at];
+        if (!head.is(lesson_head::code) || head.character(lesson_head::number) == separator_mark ||
+            !head.is_blank(lesson_head::periods))
+            continue;
+        found.push_back(field_in(entity_at(records, at), static_cast<int>(at), 0,
+                                 field_label::periods, "", ValueFault::blank));
+    }
+    return found;
+}
+
 std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records) {
     const UsableValues rule(records);
     std::vector<DamagedField> found;
@@ -158,13 +185,10 @@ std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> record
     while (at < records.size() && !records[at].is_head())
         ++at;
     while (at < records.size()) {
-        std::size_t end = at + 1;
-        while (end < records.size() && !records[end].is_head())
-            ++end;
-        for (DamagedField& field :
-             rule.entity_damage(records.subspan(at, end - at), static_cast<int>(at)))
+        const std::span<const DataRecord> entity = entity_at(records, at);
+        for (DamagedField& field : rule.entity_damage(entity, static_cast<int>(at)))
             found.push_back(std::move(field));
-        at = end;
+        at += entity.size();
     }
     return found;
 }

@@ -17,6 +17,7 @@ enum class ValueFault {
     not_a_number,
     no_such_element,
     no_such_period,  ///< of the week that B3 describes
+    blank,           ///< read as 0
 };
 
 /// The fields that the rule looks at, as they are named to the user: lines of one message.
@@ -76,6 +77,10 @@ bool placement_usable(const DataRecord& line, int slot, WeekBounds week);
 /// Numbers that hold other characters than digits, keys in the lines of lessons that name no
 /// element, and placements in no period of the week.
 std::vector<DamagedField> damaged_fields_find(std::span<const DataRecord> records);
+
+/// Lessons whose periods a week are blank, as a file edited outside may leave them. Every module
+/// reads them as 0, so they are no damage, but the user is told.
+std::vector<DamagedField> blank_periods_find(std::span<const DataRecord> records);
 
 /// The same for the records of one entity, against the elements and the week of the whole file,
 /// which the rule gathers once.

@@ -137,7 +137,9 @@ TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
 
 TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {
     school.lesson(4, 1, {"5A", "RUI", "POR"}).with("U0", lesson_head::periods, "");
-    open().press(Key::down).press(Key::f6).yes();
+    EXPECT_THAT(start().screen(),
+                Shows("Aula 4 da turma 5A (linha 69): tempos por semana em branco."));
+    user.ok().menu("Tabela das Aulas").press(Key::down).press(Key::f6).yes();
     EXPECT_THAT(user.row(7), Shows("0 /**"));
     user.press(Key::escape);
     EXPECT_THAT(lessons_of(saved()),

@@ -25,6 +25,17 @@ protected:
         timetable_format_put({"F00101K", "F20502", "F31012030103", "F4080", "P1F15102"});
     }
 
+    /// Takes the notice of the lesson without periods that the school begins with, and no other.
+    ScriptedUser& begin() {
+        start();
+        const bool only_blank_periods =
+            testing::Value(user.screen(), Shows("Aula 6 da turma 5B")) &&
+            testing::Value(user.screen(), DoesNotShow("não podem ser usados")) &&
+            testing::Value(user.screen(), DoesNotShow("incompleto")) &&
+            testing::Value(user.screen(), DoesNotShow("carácter nulo"));
+        return only_blank_periods ? user.ok() : user;
+    }
+
     void screen_enter() {
         // clang-format off
         static constexpr int screens[] = {
@@ -40,19 +51,19 @@ protected:
 };
 
 TEST_P(RandomInput, LeavesDataThatCanBeSavedAndReadAgain) {
-    start();
+    begin();
     for (int round = 0; round < 12; ++round) {
         screen_enter();
         random.steps(120);
         random.settle();
         if (user.has_ended())
-            start();
+            begin();
     }
     const records::RecordTable data = saved();
     for (const int lesson : data.heads(ElementKind::lesson))
         EXPECT_TRUE(records::is_separator(data[lesson]) ||
                     data.entity_record_find(lesson, lesson_line::code) != records::no_record);
-    EXPECT_THAT(start().screen(), Shows("Chave Acesso"));
+    EXPECT_THAT(begin().screen(), Shows("Chave Acesso"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::ValuesIn(random_seeds(4)));

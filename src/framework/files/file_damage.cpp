@@ -34,6 +34,7 @@ constexpr int of_class = 9763;
 constexpr int at_line = 9764;
 constexpr int cut_texts = 9765;
 constexpr int cut_text = 9766;
+constexpr int blank_numbers = 9768;
 }  // namespace msg
 
 /// The header block is merged from this many records at most.
@@ -118,6 +119,7 @@ FileDamage file_damage_find(const RecordFile& file, const Path& name) {
     const auto totals = std::ranges::find_if(
         head, [](const DataRecord& record) { return record.is(school_totals::code); });
     damage.fields = damaged_fields_find(file.records);
+    damage.blanks = blank_periods_find(file.records);
     for (int at = 0; at < std::ssize(file.records); ++at) {
         const std::string_view text = file.records[static_cast<std::size_t>(at)].text(whole_text);
         if (const std::size_t end = text.find('\0'); end != std::string_view::npos)
@@ -172,16 +174,20 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
                 {.numbers = {count.stated, count.read},
                  .text_a = console.message_line(msg::kind_names, {}, kind_line(count.kind))}));
     }
-    if (!damage.fields.empty()) {
-        lines.push_back(console.message_line(msg::unusable_values, named));
+    const auto fields_name = [&](int heading, const std::vector<DamagedField>& fields) {
+        if (fields.empty())
+            return;
+        lines.push_back(console.message_line(heading, named));
         for (const DamagedField& field :
-             std::span(damage.fields).first(std::min(damage.fields.size(), most_fields_shown)))
+             std::span(fields).first(std::min(fields.size(), most_fields_shown)))
             lines.push_back(damaged_field_line(console, field, damage.access_key));
-        if (damage.fields.size() > most_fields_shown)
+        if (fields.size() > most_fields_shown)
             lines.push_back(console.message_line(
                 msg::more_values,
-                {.numbers = {static_cast<int>(damage.fields.size() - most_fields_shown)}}));
-    }
+                {.numbers = {static_cast<int>(fields.size() - most_fields_shown)}}));
+    };
+    fields_name(msg::unusable_values, damage.fields);
+    fields_name(msg::blank_numbers, damage.blanks);
     if (!damage.cut_texts.empty()) {
         lines.push_back(console.message_line(msg::cut_texts, named));
         for (const CutText& cut :

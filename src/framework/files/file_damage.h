@@ -33,11 +33,15 @@ struct FileDamage {
     std::vector<CountMismatch> counts;
     std::vector<DamagedField> fields;
     std::vector<CutText> cut_texts;
+    /// Numbers that must be given and are blank, which every module reads as 0.
+    std::vector<DamagedField> blanks;
     /// Before its access key has been asked for, the fields are named without their contents.
     bool access_key = false;
 
     bool incomplete() const { return end_mark_missing || !counts.empty(); }
-    bool found() const { return incomplete() || !fields.empty() || !cut_texts.empty(); }
+    bool found() const {
+        return incomplete() || !fields.empty() || !cut_texts.empty() || !blanks.empty();
+    }
 };
 
 /// A file written by the modules ends in its end mark, unless it is a save copy, which has none;
