@@ -228,8 +228,9 @@ private:
     KeyPress input_wait(const InputRequest& request);
     Key help_keys_handle(Key key, const FieldOptions& options);
     bool field_help_show(const FieldOptions& options);
-    /// True once after F2 has left a help window open: the key that closes it does nothing else.
-    bool help_asked_closes();
+    /// Whether F2, handled into `handled`, has left a help window open: the key that closes it
+    /// then does nothing else.
+    bool help_left_open(Key handled) const;
     void help_window_close();
 
     Platform& platform_;
@@ -248,7 +249,6 @@ private:
     PlanDialogBlock plan_dialog_block_{};
     int help_number_ = 0;
     bool help_window_open_ = false;
-    bool help_asked_ = false;
 };
 
 }  // namespace kadro

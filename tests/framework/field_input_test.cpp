@@ -1,4 +1,5 @@
 #include "data_format/code_page.h"
+#include "framework/input/asked_field.h"
 #include "support/screen_matchers.h"
 #include "support/test_module.h"
 
@@ -117,6 +118,33 @@ TEST_F(FieldInput, HelpOpensAndTheKeyThatClosesItDoesNothingElse) {
     edit("   ", {.help = [this] { return text = "5A ", true; }}).press(Key::f2);
     EXPECT_EQ(text, "5A ");
     EXPECT_EQ(result.key, Key::enter);
+}
+
+TEST(AskedField, IsAskedUntilRightAndEscapeLeavesItAsItWas) {
+    ScriptedUser user;
+    std::string text = "12";
+    std::vector<std::string> offered;
+    FieldResult result;
+    console_start(user, [&](Console& console) {
+        result = field_asked_until_right(console, text, 5, 10, {}, [&](std::string& typed, Key) {
+            offered.push_back(typed);
+            return typed != "XX";
+        });
+    });
+    // A refused text stays to be corrected, and Ctrl+U puts back the one from before it.
+    user.type("xx\n").press_control('U').type("7\n");
+    EXPECT_EQ(text, "7 ");
+    EXPECT_EQ(offered, (std::vector<std::string>{"XX", "7 "}));
+
+    text = "12";
+    ScriptedUser leaving;
+    console_start(leaving, [&](Console& console) {
+        result = field_asked_until_right(console, text, 5, 10, {},
+                                         [](std::string&, Key) { return true; });
+    });
+    leaving.type("34").press(Key::escape);
+    EXPECT_EQ(text, "12");
+    EXPECT_FALSE(result.changed());
 }
 
 TEST(KeyCodes, ComeFromTheKeyAndItsModifier) {

@@ -45,12 +45,11 @@ Key Console::help_keys_handle(Key key, const FieldOptions& options) {
         return function_key_in_row(key_bar_.row_shown(), 2);
     if (field_help_show(options))
         return Key::enter;
-    help_asked_ = help_window_open_;
     return Key::none;
 }
 
-bool Console::help_asked_closes() {
-    return std::exchange(help_asked_, false) && help_window_open_;
+bool Console::help_left_open(Key handled) const {
+    return handled == Key::none && help_window_open_;
 }
 
 bool Console::field_help_show(const FieldOptions& options) {
@@ -70,12 +69,11 @@ FieldResult Console::field_input(std::string& text, int row, int column,
         field_show(options.hidden ? "" : text, row, column, width, options.colour);
     };
     FieldResult result;
-    while (result.key == Key::none) {
+    // The editor gets no key while a help window that F2 left open stands, so that the key that
+    // closes it, a typed letter too, changes nothing.
+    for (bool closes_help = false; result.key == Key::none;) {
         show();
         FieldEditor editor(text, options, configuration_.lower_case_input);
-        // The editor gets no key while a help window is open, so that the key that closes it, a
-        // typed letter too, changes nothing.
-        const bool closes_help = help_asked_closes();
         const Key key =
             input_wait({row, column, width, closes_help ? nullptr : &editor, options.drag}).key;
         if (!commands_.waiting)
@@ -83,22 +81,23 @@ FieldResult Console::field_input(std::string& text, int row, int column,
         // After a drop the screen has been drawn anew, and the field's text is out of date.
         if (key != Key::dropped)
             show();
-        if (closes_help && !commands_.waiting)
+        if (std::exchange(closes_help, false) && !commands_.waiting)
             continue;
         result.raw_key = help_keys_handle(key, options);
         result.key = key == Key::enter && length > 0 ? Key::right : result.raw_key;
+        closes_help = help_left_open(result.raw_key);
     }
     return result;
 }
 
 KeyPress Console::key_read(int row, int column, const FieldOptions& options) {
     KeyPress press;
-    while (press.key == Key::none) {
-        const bool closes_help = help_asked_closes();
+    for (bool closes_help = false; press.key == Key::none;) {
         press = input_wait({.row = row, .column = column, .length = 1, .drag = options.drag});
-        if (closes_help && !commands_.waiting)
+        if (std::exchange(closes_help, false) && !commands_.waiting)
             press = {};
         press.key = help_keys_handle(press.key, options);
+        closes_help = help_left_open(press.key);
     }
     return press;
 }
