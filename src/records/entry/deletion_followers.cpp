@@ -49,6 +49,17 @@ std::vector<std::string> qualified_teachers(const RecordTable& data, std::string
     return teachers;
 }
 
+/// The subjects that the teacher may teach, as his qualification records hold them.
+std::vector<std::string> own_qualifications(const RecordTable& data, int teacher) {
+    std::vector<std::string> subjects;
+    for (int at = teacher + 1, end = data.entity_end(teacher); at < end; ++at)
+        for (int slot = 0; slot < qualification::slot_count && data[at].is(qualification::code);
+             ++slot)
+            if (!data[at].is_blank(qualification::subject(slot)))
+                subjects.emplace_back(trimmed(data[at].text(qualification::subject(slot))));
+    return subjects;
+}
+
 int requests_count(const Workspace& workspace, int head) {
     int count = time_requests_count(time_requests_load(workspace, head));
     if (workspace.data()[head].letter() == letter_of(ElementKind::teacher))
@@ -124,6 +135,8 @@ std::vector<std::string> deletion_followers_name(const Workspace& workspace, int
                                              {.numbers = {requests}}));
     if (kind == ElementKind::teacher || kind == ElementKind::zone)
         add(entry_msg::supervisions_go, supervisions_named(workspace, kind, key));
+    if (kind == ElementKind::teacher)
+        add(entry_msg::own_qualifications_go, own_qualifications(data, head));
     if (kind == ElementKind::subject)
         add(entry_msg::qualifications_go, qualified_teachers(data, key));
     if (!lines.empty())

@@ -18,8 +18,8 @@ class RecordTable;
 class Workspace;
 
 /// Lines for the question before the entity with this head is deleted: its time requests, the
-/// supervisions of a teacher or of a zone, and the teachers' qualifications for a subject. Empty
-/// when only the entity itself goes.
+/// supervisions of a teacher or of a zone, a teacher's own qualifications and the teachers'
+/// qualifications for a subject. Empty when only the entity itself goes.
 std::vector<std::string> deletion_followers_name(const Workspace& workspace, int head);
 
 /// Once the element is gone: the supervisions of a teacher and the qualifications for a subject

@@ -50,6 +50,7 @@ TEST_F(Deletion, TheQuestionNamesWhatGoesWithTheElement) {
          0,
          {"Com ela apagam-se também:", "os seus 2 intervalos com vigilância",
           "as vigilâncias: RUI SG-5/PATIO, ANA TE-3/PATIO"}},
+        {teacher, 0, {"as vigilâncias: ANA TE-3/PATIO", "as suas habilitações: HIS, MAT"}},
         {subject, 0, {"Com ela apagam-se também:", "as habilitações dos professores: ANA"}},
     };
     for (const auto& [kind, line, named] : cases) {
