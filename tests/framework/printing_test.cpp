@@ -241,6 +241,10 @@ TEST_F(Printing, PagesTheCharacterPreviewUntilEscape) {
     run(report_print);
     EXPECT_THAT(destination_type("con").screen(),
                 AllOf(Shows("│FÍSICA│"), Shows("Digite ENTER"), Shows("  1│")));
+    // Inside the window's frame, on a line of its own below the page.
+    const int prompt_row = user.position_of("Digite ENTER").row;
+    EXPECT_THAT(user.row(prompt_row), testing::MatchesRegex("│ *Digite ENTER *│"));
+    EXPECT_THAT(user.row(prompt_row + 1), testing::StartsWith("└───"));
     EXPECT_THAT(user.type("\n").screen(), AllOf(Shows("  2│"), DoesNotShow("FÍSICA")));
     EXPECT_TRUE(user.press(Key::escape).has_ended());
 }

@@ -94,7 +94,7 @@ void PreviewWindow::paper_show() {
 void PreviewWindow::drawing_show(Drawing drawing) {
     reopen();
     const WindowScope scope(console_.windows(), preview_slot);
-    console_.windows().overlay_add({.area = {2, 2, height(console_), width(console_)},
+    console_.windows().overlay_add({.area = {2, 2, page_height(console_), width(console_)},
                                     .drawing = std::move(drawing),
                                     .keeps_proportions = true});
 }
@@ -103,12 +103,14 @@ bool PreviewWindow::page_wait() {
     reopen();
     const WindowScope scope(console_.windows(), preview_slot);
     console_.windows().text_window_raise(preview_slot);
+    // On the window's last line, below the page: on the frame it would break the line.
     const std::string prompt = console_.message_line(print_msg::press_enter);
-    console_.window_text_show(prompt, -1, 3, Colour::selected, TextFlow::cells);
+    const int prompt_row = height(console_) + 1;
+    console_.window_text_show(prompt, prompt_row, 3, Colour::selected, TextFlow::cells);
     // The stop button of the work that prints stands over the page's last lines. While the page
     // waits, Escape is the way out, and the button is back for the work that goes on.
     const StopButtonAside stop_button(console_);
-    const Key key = console_.key_read(-1, 3 + length_of(prompt)).key;
+    const Key key = console_.key_read(prompt_row, 3 + length_of(prompt)).key;
     console_.windows().text_window_blank(preview_slot);
     page_.clear();
     paper_ = false;
@@ -120,7 +122,7 @@ void CharacterPreview::text_put(const PrintLine& line, const LineStyle& style) {
         line.printed(std::min(style.width, PreviewWindow::width(console_)));
     if (text.empty())
         return;
-    if (row_ > PreviewWindow::height(console_))
+    if (row_ > PreviewWindow::page_height(console_))
         form_feed();
     if (!std::exchange(has_text_, true))
         window_.paper_show();
@@ -141,8 +143,9 @@ void PagePreview::page_deliver(std::span<const PageRow> rows, const PageStyle& s
     const PageMetrics& metrics = style.metrics;
     const int border = metrics.char_width;
     const int width = metrics.printable.width + 2 * border;
-    const auto height = static_cast<int>(width * cell_proportion * PreviewWindow::height(console_) /
-                                         PreviewWindow::width(console_));
+    const auto height =
+        static_cast<int>(width * cell_proportion * PreviewWindow::page_height(console_) /
+                         PreviewWindow::width(console_));
 
     while (!rows.empty() && state_ == State::working) {
         const int top = rows.front().top;

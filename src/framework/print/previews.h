@@ -19,6 +19,8 @@ public:
     /// Inside the frame.
     static int height(const Console& console);
     static int width(const Console& console);
+    /// A page leaves the window's last line to the prompt that waits for Enter.
+    static int page_height(const Console& console) { return height(console) - 1; }
 
     /// Rows and columns count from 1 inside the frame.
     void text_show(std::string_view text, int row, int column, char colour_code);

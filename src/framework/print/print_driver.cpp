@@ -94,7 +94,7 @@ bool PrintDriver::destination_open(std::string_view name) {
         device();
         device_state_check();
     } else if (goes_to(Kind::screen)) {
-        page_length_ = PreviewWindow::height(console_);
+        page_length_ = PreviewWindow::page_height(console_);
     }
     control_listed('F', name);
     return !stopped_;
