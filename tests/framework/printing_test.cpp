@@ -440,7 +440,7 @@ TEST(PrinterFont, TakesTheFaceOfTheCentralEuropeanLettersForTheirLanguages) {
 
 TEST(PrintHeader, KeepsLongNamesAndThePageNumberWithinTheWidth) {
     const std::string a(28, 'a'), b(28, 'b');
-    HeaderParts parts{"zoKadro/13.2 123", {a, a}, "", {b, b}, " 7. 9.26", " 9.05"};
+    HeaderParts parts{"zoKadro/13.2", {a, a}, "", {b, b}, " 7. 9.26", " 9.05", "Versão 123"};
     for (const int width : {80, 100, 130}) {
         const PrintHeader header = header_line_build(parts, width);
         const std::string first(header.first_line(' ', 12).printed());
@@ -448,6 +448,11 @@ TEST(PrintHeader, KeepsLongNamesAndThePageNumberWithinTheWidth) {
         EXPECT_THAT(first, AllOf(Shows(a), Shows(b), testing::EndsWith(" 12")));
         EXPECT_THAT(first + header.second.text, Shows("7. 9.26"));
     }
+    // The timetable's version stands labelled under the program's, where the names leave room.
+    const PrintHeader wide = header_line_build(parts, 130);
+    EXPECT_EQ(wide.first.text.find("zoKadro/13.2"), wide.second.text.find("Versão 123"));
+    EXPECT_THAT(wide.first.text, DoesNotShow("123"));
+    EXPECT_THAT(header_line_build(parts, 80).second.text, DoesNotShow("123"));
     parts.title = "01 Turmas";
     EXPECT_THAT(header_line_build(parts, 73).second.text, AllOf(Shows("01 Turmas"), Shows("9.26")));
 }

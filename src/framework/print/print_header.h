@@ -13,12 +13,15 @@ inline constexpr int print_title_width = 16;
 
 /// What a header says. Blank parts take no room.
 struct HeaderParts {
-    std::string version;  ///< with the timetable's version counter
+    std::string version;
     std::array<std::string, 2> header;
     std::string title;
     std::array<std::string, 2> school;
     std::string date;
     std::string time;
+    /// Below the version, in the timetable module: the timetable's version, labelled. Long names
+    /// that leave no room for it leave it out.
+    std::string timetable_version;
 };
 
 struct PrintHeader {

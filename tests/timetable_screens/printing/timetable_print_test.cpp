@@ -2,6 +2,8 @@
 #include "timetable_screens/printing/cells/cell_content.h"
 #include "timetable_screens/printing/print_fixture.h"
 
+#include <sstream>
+
 namespace kadro::timetable_screens {
 namespace {
 
@@ -67,6 +69,17 @@ TEST_F(TimetablePrint, EachDayGetsItsHeadingAndPeriodsTheSchoolsNumbers) {
     EXPECT_THAT(text, testing::ContainsRegex(":  SG    :5A [^\n]*\n[^\n]*\n:SG 00   :MAT"));
     EXPECT_THAT(text, testing::ContainsRegex(":  TE    :5A [^\n]*\n[^\n]*\n:TE 00   :     .POR"));
     EXPECT_THAT(text, DoesNotShow("02   :"));
+}
+
+TEST_F(TimetablePrint, TheHeaderNamesTheTimetablesVersionUnderTheProgramsOwn) {
+    school.header("A4", module_request::counter, " 12");
+    const std::string text = print(plain_format("F00101K009"));
+    std::istringstream lines(text);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_THAT(first, AllOf(Shows("  zoKadro/13.2 "), DoesNotShow(" 12 ")));
+    EXPECT_EQ(second.find("Versão de Horário 12"), first.find("zoKadro/13.2"));
 }
 
 TEST_F(TimetablePrint, AfterAComparisonOnlyChangedTimetablesArePrintedWithTheirChangesStarred) {
