@@ -116,6 +116,27 @@ TEST_F(Printing, WidensNarrowLinesAndNumbersTheCallersOwnFirstHeadingLine) {
                                                  padded("Lista", 96) + "  1\r\n\r\ny\r\n\f\x1A");
 }
 
+TEST_F(Printing, APageNumberThatAHeaderPlacedIsNeverCutOffByANarrowerWidth) {
+    // After a header of 90 columns: lines of 90 keep its column; lines of 60 would cut the number
+    // off, so it goes where a header of 80 columns has it, and the lines are that wide.
+    for (const auto& [width, expected] :
+         {std::pair{90, padded("Lista", 87) + "  1\r\n\r\n" + std::string(70, 'x')},
+          std::pair{60, padded("Lista", 76) + "  1\r\n\r\n" + std::string(70, 'x')}}) {
+        user.files().remove("Z.TXT");
+        run([width](PrintDriver& printer) {
+            printer.destination_open("Z.TXT");
+            printer.line_width_set(90);
+            printer.page_frame_set();
+            printer.page_frame_clear();
+            printer.line_width_set(width);
+            printer.heading_set(1, {" Lista"});
+            printer.print_text_line(" " + std::string(70, 'x'));
+            printer.print_end();
+        });
+        EXPECT_EQ(user.files().content("Z.TXT"), expected + "\r\n\f\x1A") << width;
+    }
+}
+
 TEST_F(Printing, ExportsBareLinesInTheAnsiCodePage) {
     run([](PrintDriver& printer) {
         printer.destination_open("ansi.csv");

@@ -6,7 +6,6 @@ namespace kadro {
 namespace {
 
 constexpr int lines_kept_for_footer = 2;
-constexpr int page_number_width = 3;
 constexpr int feeds_after_headings = 2;
 
 }  // namespace
@@ -22,7 +21,7 @@ void PageKeeper::header_set(const PrintHeader& header) {
     heading_set(1, header.first);
     heading_set(2, header.second);
     header_ = header;
-    page_number_column = header.page_number_column();
+    page_number = {PageNumberColumn::From::header, header.page_number_column()};
 }
 
 void PageKeeper::heading_set(int number, const PrintLine& line) {
@@ -93,8 +92,8 @@ void PageKeeper::page_begin(PrintDevice& device, const LineStyle& style) {
 }
 
 PrintLine PageKeeper::numbered(PrintLine heading) const {
-    if (page_number_column > 0)
-        heading.put(page_number_column, decimal_format_blanked(page_number_, page_number_width));
+    if (page_number.from != PageNumberColumn::From::nothing)
+        heading.put(page_number.column, decimal_format_blanked(page_number_, page_number_width));
     return heading.carriage_set(carriage::next_line);
 }
 

@@ -15,16 +15,32 @@ inline constexpr int usual_page_length = 66;
 /// A page longer than this never fills: the headings come once.
 inline constexpr int longest_page = 990;
 
-/// Where the page number of a first heading line stands, in the page's own columns.
-inline constexpr int usual_page_number_column = 78;
+/// Where the three digits of a page number begin, in the page's own columns: as a header of 80
+/// columns has them, or on lines of 100 columns and more.
+inline constexpr int usual_page_number_column = usual_line_width - page_number_width;
 inline constexpr int wide_page_number_column = 97;
+
+/// Where a first heading line of the caller's own gets its page number, and what put it there.
+struct PageNumberColumn {
+    enum class From { nothing, usual_width, wide_width, header };
+
+    From from = From::nothing;
+    int column = 0;  ///< 0 while from nothing
+
+    /// Whether a header put it beyond the usual column, short of the wide one, and within lines
+    /// of that width. A header's column from 78 on is its own; lines narrower than it would cut
+    /// the number off.
+    bool is_header_column_within(int width) const {
+        return from == From::header && column > usual_page_number_column &&
+               column != wide_page_number_column && column + page_number_width - 1 <= width;
+    }
+};
 
 class PageKeeper {
 public:
     std::optional<PrintLine> footer;
-    /// For a first heading line that is not the header: its three digits begin here; 0 until a
-    /// line width has been set.
-    int page_number_column = 0;
+    /// For a first heading line that is not the header.
+    PageNumberColumn page_number;
 
     /// Makes the header heading lines 1 and 2, and the only ones.
     void header_set(const PrintHeader& header);

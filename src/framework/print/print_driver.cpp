@@ -226,16 +226,18 @@ int PrintDriver::line_width() const {
 void PrintDriver::line_width_set(int columns, int most_on_any_printer) {
     control_listed('Z', decimal_format(columns, 3));
     held_line_output();
-    // A first heading line of the caller's own keeps its page number within 80 columns, or at
-    // the wide column on wide lines; a header built afterwards places it anew.
-    int& page_number_column = pages_.page_number_column;
-    if (page_number_column < usual_page_number_column ||
-        page_number_column == wide_page_number_column) {
-        page_number_column = usual_page_number_column - 1;
+    // A first heading line of the caller's own keeps its page number where a header of 80
+    // columns has it, and the lines are at least that wide, unless a header placed it further
+    // right within the lines asked for; on wide lines it goes to the wide column. A header built
+    // afterwards places it anew. A listing shows the width as asked; no printer is sent one.
+    using From = PageNumberColumn::From;
+    PageNumberColumn& page_number = pages_.page_number;
+    if (!page_number.is_header_column_within(columns)) {
+        page_number = {From::usual_width, usual_page_number_column};
         columns = std::max(columns, usual_line_width);
     }
     if (columns >= wide_line_width)
-        page_number_column = wide_page_number_column;
+        page_number = {From::wide_width, wide_page_number_column};
     line_width_ = std::max(columns, 1);
     widest_line_ = std::clamp(most_on_any_printer, 1, max_print_width);
 }

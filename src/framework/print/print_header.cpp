@@ -11,7 +11,6 @@ namespace {
 constexpr int narrowest = 73;
 constexpr int widest = 130;
 constexpr int indent = 2;
-constexpr int page_number_width = 3;
 constexpr int room_wanted_for_time = 16;
 constexpr int width_that_shows_time = 84;
 

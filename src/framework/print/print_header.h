@@ -10,6 +10,8 @@
 namespace kadro {
 
 inline constexpr int print_title_width = 16;
+/// At the end of a header's first line.
+inline constexpr int page_number_width = 3;
 
 /// What a header says. Blank parts take no room.
 struct HeaderParts {
