@@ -41,6 +41,31 @@ std::vector<PeriodIndex> SwapSearch::good_partners() const {
     return partners;
 }
 
+std::vector<SwapBlocker> SwapSearch::blockers_find() const {
+    const std::vector<ClassId>& classes = matrix_.classes();
+    const auto of_the_classes = [&](const LessonRecord& lesson) {
+        return std::ranges::any_of(lesson.classes, [&](ClassId id) {
+            return std::ranges::find(classes, id) != classes.end();
+        });
+    };
+    std::vector<SwapBlocker> blockers;
+    const auto teachers_test = [&](const LessonRecord& lesson) {
+        for (const TeacherId teacher : lesson.teachers) {
+            const LessonId there = model_[teacher].cell(target_).lesson;
+            if (!there || there == lesson.id || of_the_classes(model_[there]) ||
+                std::ranges::any_of(
+                    blockers, [&](const SwapBlocker& known) { return known.teacher == teacher; }))
+                continue;
+            blockers.push_back({teacher, there});
+        }
+    };
+    teachers_test(lesson_);
+    for (const ClassId id : classes)
+        for (const LessonId lesson : model_[id].lessons)
+            teachers_test(model_[lesson]);
+    return blockers;
+}
+
 std::vector<SwapProposal> SwapSearch::proposals_find(SwapSize size) {
     const AsInSweeps sweeps(model_);
     const SearchRequest request{.mode = size == SwapSize::pair ? SearchMode::pairs_only

@@ -37,6 +37,12 @@ struct SwapProposal {
     }
 };
 
+/// A teacher who is busy at the target period with a lesson of other classes.
+struct SwapBlocker {
+    TeacherId teacher;
+    LessonId lesson;
+};
+
 class SwapSearch {
 public:
     /// `lesson` has a class. With `doubles`, `target` is the first half of a double period.
@@ -46,6 +52,10 @@ public:
     const std::vector<PeriodIndex>& target_takers() const { return matrix_.target_takers; }
     /// Those of them at which what stands at the target period would not be badly off.
     std::vector<PeriodIndex> good_partners() const;
+
+    /// The teachers of the classes' lessons who are busy at the target period with other classes:
+    /// those lessons cannot come to it, whatever is exchanged. Each teacher once.
+    std::vector<SwapBlocker> blockers_find() const;
 
     /// At most eight, best first.
     std::vector<SwapProposal> proposals_find(SwapSize size);

@@ -268,6 +268,17 @@ TEST_F(Moves, ASwapProposalListsEveryLessonThatItMovesAndAsksWhenItIsWorse) {
         EXPECT_EQ(loaded.positions(lesson), positions) << "lesson " << lesson;
 }
 
+TEST_F(Moves, WithoutASwapProposalTheTeacherBusyWithAnotherClassIsNamed) {
+    school = SchoolBuilder({.days = 1, .morning_periods = 2});
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 2);
+    school.lesson(2, 1, {"5B", "ANA", "POR"}).placed(1, 1);
+    open().press(Key::shift_f6).type("2");
+    EXPECT_THAT(user.screen(),
+                AllOf(Shows("Não foi encontrada proposta de permuta"),
+                      Shows("Nenhuma troca leva aulas destas turmas a SG-01; impedem-nas:"),
+                      Shows("Professor ANA não disponível - lá está a aula-No: 2")));
+}
+
 TEST_F(Moves, SwapProposalsAskAboutDoublesOnceAndLeaveFixedPeriodsAlone) {
     school.lesson(1, 2, {"5A", "ANA", "MAT"}).doubles(1, 1).placed(1, 1, 'X').placed(1, 2, 'X');
     open().press(Key::down).press(Key::shift_f6);

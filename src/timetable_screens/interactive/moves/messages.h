@@ -20,6 +20,7 @@ inline constexpr int lesson_not_active = 11127;
 inline constexpr int period_forbidden = 11130;
 inline constexpr int unwanted_double = 9902;
 inline constexpr int lesson_in_the_way = 9904;
+inline constexpr int blockers_heading = 9905;
 
 inline constexpr int accept_class_collision = 11308;
 inline constexpr int fix_all = 11312;

@@ -4,6 +4,7 @@
 
 #include "data_format/text.h"
 #include "timetable_screens/interactive/moves/messages.h"
+#include "timetable_screens/program/status_line.h"
 #include "timetable_screens/program/workbench.h"
 
 namespace kadro::timetable_screens {
@@ -82,6 +83,35 @@ void proposal_window_show(Workbench& workbench, std::span<const engine::SwapProp
     if (worse)
         console.window_message_show(moves_msg::proposal_worse, row + 1, column::lesson,
                                     Colour::selected);
+}
+
+void blockers_window_show(Workbench& workbench, std::span<const engine::SwapBlocker> blockers,
+                          engine::PeriodIndex target) {
+    Console& console = workbench.console();
+    console.windows().text_window_close(proposal_window_slot);
+    if (blockers.empty())
+        return;
+    const StatusLine& status = workbench.status();
+    std::vector<std::string> lines{status.text(moves_msg::blockers_heading, {.period = target})};
+    for (const engine::SwapBlocker& blocker : blockers)
+        lines.push_back(
+            status.text(moves_msg::teacher_not_available, {.element = blocker.teacher}) + ' ' +
+            status.text(moves_msg::lesson_in_the_way, {.lesson = blocker.lesson}));
+    std::size_t width = 0;
+    for (const std::string& line : lines)
+        width = std::max(width, line.size());
+
+    const WindowScope scope(console.windows());
+    console.windows().window_layout_open(
+        window_layout, {.slot = proposal_window_slot,
+                        .row = -6,
+                        .column = 2,
+                        .height = static_cast<int>(lines.size()) + 2,
+                        .width = static_cast<int>(width) + 3,
+                        .title = console.message_line(moves_msg::proposal_title)});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        console.window_text_show(lines[i], heading_row + static_cast<int>(i), column::lesson,
+                                 i == 0 ? Colour::highlight : Colour::normal);
 }
 
 }  // namespace kadro::timetable_screens

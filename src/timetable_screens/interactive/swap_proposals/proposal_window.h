@@ -15,4 +15,9 @@ inline constexpr int proposal_window_slot = 10;
 void proposal_window_show(Workbench& workbench, std::span<const engine::SwapProposal> proposals,
                           std::size_t shown);
 
+/// In place of a proposal when none was found: the teachers who keep their lessons from the
+/// target period. Nothing when there are none.
+void blockers_window_show(Workbench& workbench, std::span<const engine::SwapBlocker> blockers,
+                          engine::PeriodIndex target);
+
 }  // namespace kadro::timetable_screens

@@ -66,7 +66,9 @@ private:
         console_.window_text_show(proposals_.empty() ? ":" : "A", first_line_row,
                                   state_.cursor.screen_column(), Colour::selected);
 
-        if (proposals_.empty())
+        if (proposals_.empty() && searched())
+            blockers_window_show(state_.workbench, search_.blockers_find(), search_.target());
+        else if (proposals_.empty())
             console_.windows().text_window_close(proposal_window_slot);
         else
             proposal_window_show(state_.workbench, proposals_, shown_);
