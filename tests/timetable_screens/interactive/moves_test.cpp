@@ -311,6 +311,16 @@ TEST_F(Moves, ShiftF9PlacesTheRestOnlyWhenAskedTo) {
     EXPECT_EQ(loaded.lesson(2).periods_to_place, 0);
 }
 
+TEST_F(Moves, ShiftF9ShowsTheValuationBeforeAndExplainsTheFieldsOfBothForms) {
+    school.lesson(1, 2, {"5A", "ANA", "MAT"}).placed(1, 1);
+    open().press(Key::shift_f9);
+    EXPECT_THAT(user.screen(), Shows("Agora: Estim."));
+    EXPECT_THAT(user.screen(), Shows(" TNP 1 Furos 0 +3NP 0"));
+    EXPECT_THAT(user.press(Key::f2).screen(), Shows("Índice (1-9): quanto maior, mais tentativas"));
+    user.press(Key::escape).press(Key::confirm);
+    EXPECT_THAT(user.press(Key::f2).screen(), Shows("Req.Tempo dum dia: com S"));
+}
+
 TEST_F(Moves, ShiftF10LeadsToTheViewAndBack) {
     school.lesson(1, 1, {"5A", "ANA", "MAT"});
     EXPECT_THAT(open().press(Key::shift_f10).screen(), DoesNotShow("Horário Interactivo"));

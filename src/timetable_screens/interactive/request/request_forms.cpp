@@ -1,5 +1,6 @@
 #include "timetable_screens/interactive/request/request_forms.h"
 
+#include "engine/optimiser/quality_summary.h"
 #include "timetable_screens/interactive/request/request_choices.h"
 #include "timetable_screens/program/screen_memory.h"
 #include "timetable_screens/program/workbench.h"
@@ -22,6 +23,8 @@ constexpr int request_buttons = 5417;
 constexpr int free_days_may_move = 5418;
 constexpr int other_classes_may_change = 5419;
 constexpr int request_help = 11519;
+constexpr int exchange_help = 9907;
+constexpr int valuation_before = 9906;
 constexpr int placement_title = 7643;
 constexpr int exchange_title = 7730;
 }  // namespace
@@ -33,7 +36,7 @@ constexpr int form_layout = 3042;
 constexpr int form_slot = 10;
 
 /// True when it was confirmed.
-bool form_ask(Console& console, int title, std::span<const FieldFormEntry> form) {
+bool form_ask(Console& console, int title, int help, std::span<const FieldFormEntry> form) {
     const OpenWindow window(console.windows(), form_layout,
                             {.slot = form_slot,
                              .row = 3,
@@ -43,11 +46,17 @@ bool form_ask(Console& console, int title, std::span<const FieldFormEntry> form)
                              .title = console.message_line(title)});
     console.prompt_buttons_place(form_layout, 3, -3, {.confirm_text = msg::request_buttons});
     const int help_before = console.help_number();
-    console.help_set(msg::request_help);
+    console.help_set(help);
     const Key key = field_form_run(console, form);
     console.help_set(help_before);
     console.prompt_buttons_remove();
     return key == Key::confirm;
+}
+
+/// The valuation window after the run shows the same figures, so that the user sees what it did.
+MessageArguments valuation_arguments(engine::Model& model) {
+    const engine::Valuation now = engine::quality_summary_compute(model).valuation;
+    return {.numbers = {now.points, now.unplaced, now.gaps, now.unmet_requests}};
 }
 
 bool placement_form_ask(Workbench& workbench, RequestChoices& choices, int unplaced) {
@@ -61,6 +70,10 @@ bool placement_form_ask(Workbench& workbench, RequestChoices& choices, int unpla
     const FieldFormEntry form[] = {
         {.label = msg::placement_title, .row = 2, .column = 20, .label_colour = Colour::highlight},
         {.label = msg::unplaced_count, .row = 4, .column = 3, .arguments = {.numbers = {unplaced}}},
+        {.label = msg::valuation_before,
+         .row = 5,
+         .column = 3,
+         .arguments = valuation_arguments(workbench.model())},
         {msg::hours_to_place, 6, 3, number_field(console, choices.hours_to_place, 3)},
         {msg::zero_skips_placing, 7, 6},
         {msg::selection, 9, 3},
@@ -73,7 +86,7 @@ bool placement_form_ask(Workbench& workbench, RequestChoices& choices, int unpla
         {msg::level, 13, 3, number_field(console, choices.placement_level, 1)},
         {msg::escape_cancels, 16, 3},
     };
-    return form_ask(console, msg::placement_title, form);
+    return form_ask(console, msg::placement_title, msg::request_help, form);
 }
 
 bool exchange_form_ask(Workbench& workbench, RequestChoices& choices) {
@@ -94,7 +107,7 @@ bool exchange_form_ask(Workbench& workbench, RequestChoices& choices) {
          yes_no_field(console, choices.other_classes_may_change), LabelPlace::behind},
         {msg::escape_cancels, 16, 3},
     };
-    return form_ask(console, msg::exchange_title, form);
+    return form_ask(console, msg::exchange_title, msg::exchange_help, form);
 }
 
 template <class TypedId>
