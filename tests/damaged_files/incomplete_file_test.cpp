@@ -181,8 +181,7 @@ TEST(DataFileOfATextEditor, IsRefusedWithItsLikelyCause) {
             user.files().put("ZODAT.ZOK", bytes);
             user.start(module);
             EXPECT_THAT(user.screen(), Shows("Comprimento de registo incorrecto"));
-            EXPECT_EQ(testing::Value(user.screen(), Shows("codificação (UTF-8)")),
-                      converted);
+            EXPECT_EQ(testing::Value(user.screen(), Shows("codificação (UTF-8)")), converted);
             EXPECT_EQ(user.files().content("ZODAT.ZOK"), bytes);
         }
     }
