@@ -35,10 +35,11 @@ TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges)
         const char* typed;
         const char* says;
     } cases[] = {
-        {"\n", "-5\n", "Só são permitidos valores de 0 a 99.99"},
+        {"\n", "-5\n", "Não são permitidos valores negativos"},
         {"", "99999\n", "Só são permitidos valores de 0 a 99.99"},
         {"", "1.2.3\n", "Campo não numérico"},
-        {"\n", "-1\n", "Só são permitidos valores de 0 a 99.999"},
+        {"\n", "-1\n", "Não são permitidos valores negativos"},
+        {"", "123\n", "Só são permitidos valores de 0 a 99.999"},
         {"", "1.2.3\n", "Campo não numérico"},
     };
     list_open("Professores");
@@ -50,6 +51,15 @@ TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges)
     }
     user.type("1.25\n");
     EXPECT_THAT(user.screen(), Shows(" ANA   20.00 01.250"));
+}
+
+TEST_F(TypedValues, ALessonValueOfALetterAndNoNumberIsRefused) {
+    school.school_class("5A").subject("MAT").lesson(1, 2, {"5A", "ANA", "MAT"});
+    start();
+    list_open("Aulas").type("\t\t\t\t\t\t\t\t\t\t").type("AB00\n");
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    user.press(Key::escape).menu("Aulas");
+    EXPECT_THAT(user.screen(), DoesNotShow("AB00"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ inline constexpr int days_per_week_wrong = 1141;
 inline constexpr int periods_per_day_wrong = 1142;
 inline constexpr int value_out_of_range = 9820;
 inline constexpr int weekly_periods_out_of_range = 9821;
+inline constexpr int negative_value = 9822;
 inline constexpr int request_weight_wrong = 7110;
 inline constexpr int break_length_wrong = 9861;
 inline constexpr int weekday_wrong = 7111;

@@ -137,9 +137,11 @@ CheckResult lesson_value_check(std::string_view value) {
     constexpr std::string_view special_codes[] = {"T12 ", "TH12", "T6  ", "TH6 "};
     if (value.starts_with('T'))
         return unless(std::ranges::count(special_codes, value.substr(0, 4)) > 0, msg::not_numeric);
+    // A letter followed by no number counts as the factor 0; such a value is only kept where it
+    // is found in the file.
     const bool numeric = begins_with_one_of(value, "*xX+-0123456789");
     return unless(made_of(columns_of(value, 2, 4), "0123456789 /"), msg::not_numeric,
-                  numeric ? Severity::error : Severity::warning);
+                  numeric ? Severity::error : Severity::refused_when_typed);
 }
 
 }  // namespace
@@ -193,6 +195,9 @@ CheckResult field_value_check(const Workspace& workspace, CheckCode code, std::s
     case CheckCode::school_day: return school_day_check(workspace.calendar(), value);
     case CheckCode::summary_item: return summary_item_check(value, context.blank_allowed);
     case CheckCode::lesson_value: return lesson_value_check(value);
+    // A load owed or a factor below 0 would turn the loads it enters upside down.
+    case CheckCode::not_negative:
+        return unless(value.find('-') == std::string::npos, msg::negative_value);
     case CheckCode::lesson_number:
         return unless(value.starts_with(separator_mark) || number_text_invalid(value) ||
                           number_parse(value) >= 1,

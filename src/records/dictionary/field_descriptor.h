@@ -51,6 +51,7 @@ enum class CheckCode {
     summary_item,  ///< F, K or L and perhaps '+'; blank only when the blank is allowed
     lesson_value,
     lesson_number,
+    not_negative,  ///< what a teacher owes, and the equivalence factors
 };
 
 /// Tables build a descriptor with `field` and the members that return a changed copy:

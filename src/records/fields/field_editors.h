@@ -27,8 +27,8 @@ FieldResult date_field_input(Console& console, std::string& field, int row, int 
 void fraction_field_show(Console& console, std::string_view field, int row, int column,
                          int decimals, Colour colour = Colour::normal);
 
-/// A value too large for the field, or below 0, is refused and asked again; Escape keeps the stored
-/// one, whatever was typed.
+/// A value too large for the field is refused and asked again; Escape keeps the stored one,
+/// whatever was typed.
 FieldResult fraction_field_input(Console& console, std::string& field, int row, int column,
                                  int decimals, const FieldOptions& options = {});
 

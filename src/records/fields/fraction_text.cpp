@@ -31,10 +31,8 @@ std::optional<std::string> fraction_text_parse(std::string_view typed, int lengt
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string_view::npos || stored_as_typed(field))
         return field;
-    // Past its sign a number holds no letter: "5A" would read as a factor of 5 thousandths. Nor
-    // does it hold a minus, which the digits of the field have no place for.
-    if (std::ranges::any_of(typed.substr(first + 1), is_letter) ||
-        typed.find('-') != std::string_view::npos)
+    // Past its sign a number holds no letter: "5A" would read as a factor of 5 thousandths.
+    if (std::ranges::any_of(typed.substr(first + 1), is_letter))
         return std::nullopt;
 
     const std::size_t separator = std::min(typed.find_first_of("., ", first), typed.size());

@@ -11,11 +11,11 @@ namespace kadro::records {
 std::string fraction_field_format(std::string_view field, int decimals);
 
 /// The field of `length` characters that stores `typed`, or nothing when its integer part is too
-/// long for it, it is negative, or a number holds a letter past its sign or a second point.
+/// long for it, or a number holds a letter past its sign or a second point.
 std::optional<std::string> fraction_text_parse(std::string_view typed, int length, int decimals);
 
 /// Whether a text that was refused is a number all the same, which then lies outside the range
-/// of the field: too large, or below 0.
+/// of the field.
 bool fraction_text_is_number(std::string_view typed);
 
 /// The largest value of such a field as it is typed: "999.99" for 5 characters and 2 decimals.
