@@ -41,6 +41,17 @@ TEST_F(LessonTable, ALessonIsOpenedAndGetsTheFreestQualifiedTeacher) {
     EXPECT_TRUE(data[module_request::position].is_blank(module_request::validated_by));
 }
 
+TEST_F(LessonTable, TheTeachersPanelsStandSideBySideAndHideNoneOfTheirRows) {
+    // Twelve subjects fill the subject panel down to the rows where the statistic panel begins.
+    for (int number = 4; number <= 14; ++number)
+        school.lesson(number, 1, {"5A", "ANA", 'D' + std::to_string(number)});
+    open().press(Key::down).press(Key::f5).press(Key::f4).press(Key::down);
+    user.press(Key::f4).press(Key::f5);
+    for (const std::string_view subject : {"D12    1.00", "D13    1.00", "D14    1.00"})
+        EXPECT_THAT(user.screen(), Shows(subject));
+    EXPECT_THAT(user.screen(), Shows("│  15.00│"));
+}
+
 TEST_F(LessonTable, ACellKeepsShowingTheLessonThatWasWorkedOn) {
     school.lesson(4, 1, {"5B", "?", "MAT"});
     open().press(Key::down).press(Key::f5).press(Key::f4);

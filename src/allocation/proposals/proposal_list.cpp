@@ -62,6 +62,34 @@ constexpr Panel panels[] = {
     {Key::f5, 11, 12, 8, 1, hours_by_statistic},
 };
 
+/// Its label, the hours in six columns, and the frame on either side.
+constexpr int framed_width(const Panel& panel) {
+    return panel.label_width + 6 + 2;
+}
+
+/// The panels stand side by side beside the list, each in a place of its own whether the others
+/// show or not, so that none covers another; the teacher's week comes after them. The columns
+/// between the list and a panel, counted from the list.
+constexpr int panel_offset(const Panel& panel) {
+    int offset = 0;
+    for (const Panel& nearer : panels) {
+        if (&nearer == &panel)
+            break;
+        offset += framed_width(nearer);
+    }
+    return offset;
+}
+
+constexpr int room_for_panels =
+    panel_offset(panels[std::size(panels) - 1]) + framed_width(panels[std::size(panels) - 1]);
+
+/// Right of the list when a window of that width fits there after `offset`, else left of it.
+int beside_list(const CellArea& list, int offset, int framed, int screen_columns) {
+    return list.last_column() + offset + framed <= screen_columns
+               ? list.last_column() + 1 + offset
+               : std::max(list.column - offset - framed, 1);
+}
+
 /// In the list, Shift and Ctrl make no difference to a function key.
 Key unshifted(Key key) {
     return is_function_key(key)
@@ -168,13 +196,10 @@ private:
             return;
         const CellArea list = windows.text_window_record_get(list_slot).area;
         const int width = workspace_.week_grid().periods + 5;
-        const int room_for_panels = 13;
-        const bool fits_right = list.last_column() + room_for_panels + width <= console_.columns();
         ElementWeek(workspace_,
                     {.element = {ElementKind::teacher, key_of(index)},
                      .slot = week_slot,
-                     .column = fits_right ? list.last_column() + room_for_panels + 1
-                                          : std::max(list.column - room_for_panels - width, 1),
+                     .column = beside_list(list, room_for_panels, width, console_.columns()),
                      .current_lesson = lesson_number_,
                      .tries_current_lesson = true})
             .draw();
@@ -188,15 +213,13 @@ private:
             windows.text_window_close(panel.slot);
             if (!console_.key_bar().is_marked(panel.key))
                 continue;
-            const int width = panel.label_width + 6;
-            const bool fits_right = list.last_column() + width + 2 <= console_.columns();
-            windows.window_open_at(
-                {.slot = panel.slot,
-                 .row = panel.row,
-                 .column = fits_right ? list.last_column() + 1 : list.column - width - 2,
-                 .height = panel.height,
-                 .width = width,
-                 .title = key_of(index)});
+            windows.window_open_at({.slot = panel.slot,
+                                    .row = panel.row,
+                                    .column = beside_list(list, panel_offset(panel),
+                                                          framed_width(panel), console_.columns()),
+                                    .height = panel.height,
+                                    .width = framed_width(panel) - 2,
+                                    .title = key_of(index)});
             for (int row = 2; const PanelRow& entry : panel.rows(data_, loads_, key_of(index)))
                 if (row <= panel.height + 1)
                     console_.window_text_show(padded(entry.label, panel.label_width) +
