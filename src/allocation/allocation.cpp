@@ -43,6 +43,7 @@ public:
         : console_(console), workspace_(console, records::Program::allocation),
           loop_(workspace_, msg::home_title), list_hooks_(workspace_),
           lists_(workspace_, workspace_.data(), list_hooks_), summaries_(workspace_) {
+        workspace_.chosen_day_follow_school_year();
         records::related_helps_install(console);
         file_commands_add();
         entry_commands_add();
@@ -66,7 +67,6 @@ private:
     void startup_setup_run() {
         records_format_upgrade(workspace_.data());
         school_year_default_set(workspace_);
-        workspace_.chosen_day_restore();
         workspace_.record_flags_rebuild();
         lists_.list_positions_clear();
         loop_.screen_forget();
@@ -95,15 +95,10 @@ private:
         loop_.screen_add(command::data_entry, [this](int) { KADRO1(); });
         loop_.screen_add(command::lesson_table,
                          [this](int) { TableScreen(workspace_, lists_).lesson_matrix_run(); });
-        // Both may change the school year, and with it the day that the chosen date falls on.
-        loop_.screen_add(command::school_data, [this](int) {
-            school_data_edit(workspace_);
-            workspace_.chosen_day_restore();
-        });
+        loop_.screen_add(command::school_data, [this](int) { school_data_edit(workspace_); });
         loop_.screen_add(command::week_grid, [this](int) {
             records::menu_bar_offer(console_, records::main_menu_bar, {Key::f2, Key::f9});
             week_grid_edit(workspace_);
-            workspace_.chosen_day_restore();
         });
         loop_.action_add(command::validate, command::clear_marks,
                          [this](int id) { validation_menu(workspace_, id); });

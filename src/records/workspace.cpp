@@ -90,17 +90,28 @@ void Workspace::day_sets_setup() {
     flags_revision_ = 0;  // The lessons hold the numbers of day sets that are gone.
 }
 
-void Workspace::week_day_set(std::string_view mmdd) {
-    const int day = calendar().date_to_school_day(mmdd);
-    chosen_day_ = day >= 1 && day <= calendar().day_count() ? day : 0;
+namespace {
+
+/// 0 for a date outside the school year.
+int school_day_of(const SchoolCalendar& calendar, std::string_view mmdd) {
+    const int day = calendar.date_to_school_day(mmdd);
+    return day >= 1 && day <= calendar.day_count() ? day : 0;
 }
 
-void Workspace::chosen_day_restore() {
+}  // namespace
+
+int Workspace::chosen_day() const {
+    if (!follows_school_year_)
+        return chosen_day_;
     const DataRecord& year = data_[school_year::position];
-    chosen_day_ = 0;
-    if (!year.is_blank(school_year::chosen_day) && !year.is_blank(school_year::first_day) &&
-        !year.is_blank(school_year::last_day))
-        week_day_set(year.text(school_year::chosen_day));
+    if (year.is_blank(school_year::chosen_day) || year.is_blank(school_year::first_day) ||
+        year.is_blank(school_year::last_day))
+        return 0;
+    return school_day_of(calendar(), year.text(school_year::chosen_day));
+}
+
+void Workspace::week_day_set(std::string_view mmdd) {
+    chosen_day_ = school_day_of(calendar(), mmdd);
 }
 
 void Workspace::record_flags_rebuild() {

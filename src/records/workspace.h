@@ -81,11 +81,12 @@ public:
     void day_sets_setup();
 
     /// The school day for which dated lessons are shown; 0 = none.
-    int chosen_day() const { return chosen_day_; }
+    int chosen_day() const;
     /// From "mmdd". A blank, or a date outside the school year, chooses none.
     void week_day_set(std::string_view mmdd);
-    /// The day that the school year's record keeps, once its year is whole; else none.
-    void chosen_day_restore();
+    /// From now on the chosen day is the one that the school year's record keeps, once its year is
+    /// whole, so that whatever changes the record, the year or the holidays changes it too.
+    void chosen_day_follow_school_year() { follows_school_year_ = true; }
 
     RequestMemory& request_memory() { return request_memory_; }
 
@@ -122,6 +123,7 @@ private:
     WeekGrid week_grid_;
     DaySetTable day_sets_;
     int chosen_day_ = 0;
+    bool follows_school_year_ = false;
     RequestMemory request_memory_;
     std::uint64_t flags_revision_ = 0;
     MemoryWatch memory_watch_;

@@ -167,6 +167,12 @@ TEST_F(VardinLists, TheChosenDayOfTheFileMarksTheLessonsThatDoNotHoldOnIt) {
     school.header("C9", school_year::chosen_day, "1001");
     start();
     EXPECT_THAT(list_open("Aulas").screen(), Shows("04.01.          L 3"));
+
+    // A day chosen in the school's data holds at once, and so does the year that it lies in.
+    user.press(Key::escape).press(Key::escape).menu("Dados do Estabelecimento");
+    user.type("\n\n\n\n01.02.\n");
+    user.press(Key::escape);
+    EXPECT_THAT(list_open("Aulas").screen(), DoesNotShow("L 3"));
 }
 
 }  // namespace

@@ -84,7 +84,6 @@ void chosen_day_edit(Workspace& workspace) {
         records::form_field("aday", 2, 3).shown_as(records::Display::date)};
     const OpenWindow window(workspace.console().windows(), window_layout, {.slot = 7, .width = 34});
     records::RecordForm(workspace, records::header_field_map(layout)).record_form_run();
-    workspace.week_day_set(workspace.data()[school_year::position].text(school_year::chosen_day));
     workspace.record_flags_rebuild();
 }
 
