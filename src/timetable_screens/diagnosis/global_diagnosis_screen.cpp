@@ -4,6 +4,7 @@
 
 #include "data_format/text.h"
 #include "engine/diagnosis/global_diagnosis.h"
+#include "engine/optimiser/run.h"
 #include "framework/console.h"
 #include "framework/keybar/screen_functions.h"
 #include "framework/lists/pick_list.h"
@@ -162,8 +163,7 @@ private:
 void global_diagnosis_show(Workbench& workbench, ElementKind kind) {
     Console& console = workbench.console();
     // The values are those of the exchange sweeps, and so are the marks of weeks chosen meanwhile.
-    engine::Phase& phase = workbench.model().run.phase;
-    phase = engine::Phase::exchanging;
+    const engine::ScopedValue phase(workbench.model().run.phase, engine::Phase::exchanging);
     for (;;) {
         workbench.menu2_header_show(kind == ElementKind::teacher ? diagnosis_msg::global_teachers
                                                                  : diagnosis_msg::global_classes);
@@ -175,7 +175,6 @@ void global_diagnosis_show(Workbench& workbench, ElementKind kind) {
             break;
         weeks_choose(workbench);
     }
-    phase = engine::Phase::prepared;
 }
 
 }  // namespace kadro::timetable_screens
