@@ -17,6 +17,8 @@ public:
     void print_line_send(PrintDriver& printer, std::string_view line, int least_width = 0);
     /// Delivers what was printed, if anything.
     void diagnosis_output_end(PrintDriver& printer);
+    /// Whether this printout has asked where to print.
+    bool asked() const { return state_ != State::closed; }
 
 private:
     enum class State { closed, open, declined };

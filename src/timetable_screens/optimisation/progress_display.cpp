@@ -20,6 +20,7 @@ constexpr int run_key_bar = 7688;
 constexpr int run_cancelled = 8404;
 constexpr int placement_level = 8410;
 constexpr int exchange_level = 8411;
+constexpr int messages_printed = 9930;
 }  // namespace
 }  // namespace msg
 
@@ -118,8 +119,13 @@ void ProgressDisplay::message_display(engine::Model& model, int message,
     Console& console = workbench_.console();
     const WindowScope scope(console.windows(), whole_screen);
     const std::string text = workbench_.status().text(message, values);
-    if (model.settings.optimising() && model.settings.print_messages)
+    if (model.settings.optimising() && model.settings.print_messages) {
+        // The print's start comes before the run has shown anything, and would not say why.
+        if (!printout_.asked())
+            console.field_show(console.message_line(msg::messages_printed), status_row, 1,
+                               console.columns(), Colour::highlight, TextFlow::prose);
         print_line_send(model, ' ' + text);
+    }
     if (warning && warnings_.empty())
         workbench_.status().warning_beep();
     if (warning)
