@@ -45,6 +45,14 @@ TEST(DataEntry, TheTimeRequestsOfAListLineHideNoOtherLine) {
     EXPECT_THAT(user.press(Key::escape).screen(), Shows("Abrev"));
 }
 
+TEST(DataEntry, ARoomsWeightSaysThatBlankLetsTheLessonGoWithoutIt) {
+    Planner user;
+    user.open(small_school()).list("Salas").type("\t\t\t");
+    EXPECT_THAT(user.screen(), Shows("Peso da ocupação da Sala (0 ou em branco = sem importância"));
+    EXPECT_THAT(user.press(Key::f2).screen(),
+                Shows("Com 0, ou em branco, é colocada mesmo sem Sala"));
+}
+
 TEST(DataEntry, ARenamedKeyIsRenamedInTheLessons) {
     Planner user;
     user.open(small_school()).list("Professores").press(Key::f6);

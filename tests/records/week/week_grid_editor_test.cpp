@@ -38,6 +38,15 @@ TEST_F(WeekGridEditor, CellsTakeHalvesAndUpToFiveBreaks) {
     EXPECT_EQ(workspace->settings().afternoon_periods, 2);
 }
 
+TEST_F(WeekGridEditor, TheHelpOfAPeriodAndOfABreakSaysWhereTheBreakMarkGoes) {
+    open("B3010400");
+    EXPECT_THAT(user.press(Key::f9).press(Key::f2).screen(),
+                Shows("vai na coluna estreita entre dois tempos"));
+    user.press(Key::escape).press(Key::right);
+    EXPECT_THAT(user.press(Key::f2).screen(),
+                Shows("é o intervalo entre o tempo à esquerda e o tempo à"));
+}
+
 TEST_F(WeekGridEditor, ARefusedCharacterLeavesTheCellAsItWas) {
     open("B3010400");
     user.press(Key::f9).press(Key::right, 2);
