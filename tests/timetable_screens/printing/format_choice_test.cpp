@@ -32,7 +32,9 @@ TEST_F(FormatChoice, AMissingFileOrAWrongNumberIsToldAndTheFormGoesOn) {
 
 TEST_F(FormatChoice, AFormatOfAKindWithoutALetterIsShownWithoutOne) {
     for (const char* const damaged : {"F00101Q009", "F00101U009"})
-        EXPECT_THAT(start(plain_format(damaged)).screen(), Shows("<F8> = Imprimir")) << damaged;
+        EXPECT_THAT(start(plain_format(damaged)).row(4),
+                    AllOf(Shows("01 Teste"), DoesNotShow("="), DoesNotShow("Marcar")))
+            << damaged;
 }
 
 TEST_F(FormatChoice, EscapeEndsPrintingAndABlankNumberPrintsNothingWithoutAWord) {

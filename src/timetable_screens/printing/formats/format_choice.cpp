@@ -148,8 +148,10 @@ private:
         std::string title = format.empty() ? "" : format_title(format);
         if (!format.empty() && format_kind(format) != ElementKind::zone) {
             request_.key_kind_set(format_kind(format));
-            // A damaged format may name a kind that has no letter to show.
-            if (const int legend = display_mode_legend(display_mode_showing(request_.key_kind)))
+            // A damaged format may name a kind that has no letter to show, and no cell shows it.
+            const CellDisplayMode mode = display_mode_showing(request_.key_kind);
+            if (const int legend = display_mode_legend(mode);
+                legend != 0 && kind_shown_by(mode) == request_.key_kind)
                 title = padded(title, print_title_width + 1) + console_.message_line(legend);
         }
         console_.field_show(title, title_row, title_column, title_width, Colour::accent);
