@@ -76,14 +76,18 @@ TEST_F(Printouts, RequestsByDayListThoseWithoutAFixedDay) {
 }
 
 TEST_F(Printouts, TheLastGridOfPeriodsIsKeptForTheEditorToCopy) {
-    std::vector<DataRecord> kept;
+    // ANA to RUI: RUI's grid, printed last, is kept, not ANA's nor the one kept before.
+    std::vector<std::string> kept;
     start(school, [&kept](Workspace& opened) {
-        opened.request_memory().lines = {DataRecord("Z11111 -12")};
+        opened.request_memory().lines = {DataRecord("Z1311 -3")};
         time_requests_grid_print(opened, ElementKind::teacher, RequestGrid::periods);
-        kept = opened.request_memory().lines;
+        for (const DataRecord& line : opened.request_memory().lines)
+            kept.emplace_back(trimmed_right(line.line()));
     });
-    printed();
-    EXPECT_THAT(kept, testing::IsEmpty()) << "LIA, printed last, has no requests";
+    user.no().type("\nRUI\nA.TXT\n");
+    EXPECT_THAT(user.files().content("A.TXT"), AllOf(Shows("RUI"), DoesNotShow("LIA")));
+    EXPECT_EQ(kept, std::vector<std::string>{"Z12102N11 T2301H"})
+        << "RUI's, as the grid holds them";
 }
 
 TEST_F(Printouts, AGridOfBreaksIsKeptAsRequestsOfLessons) {
