@@ -71,6 +71,21 @@ TEST_F(TimetablePrint, EachDayGetsItsHeadingAndPeriodsTheSchoolsNumbers) {
     EXPECT_THAT(text, DoesNotShow("02   :"));
 }
 
+TEST_F(TimetablePrint, PeriodsAsRowsAreRuledAfterTheBreakAndBeforeTheAfternoon) {
+    // A break after period 2 and the afternoon from period 5, in a format that rules every third
+    // row: the rules follow the school's day, and the count begins anew at each.
+    school = SchoolBuilder({.days = 1, .morning_periods = 4, .afternoon_periods = 3});
+    school.start_letter(StartLetter::print).header("C1", week_day::break_after(0), "2 ");
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    const std::string text = print(plain_format("F00101K009", {"F2050103-03|31", "P1F15101"}));
+    std::string ruled_before;
+    std::istringstream lines(text);
+    for (std::string line, previous; std::getline(lines, line); previous = line)
+        if (previous.starts_with("+-") && line.starts_with(": 0"))
+            ruled_before += line.substr(3, 1);
+    EXPECT_EQ(ruled_before, "135") << text;
+}
+
 TEST_F(TimetablePrint, TheHeaderNamesTheTimetablesVersionUnderTheProgramsOwn) {
     school.header("A4", module_request::counter, " 12");
     const std::string text = print(plain_format("F00101K009"));

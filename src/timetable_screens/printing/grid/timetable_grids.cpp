@@ -196,6 +196,10 @@ void period_rows_print(const FormatJob& job) {
                     continue;
                 cells.grid_cell_fill(row, layout, period->day - window.first_day(),
                                      {element, period->index});
+                // The rows are ruled by the school's day: after a break and before the
+                // afternoon, and from there the format counts its rows anew.
+                if (!period->first_of_day && !period->joins_previous)
+                    rows.rule_force();
                 if (period->first_of_half_day && period->afternoon())
                     rows.rule_emphasise();
             }
