@@ -8,6 +8,7 @@
 #include "data_format/header_records.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "records/dictionary/letter_table.h"
 #include "records/entry/key_bars.h"
 #include "records/entry/message_line.h"
@@ -233,8 +234,9 @@ void TimetableEditor::display_settings_edit(ElementView& view) {
         console_.window_message_show(msg::cell_width, 3, 5);
         console_.window_text_show(fields[1], 3, 3);
         for (int field = 0; field >= 0 && field < 2;) {
-            const Key key =
-                console_.field_input(fields[field], field + 2, 3, {.auto_exit = true}).key;
+            const Key key = field_asked_until_right(console_, fields[field], field + 2, 3,
+                                                    {.auto_exit = true}, any_text_taken)
+                                .key;
             field += key == Key::right || key == Key::down ? 1
                      : key == Key::left || key == Key::up  ? -1
                                                            : 2;

@@ -19,4 +19,9 @@ using FieldTake = std::function<bool(std::string& typed, Key key)>;
 FieldResult field_asked_until_right(Console& console, std::string& text, int row, int column,
                                     const FieldOptions& options, const FieldTake& take);
 
+/// For a field that takes whatever is typed, and only gives it up on Escape.
+inline bool any_text_taken(std::string&, Key) {
+    return true;
+}
+
 }  // namespace kadro

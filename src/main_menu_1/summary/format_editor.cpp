@@ -2,6 +2,7 @@
 
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "main_menu_1/summary/element_summary.h"
 #include "main_menu_1/summary/messages.h"
 #include "records/dictionary/letter_table.h"
@@ -84,7 +85,9 @@ void menu1_summary_format_edit(records::Workspace& workspace, ElementKind kind) 
         record = records::header_block_complete({}, "")[static_cast<std::size_t>(position)];
 
     std::string format = format_localised(console.texts(), record.text(summary_format::text));
-    if (console.field_input(format, format_row, left, {.colour = Colour::highlight}).changed()) {
+    if (field_asked_until_right(console, format, format_row, left, {.colour = Colour::highlight},
+                                any_text_taken)
+            .changed()) {
         if (workspace.change_refused())
             return;
         record.set(summary_format::text, format_internal(console.texts(), format));

@@ -195,9 +195,11 @@ CheckResult field_value_check(const Workspace& workspace, CheckCode code, std::s
     case CheckCode::school_day: return school_day_check(workspace.calendar(), value);
     case CheckCode::summary_item: return summary_item_check(value, context.blank_allowed);
     case CheckCode::lesson_value: return lesson_value_check(value);
-    // A load owed or a factor below 0 would turn the loads it enters upside down.
+    // A load owed or a factor below 0 would turn the loads it enters upside down. A file that
+    // already holds one is only warned of, so that its validation still passes as it did.
     case CheckCode::not_negative:
-        return unless(value.find('-') == std::string::npos, msg::negative_value);
+        return unless(value.find('-') == std::string::npos, msg::negative_value,
+                      Severity::refused_when_typed);
     case CheckCode::lesson_number:
         return unless(value.starts_with(separator_mark) || number_text_invalid(value) ||
                           number_parse(value) >= 1,

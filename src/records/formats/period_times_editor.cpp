@@ -2,6 +2,7 @@
 
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/input/asked_field.h"
 #include "records/entry/key_bars.h"
 #include "records/fields/character_input.h"
 #include "records/formats/messages.h"
@@ -70,7 +71,9 @@ TimeField field_at(CellPosition cell) {
 Key time_input(Workspace& workspace, RecordTable& formats, TimeField field) {
     const std::string stored{formats[field.position()].text(field.place())};
     std::string text = stored;
-    const Key key = workspace.console().field_input(text, field.row(), field.column()).key;
+    const Key key = field_asked_until_right(workspace.console(), text, field.row(), field.column(),
+                                            {}, any_text_taken)
+                        .key;
     if (text != stored && !workspace.change_refused())
         formats.field_write(field.position(), field.place(), text);
     return key;

@@ -76,7 +76,7 @@ FormField text_field(Console& console, std::string& text, int width, FieldOption
                 [&, width, options](int row, int column) {
                     text = padded(text, width);
                     return field_asked_until_right(console, text, row, column, options,
-                                                   [](std::string&, Key) { return true; })
+                                                   any_text_taken)
                         .raw_key;
                 }};
 }

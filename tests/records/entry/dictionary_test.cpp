@@ -92,7 +92,7 @@ TEST_F(Dictionary, FieldsAreCheckedByKindAndCode) {
         {'S', "sfac", "BIO", -10105},       {'U', "u-nr", "0", 10142},
         {'U', "u-nr", "=", sound},          {'U', "ustu", "32", 1118},
         {'U', "ustu", "-3", 9821},          {'U', "ustu", "3x", 10101},
-        {'L', "lsol", "-500", 9822},        {'K', "kwrt", "-1000", 9822},
+        {'L', "lsol", "-500", -9822},       {'K', "kwrt", "-1000", -9822},
         {'U', "uist", "-2000", sound},      {'U', "ublo", "01", sound, ""},
         {'U', "uffk", "X", sound},          {'U', "uffl", "X", 1109},
         {'U', "ukkk", "I", 1110},           {'U', "ukla", "5a", sound, "5A"},

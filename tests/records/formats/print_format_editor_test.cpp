@@ -32,7 +32,7 @@ const std::vector<std::string> one_format{"F00110K002 03", "F1Turmas",      "F21
 
 TEST_F(PrintFormatEditor, AMissingFileIsCreatedAndSurvivesAnotherVisitUnchanged) {
     open(PrintFormatScreen::period_times);
-    user.type("08.30\n09.20").press(Key::down).click(4, 31).type("18.00").press(Key::escape);
+    user.type("08.30\n09.20").press(Key::down).click(4, 31).type("18.00\n").press(Key::escape);
     const std::string first = file();
     EXPECT_EQ(first.size(), (24 + 9 * 7) * 16 + 1);
     EXPECT_THAT(first, testing::StartsWith("S108.3009.20 ;\r\nS2 2         ;\r\n"));
@@ -40,8 +40,9 @@ TEST_F(PrintFormatEditor, AMissingFileIsCreatedAndSurvivesAnotherVisitUnchanged)
     EXPECT_THAT(first, Shows("F00101K002   ;\r\nF1DRU 1      ;\r\nF2050103-03|00\r\n"));
     EXPECT_THAT(first, testing::EndsWith("P1F15101     ;\r\n\x1A"));
 
+    // What is typed before Escape is given up.
     open(PrintFormatScreen::period_times);
-    user.press(Key::escape);
+    user.type("07.00").press(Key::escape);
     EXPECT_EQ(file(), first);
 }
 
