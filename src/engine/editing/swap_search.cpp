@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cost/evaluation.h"
+#include "engine/editing/placements.h"
 #include "engine/exchange/exchange_apply.h"
 #include "engine/exchange/exchange_search.h"
 #include "engine/grid/room_cells.h"
@@ -51,12 +52,16 @@ std::vector<SwapBlocker> SwapSearch::blockers_find() const {
     std::vector<SwapBlocker> blockers;
     const auto teachers_test = [&](const LessonRecord& lesson) {
         for (const TeacherId teacher : lesson.teachers) {
-            const LessonId there = model_[teacher].cell(target_).lesson;
-            if (!there || there == lesson.id || of_the_classes(model_[there]) ||
-                std::ranges::any_of(
+            if (std::ranges::any_of(
                     blockers, [&](const SwapBlocker& known) { return known.teacher == teacher; }))
                 continue;
-            blockers.push_back({teacher, there});
+            const LessonId there = model_[teacher].cell(target_).lesson;
+            // A teacher of the current lesson may also have asked to be free then.
+            const bool forbidden =
+                &lesson == &lesson_ && !there &&
+                cell_obstacle_find(model_, teacher, target_, lesson.id).forbidden;
+            if (forbidden || (there && there != lesson.id && !of_the_classes(model_[there])))
+                blockers.push_back({teacher, there});
         }
     };
     teachers_test(lesson_);

@@ -37,7 +37,8 @@ struct SwapProposal {
     }
 };
 
-/// A teacher who is busy at the target period with a lesson of other classes.
+/// A teacher who is busy at the target period with a lesson of other classes, or who teaches the
+/// current lesson and is not to be had then (no lesson).
 struct SwapBlocker {
     TeacherId teacher;
     LessonId lesson;
@@ -54,7 +55,8 @@ public:
     std::vector<PeriodIndex> good_partners() const;
 
     /// The teachers of the classes' lessons who are busy at the target period with other classes:
-    /// those lessons cannot come to it, whatever is exchanged. Each teacher once.
+    /// those lessons cannot come to it, whatever is exchanged. Each teacher once, those of the
+    /// current lesson first.
     std::vector<SwapBlocker> blockers_find() const;
 
     /// At most eight, best first.

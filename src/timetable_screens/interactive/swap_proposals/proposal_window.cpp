@@ -14,6 +14,8 @@ constexpr int window_layout = 3047;
 constexpr int heading_row = 2;
 constexpr int lesson_width = 4;
 constexpr int cost_width = 5;
+/// The window stays above the key bar; the first teachers are those of the current lesson.
+constexpr std::size_t max_blockers = 8;
 
 namespace column {
 constexpr int lesson = 2;
@@ -93,10 +95,16 @@ void blockers_window_show(Workbench& workbench, std::span<const engine::SwapBloc
         return;
     const StatusLine& status = workbench.status();
     std::vector<std::string> lines{status.text(moves_msg::blockers_heading, {.period = target})};
-    for (const engine::SwapBlocker& blocker : blockers)
-        lines.push_back(
-            status.text(moves_msg::teacher_not_available, {.element = blocker.teacher}) + ' ' +
-            status.text(moves_msg::lesson_in_the_way, {.lesson = blocker.lesson}));
+    for (const engine::SwapBlocker& blocker :
+         blockers.first(std::min(blockers.size(), max_blockers))) {
+        std::string line =
+            status.text(moves_msg::teacher_not_available, {.element = blocker.teacher});
+        if (blocker.lesson)
+            line += ' ' + status.text(moves_msg::lesson_in_the_way, {.lesson = blocker.lesson});
+        lines.push_back(line);
+    }
+    if (blockers.size() > max_blockers)
+        lines.emplace_back("...");
     std::size_t width = 0;
     for (const std::string& line : lines)
         width = std::max(width, line.size());
