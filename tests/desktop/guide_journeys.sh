@@ -7,6 +7,20 @@ record_of() { iconv -f CP850 -t UTF-8 "$1" | grep -a "^$2"; }
 
 asks_or_ends() { box_is_active || ! kill -0 "$1" 2>/dev/null; }
 
+# placed_periods FILE: the periods that its placement records give a place.
+placed_periods() {
+    record_of "$1" PL | awk '{ for (i = 0; i < 3; i++) n += substr($0, 3 + 8 * i, 8) ~ /[^ ]/ }
+        END { print n + 0 }'
+}
+
+# save_in_main_menu_2: Ficheiro > Gravar dados no ficheiro ZODAT.ZOK, until the file has changed.
+save_in_main_menu_2() {
+    cp ZODAT.ZOK before.zok
+    keys alt+f g
+    answer Return
+    await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
+}
+
 # --- The README: from the start to a printed timetable, on the example school.
 cp "$project/examples/escola/"* .
 cp ZODAT.ZOK before.zok
@@ -37,6 +51,24 @@ await_title 'Impress.*de hor'
 keys alt+f g
 answer Return
 await 'the save' bash -c '! cmp -s ZODAT.ZOK before.zok'
+
+# A timetable left short is finished by hand: a period taken out in the interactive timetable, F6
+# makes its lesson the current one, and Shift+F9 places what is missing, F8 in each of its forms.
+whole=$(placed_periods ZODAT.ZOK)
+keys alt+e i
+await_title 'Interactivo'
+keys space Return
+answer alt+s
+save_in_main_menu_2
+(($(placed_periods ZODAT.ZOK) < whole)) || fail 'a space on a placed period took it not out'
+keys F6 shift+F9
+types 9
+keys F8 F8
+await_title 'HORARIOS/RESULTADOS'
+keys Return
+await_title 'Interactivo'
+save_in_main_menu_2
+(($(placed_periods ZODAT.ZOK) == whole)) || fail 'Shift+F9 left the period unplaced'
 
 # F5 on the lesson's number copies the lesson; on its class it opens a line of the lesson.
 keys alt+f m
@@ -127,7 +159,8 @@ rm -f ./*.ZOK ./*.ZO ./*.KZO
 start ZORKDRP
 answer s
 await_title 'Semana Lectiva'
-keys Escape
+# A break goes between two periods: Right from the first reaches it.
+keys F9 Right asterisk Escape Escape
 await_title 'Menu Principal I '
 
 keys alt+e i
@@ -181,5 +214,22 @@ keys alt+f f
 sleep 1
 kill -0 "$started" || fail 'a letter of the file menu ended main menu II'
 keys Escape alt+f Up Return
+ends_with 0 "$started"
+await 'every process to end' nothing_runs
+[[ $(record_of ZODAT.ZOK C1) == 'C11 6 0 0 1 '* && $(record_of ZODAT.ZOK C2) == 'C21 6 0 0 0 '* ]] ||
+    fail "the break typed after Monday's first period is not the only one: $(record_of ZODAT.ZOK C1)"
+
+# --- A class taught in two groups at once: the validation warns, and main menu II opens all the same.
+rm -f ./*.ZOK ./*.ZO ./*.KZO
+school F0MAT F1 F0EF F1 L0ANA L1 L0RUI L1 K07C K1 'U01    2' 'U1   7C   ANA  MAT' \
+    'U1   7C   RUI  EF'
+start ZORKDRP
+await_title 'Menu Principal I '
+keys Return alt+m h
+answer alt+n
+# Erros : 0 , Avisos : 1
+answer Return
+await_title 'Visualiza'
+keys alt+f Up Return
 ends_with 0 "$started"
 await 'every process to end' nothing_runs
