@@ -126,6 +126,15 @@ TEST_F(TimetablePrint, AFormatThatLeavesOutPeriodsWithLessonsSaysWhichBeforeItPr
                 AllOf(Shows("║     │SG   ║\n├─────┼─────┤\n║08:50│EF   ║"), DoesNotShow("TE")));
 }
 
+TEST_F(TimetablePrint, TheRangeOfAFormatCountsPeriodsAsTheSchoolNumbersThem) {
+    // Periods 0 to 2: the whole day of a school whose first period is 0.
+    school.header("B3", week_settings::first_period_number, "0");
+    const ScreenText text = timetables(
+        {"F00110L001", "F1Profs", "F20701      01", "F31002020002", "F4     00", "P1K12101"});
+    EXPECT_THAT(text, Shows("I  I 0     I 1     I 2     I"));
+    EXPECT_THAT(text, Shows("ISGI5A     I5B     I       I"));
+}
+
 TEST_F(TimetablePrint, WildNumbersAreClippedAndWideTablesGoOnBelow) {
     const ScreenText text = timetables({"F00110K099", "F1Largo", "F23099      01", "F30009990099",
                                         "F4     00", "P1F15101", "P1L11199999999"});

@@ -78,7 +78,8 @@ void format_screen_run(Workspace& workspace, PrintFormatScreen screen) {
             {Key::f2, Key::f4, Key::f5, Key::f6, Key::f7, Key::f8, Key::f9, Key::f10});
     const auto print = [&](const records::RecordTable& formats, int format) {
         timetables_print(workspace,
-                         timetable_format_read(formats.records(), formats.entity(format)));
+                         timetable_format_read(formats.records(), formats.entity(format),
+                                               workspace.settings().first_period_number));
     };
     // An end that was chosen from the menu meanwhile counted on the formats being saved.
     if (!print_formats_edit(workspace, screen, {.timetables_print = print}))

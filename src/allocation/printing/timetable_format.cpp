@@ -45,10 +45,11 @@ void cell_read(TimetableFormat& format, const DataRecord& cell) {
     format.numbers_periods = is_yes(cell, format_cell::period_label);
 }
 
-void range_read(TimetableFormat& format, const DataRecord& range) {
+/// The file holds the periods as the school numbers them, from its first period number on.
+void range_read(TimetableFormat& format, const DataRecord& range, int first_period_number) {
     const auto day = [&](Field field) { return std::clamp(range.number(field), 1, max_week_days); };
     const auto period = [&](Field field) {
-        return std::clamp(range.number(field), 1, max_day_periods);
+        return std::clamp(range.number(field) - first_period_number + 1, 1, max_day_periods);
     };
     format.first = {day(format_range::first_day), period(format_range::first_period)};
     format.last = {day(format_range::last_day), period(format_range::last_period)};
@@ -89,7 +90,8 @@ int TimetableFormat::label_width() const {
     }
 }
 
-TimetableFormat timetable_format_read(std::span<const DataRecord> file, FormatRecords records) {
+TimetableFormat timetable_format_read(std::span<const DataRecord> file, FormatRecords records,
+                                      int first_period_number) {
     TimetableFormat format;
     format.type = format_type(records);
     format.number = decimal_format(format_number(records), format_head::number.width);
@@ -98,7 +100,7 @@ TimetableFormat timetable_format_read(std::span<const DataRecord> file, FormatRe
         trimmed(format_record(records, format_control::code).text(format_control::sequence_name));
     head_read(format, format_record(records, format_head::code));
     cell_read(format, format_record(records, format_cell::code));
-    range_read(format, format_record(records, format_range::code));
+    range_read(format, format_record(records, format_range::code), first_period_number);
     options_read(format, format_record(records, format_options::code));
     format.fields = fields_read(records);
     for (int period = 1; period <= max_day_periods; ++period)

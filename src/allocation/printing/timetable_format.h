@@ -51,7 +51,9 @@ struct TimetableFormat {
     int label_width() const;
 };
 
-/// `file` is the whole of DRUCK.KZO.
-TimetableFormat timetable_format_read(std::span<const DataRecord> file, FormatRecords format);
+/// `file` is the whole of DRUCK.KZO; `first_period_number` is the school's, by which it numbers
+/// the periods of a format's range.
+TimetableFormat timetable_format_read(std::span<const DataRecord> file, FormatRecords format,
+                                      int first_period_number);
 
 }  // namespace kadro::allocation

@@ -38,7 +38,8 @@ std::optional<TimetableFormat> timetable_format_find(Workspace& workspace,
     for (const FormatRecords records : formats_of(file->records())) {
         if (format_number(records) != summary.timetable_format)
             continue;
-        TimetableFormat format = timetable_format_read(file->records(), records);
+        TimetableFormat format = timetable_format_read(file->records(), records,
+                                                       workspace.settings().first_period_number);
         if (format.kind == summary.listed.kind && format.has_table_per_element())
             return format;
         refusal = format.kind != summary.listed.kind ? msg::wrong_kind : msg::wrong_type;
