@@ -101,9 +101,9 @@ private:
             const TimetableCell cell = cell_of(room, period);
             if (costs_[period].saturated() || cell.pinned() || cost >= best.cost)
                 continue;
-            if (evaluation_.run_kind == RunKind::exchange && !best.room &&
-                period != evaluation_.reference && room.indispensable())
-                best.room = room.id;  // only the first such room is worth displacing a lesson
+            if (takes_rooms_over(lesson_, evaluation_.run_kind) && !best.room &&
+                period != evaluation_.reference)
+                best.room = room.id;  // the placement, too, pushes out the first lesson it meets
             if (cell.has(CellFlag::reserved))
                 continue;
             if (cell.empty() || cell.lesson == lesson_.id ||

@@ -386,5 +386,33 @@ TEST(RoomCosts, AlternativesAndCapacities) {
     EXPECT_EQ(costs(), (Row{16, 100, 16}));
 }
 
+TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
+    // A lesson in the way in the room is planned to give way exactly when placing the lesson there
+    // in an exchange pushes it out: only for a lesson of option R, whatever the room's weight.
+    for (const char* weight : {"3", "4"})
+        for (const char* options : {"", "R"}) {
+            SchoolBuilder builder({.days = 1, .morning_periods = 3});
+            builder.room("LAB").with("R1", room_data::occupancy_weight, weight);
+            builder.lesson(1, 1, {"5A", "ANA", "FIS", "LAB"});
+            builder.lesson(2, 1, {"5C", "RUI", "QUI", "LAB"}).options(options);
+            SchoolModel school(builder, StartLetter::optimise);
+            school.place(1, 1, 1);
+            school.model.run.phase = Phase::exchanging;
+            Evaluation evaluation = anew(school, 2);
+            evaluation.run_kind = RunKind::exchange;
+            evaluation.exchange_classes = school.lesson(2).classes;
+            CostArray costs(school.model.periods.size());
+            lesson_room_costs_evaluate(school.model, evaluation, costs);
+
+            const bool pushes_out = *options != '\0';
+            EXPECT_EQ(costs[school.at(1, 1)].displaced,
+                      pushes_out ? school.lesson(1).id : LessonId{})
+                << "weight " << weight << ", options " << options;
+            EXPECT_EQ(school.place(2, 1, 1, RunKind::exchange).displaced,
+                      pushes_out ? school.lesson(1).id : LessonId{})
+                << "weight " << weight << ", options " << options;
+        }
+}
+
 }  // namespace
 }  // namespace kadro::engine
