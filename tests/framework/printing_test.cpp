@@ -400,10 +400,13 @@ TEST_F(Printing, ListsLinesAndControlsAsTheyComeInTestMode) {
     run([](PrintDriver& printer) {
         printer.destination_open("A.TXT");
         printer.page_length_set(20);
+        printer.line_width_set(60);
         printer.print_text_line("1um");
         printer.print_close();
     });
-    EXPECT_EQ(user.files().content("A.TXT"), "\r\n*FA.TXT\r\n*P0020\r\n1um\r\n*C\x1A");
+    // The width as the caller asked for it, before the driver widens the lines to 80.
+    EXPECT_EQ(user.files().content("A.TXT"),
+              "\r\n*FA.TXT\r\n*P0020\r\n*Z060\r\n1um\r\n*C\x1A");
 }
 
 TEST_F(Printing, SurvivesMarginsAndFontsThatLeaveNoRoom) {
