@@ -35,6 +35,7 @@ constexpr auto display_interval = 2s;
 constexpr auto watch_interval = 9s;
 
 constexpr int level_row = 2;
+constexpr int reason_row = level_row + 1;
 constexpr int status_row = -5;
 
 constexpr KeyFunction run_function(int place, Key key) {
@@ -120,9 +121,10 @@ void ProgressDisplay::message_display(engine::Model& model, int message,
     const WindowScope scope(console.windows(), whole_screen);
     const std::string text = workbench_.status().text(message, values);
     if (model.settings.optimising() && model.settings.print_messages) {
-        // The print's start comes before the run has shown anything, and would not say why.
+        // The print's start comes before the run has shown anything, and would not say why. Its
+        // menus and windows stand in the middle and at the foot, so the reason goes above them.
         if (!printout_.asked())
-            console.field_show(console.message_line(msg::messages_printed), status_row, 1,
+            console.field_show(console.message_line(msg::messages_printed), reason_row, 1,
                                console.columns(), Colour::highlight, TextFlow::prose);
         print_line_send(model, ' ' + text);
     }

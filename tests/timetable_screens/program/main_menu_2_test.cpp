@@ -283,7 +283,8 @@ TEST_F(MainMenu2, NamesThePartOfTheOptimisationFromTheLoadOn) {
 TEST_F(MainMenu2, PrintsTheMessagesOfARunWhenTheSchoolAsksForIt) {
     SchoolBuilder school = small_school(StartLetter::optimise);
     school.header("B5", optimisation_settings::print_errors, "1").lesson(4, 6, {"6A", "EVA", "EF"});
-    EXPECT_THAT(start(school).screen(), Shows("Imprimem-se os avisos e erros da optimização"));
+    // Above the print's menu and its window of measures, in the middle and at the foot.
+    EXPECT_THAT(start(school).row(3), Shows("Imprimem-se os avisos e erros da optimização"));
     user.type("AVISOS.TXT").press(Key::confirm);
     EXPECT_THAT(user.files().content("AVISOS.TXT"), testing::HasSubstr("Turma:6A , Aula No.:4"));
 }
