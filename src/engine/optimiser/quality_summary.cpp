@@ -148,13 +148,17 @@ private:
 QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons) {
     const ScopedValue phase(model.run.phase, Phase::exchanging);
     const DayWeightsInForce day_weights(model.weights);
-    return weeks_kept(model, [&] {
+    QualitySummary summary = weeks_kept(model, [&] {
         SummaryBuilder builder(model, open_lessons);
         week_span_pass(model, [&](const LessonRecord& lesson) { builder.lesson_value(lesson); });
         for (const ClassRecord& school_class : model.classes)
             builder.class_value(school_class);
         return builder.finish();
     });
+    // The periods held the lunch load of the last week set valued; what is evaluated next, by hand
+    // or by a run, is in the weeks selected again.
+    lunch_load_update(model);
+    return summary;
 }
 
 int periods_without_room(Model& model) {

@@ -14,7 +14,8 @@ enum class OpenLessons {
 };
 
 /// Counts the lunch load of the periods again for each week set it values. The classes are valued
-/// in the last week set; the weeks selected before are selected again at the end.
+/// in the last week set; the weeks selected before are selected again at the end, with their lunch
+/// load.
 QualitySummary quality_summary_compute(Model& model, OpenLessons open_lessons = OpenLessons::all);
 
 /// The figures by which runs are compared: the points take in the other three.

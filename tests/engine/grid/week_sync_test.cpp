@@ -2,6 +2,7 @@
 
 #include "data_format/lesson.h"
 #include "engine/grid/grids.h"
+#include "engine/grid/lunch.h"
 #include "engine/optimiser/quality_summary.h"
 #include "engine/storage/timetable_store.h"
 #include "engine/weeks/week_selection.h"
@@ -105,6 +106,29 @@ TEST(WeekSync, APassMeetsEachLessonOnceTheLongestWeekSetFirst) {
     std::vector<int> met;
     week_span_pass(school.model, [&](LessonRecord& lesson) { met.push_back(lesson.number); });
     EXPECT_THAT(met, ElementsAre(3, 1, 4, 2, 5));
+}
+
+TEST(WeekSync, TheValuationLeavesTheLunchLoadOfTheWeeksSelected) {
+    // Class 5A has an afternoon on Monday only in the weeks of type A, and with it a lunch break.
+    SchoolBuilder builder({.days = 1, .morning_periods = 4, .afternoon_periods = 3});
+    builder.week_types(2).lesson_group("GA", "X");
+    builder.school_class("5A").with("K1", {.column = 13, .width = 2}, "12");
+    builder.lesson(1, 1, {"5A", "ANA", "FIS"}).placed(1, 1);
+    builder.lesson(2, 1, {"5A", "ANA", "QUI"}).in_group("GA").placed(1, 6);
+    SchoolModel school(builder);
+    const auto lunch_load = [&] {
+        std::vector<std::pair<int, int>> load;
+        for (const PeriodEntry& period : school.model.periods)
+            load.emplace_back(period.lunch_demand, period.lunch_balance);
+        return load;
+    };
+    for (const int week : {week_a, week_b}) {
+        week_select_from_day(school.model, week);
+        lunch_load_update(school.model);
+        const auto selected = lunch_load();
+        quality_summary_compute(school.model);
+        EXPECT_EQ(lunch_load(), selected) << "week " << week;
+    }
 }
 
 }  // namespace
