@@ -135,8 +135,9 @@ void Console::plan_dialog_notify(PlanSlot slot, int value) {
 
 void Console::program_end(ModuleCode next) {
     // Window places and fonts are not worth holding up the end for, but the user is to know that
-    // they were not kept.
-    if (!status_save(platform_.files(), identity_.module_letter, status_))
+    // they were not kept. In a folder that another program holds, nothing is written.
+    if (!data_folder_.held_elsewhere() &&
+        !status_save(platform_.files(), identity_.module_letter, status_))
         message_show(framework_msg::status_not_saved, BoxKind::notice,
                      {.text_e = path_text(status_file(identity_.module_letter))});
     throw ProgramEnd{next};

@@ -7,6 +7,7 @@
 
 #include "framework/commands/command_queue.h"
 #include "framework/commands/menus.h"
+#include "framework/files/data_folder.h"
 #include "framework/input/field.h"
 #include "framework/keybar/function_key_bar.h"
 #include "framework/screen/text_windows.h"
@@ -78,6 +79,11 @@ public:
     Platform& platform() const { return platform_; }
     const ModuleIdentity& identity() const { return identity_; }
     const Configuration& configuration() const { return configuration_; }
+    DataFolder& data_folder() { return data_folder_; }
+    const DataFolder& data_folder() const { return data_folder_; }
+    /// Only to look: the data cannot be changed nor saved, by the configuration or because
+    /// another program holds the folder.
+    void view_only_set() { configuration_.view_only = true; }
     ScreenStatus& status() { return status_; }
     MessageTexts& texts() { return texts_; }
     TextWindows& windows() { return windows_; }
@@ -236,6 +242,7 @@ private:
     Platform& platform_;
     const ModuleIdentity& identity_;
     Configuration configuration_;
+    DataFolder data_folder_;
     ScreenStatus status_;
     MessageTexts texts_;
     Palette palette_;

@@ -20,6 +20,7 @@ inline constexpr int wrong_access_key = 10122;
 inline constexpr int settings_unreadable = 10185;
 inline constexpr int status_not_saved = 10186;
 inline constexpr int enter_access_key = 10460;
+inline constexpr int second_wrong_access_key = 9748;
 
 /// The words of the desktop's own dialogs.
 namespace dialog_words {

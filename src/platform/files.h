@@ -21,6 +21,24 @@ struct FileContent {
     std::string bytes;  ///< The whole file, when the status is ok.
 };
 
+/// What stands in the way of saving a file under a name, as far as the system can tell.
+struct SaveObstacle {
+    enum class Kind {
+        unknown,           ///< nothing that can be seen now
+        folder,            ///< a folder stands under the name
+        not_a_file,        ///< a pipe, a device or the like stands under the name
+        read_only_file,    ///< the user's own file, protected against writing
+        other_users_file,  ///< a file of another user's, that this user may not replace
+        folder_protected,  ///< the folder, against writing
+        name_taken,        ///< the temporary name, by something that is not the user's
+        disk_full,
+    };
+
+    Kind kind = Kind::unknown;
+    Path in_the_way = {};    ///< the file or folder that the kind names
+    std::string owner = {};  ///< of another user's file
+};
+
 /// A file that is open for writing. Dropping it closes it unchecked.
 class OutputFile {
 public:
@@ -43,6 +61,9 @@ public:
     /// It never opens a file that was already there, nor follows a link, so that nothing else
     /// can be written through its name. To replace a file, use `file_save`.
     virtual std::unique_ptr<OutputFile> create(const Path& file, const Path& replaced) = 0;
+    /// Looked at after a save of `bytes` bytes under `file` through `temporary` failed.
+    virtual SaveObstacle save_obstacle(const Path& file, const Path& temporary,
+                                       std::size_t bytes) = 0;
     /// Replaces `to` in one step.
     [[nodiscard]] virtual bool rename(const Path& from, const Path& to) = 0;
     virtual bool remove(const Path& file) = 0;

@@ -216,7 +216,8 @@ TEST(End, EscapeOffersTheWaysOutAndEndingUnsavedNeedsAYes) {
 }
 
 TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
-    for (int operation = 1;; ++operation) {
+    // The first operation reads the file, to see whether another program changed it.
+    for (int operation = 2;; ++operation) {
         Planner user;
         class_rename(user.open(small_school()));
         user.menu(end_saved);
@@ -227,7 +228,7 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
             user.screen().find("gravar o ficheiro STATUS") != std::string::npos)
             user.ok();
         if (user.has_ended()) {
-            EXPECT_GT(operation, 3);
+            EXPECT_GT(operation, 4);
             EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("Quinto A"));
             break;
         }
@@ -324,7 +325,8 @@ TEST(AccessKey, TheSecondTryMustBeExactAndNoMenuLeadsPastIt) {
     user.type("sol\n");
     EXPECT_THAT(user.screen(), Shows("Chave de acesso incorrecta"));
 
-    EXPECT_EQ(user.ok().type("LUA7\n").exit_code(), 19);
+    EXPECT_THAT(user.ok().type("LUA7\n").screen(), Shows("o programa termina agora"));
+    EXPECT_EQ(user.ok().exit_code(), 19);
     EXPECT_EQ(user.files().content("ZODAT.ZOK"), protected_school().file_bytes());
 }
 

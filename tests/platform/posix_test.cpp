@@ -1,4 +1,5 @@
 #include "framework/files/whole_file.h"
+#include "platform/posix/folder_hold.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_launcher_link.h"
 #include "platform/posix/socket_channel.h"
@@ -88,19 +89,20 @@ TEST_F(OnTheDisk, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     EXPECT_THAT(files.list(school), testing::ElementsAre("ZODAT.ZOK"));
 }
 
-// In a folder that others can write, whatever stands under the temporary name is theirs to plant.
+// In a folder that others can write, whatever stands under the temporary name is theirs to plant:
+// it is left alone, and the save goes through another name.
 TEST_F(OnTheDisk, ASaveWritesNothingButItsOwnNewFile) {
     const Path file = folder / "STATUSM.ZO";
     const Path temporary = folder / ".STATUSM.ZO.tmp";
     const Path other = folder / "outro";
     constexpr auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
     const auto plant = [&](std::string_view what) {
         fs::remove(temporary);
         fs::remove(file);
         ASSERT_TRUE(write(other, "alheio") && write(file, "velho"));
         fs::permissions(other, owner_only);
-        fs::permissions(file,
-                        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(file, readable);
         if (what == "link") {
             fs::create_symlink(other, temporary);
         } else if (what == "hard link") {
@@ -113,8 +115,11 @@ TEST_F(OnTheDisk, ASaveWritesNothingButItsOwnNewFile) {
     };
     for (const std::string_view what : {"link", "hard link", "folder"}) {
         plant(what);
-        EXPECT_FALSE(file_save(files, file, "novo")) << what;
-        EXPECT_EQ(files.read(file).bytes, "velho") << what;
+        EXPECT_EQ(files.save_obstacle(file, temporary, 4).kind, SaveObstacle::Kind::name_taken)
+            << what;
+        EXPECT_TRUE(file_save(files, file, "novo")) << what;
+        EXPECT_EQ(files.read(file).bytes, "novo") << what;
+        EXPECT_EQ(fs::status(file).permissions(), readable) << what;
         EXPECT_EQ(files.read(other).bytes, "alheio") << what;
         EXPECT_EQ(fs::status(other).permissions(), owner_only) << what;
         EXPECT_TRUE(fs::exists(fs::symlink_status(temporary))) << what;
@@ -122,9 +127,67 @@ TEST_F(OnTheDisk, ASaveWritesNothingButItsOwnNewFile) {
     plant("leftover");
     EXPECT_TRUE(file_save(files, file, "novo"));
     EXPECT_EQ(files.read(file).bytes, "novo");
-    EXPECT_EQ(fs::status(file).permissions(),
-              fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::status(file).permissions(), readable);
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+}
+
+TEST_F(OnTheDisk, WhatKeepsASaveOutIsNamed) {
+    using Kind = SaveObstacle::Kind;
+    const Path file = folder / "ZODAT.ZOK";
+    const Path temporary = folder / ".ZODAT.ZOK.tmp";
+    fs::create_directory(file);
+    EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::folder);
+    EXPECT_FALSE(file_save(files, file, "novo"));
+    EXPECT_EQ(file_save_obstacle(files, file, 4).in_the_way, file);
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::not_a_file);
+    fs::remove(file);
+    EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::unknown);
+    EXPECT_EQ(files.save_obstacle(file, temporary, std::size_t{1} << 62).kind, Kind::disk_full);
+    // Protections hold nobody back who may write everything.
+    if (geteuid() == 0)
+        return;
+    ASSERT_TRUE(write(file, "velho"));
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::read_only_file);
+    fs::remove(file);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::folder_protected);
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+TEST_F(OnTheDisk, OneProgramHoldsADataFolderUntilItEndsAndHandsItDown) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    {
+        FolderHold control;
+        EXPECT_FALSE(control.claim("ZORKDRP"));
+        FolderHold other;
+        const std::optional holder = other.claim("ZorV1P");
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->program, "ZORKDRP");
+        EXPECT_EQ(holder->process, getpid());
+        EXPECT_FALSE(holder->user.empty());
+
+        // The module that the control program starts finds the hold passed on, and says so.
+        setenv(FolderHold::variable, std::to_string(dup(control.number())).c_str(), true);
+        FolderHold module;
+        EXPECT_FALSE(module.claim("ZorK1P"));
+        unsetenv(FolderHold::variable);
+        EXPECT_EQ(FolderHold().claim("ZorK2P").value_or(FolderHolder{}).program, "ZorK1P");
+    }
+    EXPECT_FALSE(FolderHold().claim("ZorV1P"));
+
+    // Neither a planted link nor a pipe holds anybody up.
+    fs::remove(FolderHold::file_name);
+    fs::create_symlink(folder / "outro", FolderHold::file_name);
+    EXPECT_FALSE(FolderHold().claim("ZorK1P"));
+    EXPECT_FALSE(fs::exists(folder / "outro"));
+    fs::remove(FolderHold::file_name);
+    ASSERT_EQ(mkfifo(FolderHold::file_name, S_IRUSR | S_IWUSR), 0);
+    EXPECT_FALSE(FolderHold().claim("ZorK1P"));
+    fs::current_path(before);
 }
 
 TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATimeInEachDataFolder) {

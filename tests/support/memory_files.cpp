@@ -64,6 +64,15 @@ std::unique_ptr<OutputFile> MemoryFiles::create(const Path& file, const Path& /*
     return std::make_unique<Output>(*this, absolute(file));
 }
 
+SaveObstacle MemoryFiles::save_obstacle(const Path& file, const Path& /*temporary*/,
+                                        std::size_t /*bytes*/) {
+    if (obstacle_)
+        return *obstacle_;
+    if (folders_.contains(absolute(file)))
+        return {SaveObstacle::Kind::folder, file};
+    return {};
+}
+
 bool MemoryFiles::rename(const Path& from, const Path& to) {
     if (operation_fails() || !has(from) || !can_hold_file(absolute(to)))
         return false;

@@ -32,9 +32,13 @@ public:
     /// Whether the planned failure was reached: a loop over n ends when it was not.
     bool has_failed() const { return has_failed_; }
 
+    /// What `save_obstacle` reports, for a folder under the name as for anything else.
+    void obstacle_set(SaveObstacle obstacle) { obstacle_ = std::move(obstacle); }
+
     Path working_folder() override { return working_folder_; }
     FileContent read(const Path& file) override;
     std::unique_ptr<OutputFile> create(const Path& file, const Path& replaced) override;
+    SaveObstacle save_obstacle(const Path& file, const Path& temporary, std::size_t bytes) override;
     bool rename(const Path& from, const Path& to) override;
     bool remove(const Path& file) override;
     std::optional<DateTime> modified(const Path& file) override;
@@ -62,6 +66,7 @@ private:
     int first_failure_ = 0;
     int last_failure_ = 0;
     bool has_failed_ = false;
+    std::optional<SaveObstacle> obstacle_;
 };
 
 }  // namespace kadro

@@ -30,7 +30,26 @@ constexpr int read_or_cancel = 318;
 constexpr int directory_of = 420;
 constexpr int too_many_records = 10161;
 constexpr int other_encoding = 9767;
+constexpr int changed_on_disk = 9730;
+constexpr int overwrite_changed = 9731;
+constexpr int folder_in_the_way = 9732;
+constexpr int not_a_file = 9733;
+constexpr int read_only_file = 9734;
+constexpr int other_users_file = 9735;
+constexpr int folder_protected = 9736;
+constexpr int name_taken = 9737;
+constexpr int disk_full = 9738;
+constexpr int cause_unknown = 9739;
+constexpr int file_left_as_it_was = 9740;
 }  // namespace msg
+
+/// The text of each obstacle, in the order of its kinds.
+constexpr std::array obstacle_messages{
+    msg::cause_unknown,    msg::folder_in_the_way, msg::not_a_file, msg::read_only_file,
+    msg::other_users_file, msg::folder_protected,  msg::name_taken, msg::disk_full,
+};
+
+constexpr std::size_t name_width = 31;
 
 constexpr std::size_t most_files_listed = 150;
 constexpr int pattern_width = 28;
@@ -146,11 +165,18 @@ void header_lines_show(Console& console, const Path& file) {
 }  // namespace
 
 RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout) {
-    RecordFile result = record_file_read(console.platform().files(), file, layout);
-    constexpr std::size_t name_width = 31;
+    Files& files = console.platform().files();
+    const FileContent content = file_load(files, file);
+    if (content.status != ReadStatus::failed)
+        console.data_folder().seen(files, file,
+                                   content.status == ReadStatus::ok
+                                       ? std::optional<std::string_view>(content.bytes)
+                                       : std::nullopt);
+    RecordFile result = content.status == ReadStatus::ok ? records_decode(content.bytes, layout)
+                                                         : RecordFile{.status = content.status};
     if (result.ok() && std::ssize(result.records) > max_record_count) {
         console.message_show(msg::too_many_records, BoxKind::notice,
-                             {.text = path_text(file, name_width)});
+                             {.text = path_text(file, message_path_width)});
         return {.status = ReadStatus::failed, .too_large = true};
     }
     if (result.bad_records == 0)
@@ -168,6 +194,54 @@ RecordFile record_file_read(Console& console, const Path& file, RecordLayout lay
          .arguments = {.text = path_text(file, message_path_width),
                        .numbers = {result.first_bad_line, result.bad_records - 1}}});
     return result;
+}
+
+bool record_file_save(Console& console, const Path& file, std::span<const DataRecord> records,
+                      int failure_message, RecordLayout layout) {
+    Files& files = console.platform().files();
+    DataFolder& folder = console.data_folder();
+    const MessageArguments named{.text = path_text(file, name_width),
+                                 .text_e = path_text(file, name_width)};
+    if (folder.changed_since_seen(files, file) &&
+        console.message_show({msg::changed_on_disk, msg::overwrite_changed}, BoxKind::no_preset,
+                             named) != Answer::yes)
+        return false;
+    const std::string bytes = records_encode(records, layout);
+    if (file_save(files, file, bytes)) {
+        folder.seen(files, file, bytes);
+        return true;
+    }
+    std::vector lines{console.message_line(failure_message, named)};
+    std::ranges::move(save_obstacle_lines(console, file_save_obstacle(files, file, bytes.size())),
+                      std::back_inserter(lines));
+    lines.push_back(console.message_line(msg::file_left_as_it_was));
+    console.message_show({.kind = BoxKind::notice, .lines = std::move(lines)});
+    return false;
+}
+
+std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacle& obstacle) {
+    const int message = obstacle_messages[static_cast<std::size_t>(obstacle.kind)];
+    const MessageArguments arguments{.text_a = obstacle.owner,
+                                     .text_e = path_text(obstacle.in_the_way, name_width)};
+    std::vector<std::string> lines;
+    for (int line = 1; line <= std::ssize(console.texts().lines(message)); ++line)
+        lines.push_back(console.message_line(message, arguments, line));
+    return lines;
+}
+
+void read_failure_show(Console& console, int message, const Path& file) {
+    const MessageArguments named{.text = path_text(file, name_width),
+                                 .text_e = path_text(file, name_width)};
+    std::vector lines{console.message_line(message, named)};
+    const SaveObstacle obstacle = file_save_obstacle(console.platform().files(), file, 0);
+    if (obstacle.kind == SaveObstacle::Kind::folder ||
+        obstacle.kind == SaveObstacle::Kind::not_a_file) {
+        std::ranges::move(save_obstacle_lines(console, obstacle), std::back_inserter(lines));
+    } else {
+        for (int line = 2; line <= std::ssize(console.texts().lines(message)); ++line)
+            lines.push_back(console.message_line(message, named, line));
+    }
+    console.message_show({.kind = BoxKind::notice, .lines = std::move(lines)});
 }
 
 std::optional<Path> data_file_dialog_run(Console& console, const DataFileRequest& request) {

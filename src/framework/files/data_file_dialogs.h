@@ -10,8 +10,24 @@ namespace kadro {
 class Console;
 
 /// Reads the file, and tells the user in one box when lines of the wrong length refuse it, or when
-/// it holds more than `max_record_count` records.
+/// it holds more than `max_record_count` records. What the file holds is noted, for
+/// `record_file_save` to see whether another program changed it.
 RecordFile record_file_read(Console& console, const Path& file, RecordLayout layout = {});
+
+/// Writes the records over the file, through `record_file_write`. When the file was read and has
+/// changed on the disk since, the user is asked first, and nothing is written unless they say yes.
+/// A failure is shown in a box that begins with the line of `failure_message`, whose placeholder
+/// names the file, and says what stands in the way.
+[[nodiscard]] bool record_file_save(Console& console, const Path& file,
+                                    std::span<const DataRecord> records, int failure_message,
+                                    RecordLayout layout = {});
+
+/// The lines that say what keeps a file from being saved, for a box of the caller's.
+std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacle& obstacle);
+
+/// The box of a file that could not be read. The first line of `message` names it; then, when a
+/// folder or the like stands under its name, a line says so, and otherwise the message goes on.
+void read_failure_show(Console& console, int message, const Path& file);
 
 struct DataFileRequest {
     int title = 0;  ///< a message number

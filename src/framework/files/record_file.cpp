@@ -109,16 +109,22 @@ bool record_file_write(Files& files, const Path& file, std::span<const DataRecor
     return file_save(files, file, records_encode(records, layout));
 }
 
-bool record_file_head_write(Files& files, const Path& file, std::span<const DataRecord> head) {
+std::optional<std::vector<DataRecord>> records_with_head(Files& files, const Path& file,
+                                                         std::span<const DataRecord> head) {
     RecordFile stored = record_file_read(files, file);
     if (!stored.ok() || stored.bad_records > 0)
-        return false;
+        return std::nullopt;
     // In a file that lacks some header records, its entities stand in their places.
     for (std::size_t at = 0; at < std::min(head.size(), stored.records.size()); ++at) {
         if (stored.records[at].type() == head[at].type())
             stored.records[at] = head[at];
     }
-    return record_file_write(files, file, stored.records);
+    return std::move(stored.records);
+}
+
+bool record_file_head_write(Files& files, const Path& file, std::span<const DataRecord> head) {
+    const std::optional records = records_with_head(files, file, head);
+    return records && record_file_write(files, file, *records);
 }
 
 std::optional<std::vector<DataRecord>> settings_file_read(Files& files, const Path& file) {

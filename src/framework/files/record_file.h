@@ -52,6 +52,11 @@ RecordFile record_file_read(Files& files, const Path& file, RecordLayout layout 
 [[nodiscard]] bool record_file_write(Files& files, const Path& file,
                                      std::span<const DataRecord> records, RecordLayout layout = {});
 
+/// The records of an existing file with its first ones replaced; nothing when it cannot be read
+/// whole.
+std::optional<std::vector<DataRecord>> records_with_head(Files& files, const Path& file,
+                                                         std::span<const DataRecord> head);
+
 /// Replaces only the first records of an existing file, as a save in view-only mode does.
 [[nodiscard]] bool record_file_head_write(Files& files, const Path& file,
                                           std::span<const DataRecord> head);

@@ -19,6 +19,17 @@ std::u32string case_folded(std::string_view utf8) {
     return folded;
 }
 
+/// Others who may write in the folder may plant something under the first temporary name; a few
+/// more keep such a thing from blocking every save.
+constexpr int spare_temporary_names = 9;
+
+Path temporary_name(const Path& target, int spare) {
+    std::string name = '.' + target.filename().string();
+    if (spare > 0)
+        name += '.' + std::to_string(spare);
+    return target.parent_path() / (name + ".tmp");
+}
+
 }  // namespace
 
 bool same_name_ignoring_case(const Path& first, const Path& second) {
@@ -42,15 +53,27 @@ FileContent file_load(Files& files, const Path& file) {
 
 bool file_save(Files& files, const Path& file, std::string_view bytes) {
     const Path target = file_find(files, file).value_or(file);
-    const Path temporary = target.parent_path() / ('.' + target.filename().string() + ".tmp");
-    const auto output = files.create(temporary, target);
-    // Whatever stood under the name already is left alone: it is not ours to remove.
-    if (!output)
+    for (int spare = 0; spare <= spare_temporary_names; ++spare) {
+        const Path temporary = temporary_name(target, spare);
+        const auto output = files.create(temporary, target);
+        // Whatever stood under the name already is left alone: it is not ours to remove.
+        if (!output) {
+            if (files.save_obstacle(target, temporary, bytes.size()).kind ==
+                SaveObstacle::Kind::name_taken)
+                continue;
+            return false;
+        }
+        if (output->write(bytes) && output->close() && files.rename(temporary, target))
+            return true;
+        files.remove(temporary);
         return false;
-    if (output->write(bytes) && output->close() && files.rename(temporary, target))
-        return true;
-    files.remove(temporary);
+    }
     return false;
+}
+
+SaveObstacle file_save_obstacle(Files& files, const Path& file, std::size_t bytes) {
+    const Path target = file_find(files, file).value_or(file);
+    return files.save_obstacle(target, temporary_name(target, 0), bytes);
 }
 
 }  // namespace kadro

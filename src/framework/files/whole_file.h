@@ -18,6 +18,10 @@ FileContent file_load(Files& files, const Path& file);
 
 /// Replaces the file, under the letter case in which it exists, or creates it. After a failure the
 /// old file is untouched; there is no moment at which a part of the new one stands under its name.
+/// A temporary name that something else holds is passed over for another.
 [[nodiscard]] bool file_save(Files& files, const Path& file, std::string_view bytes);
+
+/// After `file_save` of that many bytes failed: what stands in its way.
+SaveObstacle file_save_obstacle(Files& files, const Path& file, std::size_t bytes);
 
 }  // namespace kadro

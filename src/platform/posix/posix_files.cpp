@@ -2,11 +2,13 @@
 
 #include "platform/posix/descriptor.h"
 #include "platform/posix/posix_clock.h"
+#include "platform/posix/user_name.h"
 
 #include <array>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace kadro {
 namespace {
@@ -54,6 +56,31 @@ bool is_leftover(const Path& file) {
 }
 
 }  // namespace
+
+SaveObstacle PosixFiles::save_obstacle(const Path& file, const Path& temporary, std::size_t bytes) {
+    using Kind = SaveObstacle::Kind;
+    if (struct stat status{}; stat(file.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return {Kind::folder, file};
+        if (!S_ISREG(status.st_mode))
+            return {Kind::not_a_file, file};
+        if (access(file.c_str(), W_OK) != 0)
+            return status.st_uid == geteuid()
+                       ? SaveObstacle{Kind::read_only_file, file}
+                       : SaveObstacle{Kind::other_users_file, file, user_name_of(status.st_uid)};
+    }
+    const Path folder = folder_or_current(file.parent_path());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return {Kind::folder_protected, folder};
+    if (struct stat status{}; lstat(temporary.c_str(), &status) == 0 && !is_leftover(temporary))
+        return {Kind::name_taken, temporary};
+    // Some room is needed beside the file's bytes for the folder's own bookkeeping.
+    constexpr std::size_t margin = 65536;
+    if (struct statvfs disk{};
+        statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail * disk.f_frsize < bytes + margin)
+        return {Kind::disk_full, folder};
+    return {};
+}
 
 Path PosixFiles::working_folder() {
     std::error_code ignored;

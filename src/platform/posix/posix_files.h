@@ -13,6 +13,7 @@ public:
     /// What an interrupted save left under the name gives way: a plain file of the user's own with
     /// no other name. Anything else there is refused.
     std::unique_ptr<OutputFile> create(const Path& file, const Path& replaced) override;
+    SaveObstacle save_obstacle(const Path& file, const Path& temporary, std::size_t bytes) override;
     /// A write-protected file is not replaced.
     bool rename(const Path& from, const Path& to) override;
     bool remove(const Path& file) override;

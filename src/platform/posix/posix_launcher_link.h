@@ -3,6 +3,7 @@
 
 #include "platform/hand_over.h"
 #include "platform/posix/descriptor.h"
+#include "platform/posix/folder_hold.h"
 
 #include <memory>
 
@@ -16,6 +17,9 @@ public:
 
     /// The lock is the kernel's, so it ends with the process, however that ends.
     bool instance_claim(std::string_view module_name) override;
+    std::optional<FolderHolder> folder_hold_claim(std::string_view module_name) override {
+        return folder_hold_.claim(module_name);
+    }
     void launcher_link_accept(std::string_view module_name) override;
     bool module_ran_before() override { return offer_ && offer_->module_ran_before; }
     void launcher_exit_notify(ModuleCode next) override;
@@ -26,6 +30,7 @@ private:
     std::unique_ptr<HandOverChannel> channel_;
     std::optional<HandOverMessage> offer_;  ///< The message that brought the block.
     Descriptor lock_;
+    FolderHold folder_hold_;
 };
 
 }  // namespace kadro

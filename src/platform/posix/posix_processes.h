@@ -1,13 +1,19 @@
 // Modules as child processes.
 #pragma once
 
+#include "platform/posix/folder_hold.h"
 #include "platform/processes.h"
 
 namespace kadro {
 
 class PosixProcesses : public Processes {
 public:
+    /// The module finds the folder's hold, when this program could take it, handed down: no other
+    /// program comes in between two modules, and the next module does not have to wait for it.
     std::unique_ptr<ModuleProcess> module_start(std::string_view name) override;
+
+private:
+    FolderHold folder_hold_;
 };
 
 }  // namespace kadro

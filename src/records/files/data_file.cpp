@@ -184,8 +184,10 @@ bool data_file_write(Workspace& workspace, const Path& file) {
                  language_letter);
     if (!workspace.view_only())
         return table_save(workspace, workspace.data(), file);
-    // The header of one school must not come to stand over the records of another.
-    if (same_file(workspace, file, workspace.file_names().source) &&
+    // The header of one school must not come to stand over the records of another, nor anything
+    // over what the program that holds the folder writes.
+    if (!workspace.console().data_folder().held_elsewhere() &&
+        same_file(workspace, file, workspace.file_names().source) &&
         !data_file_head_write(workspace, view_only_records))
         return false;
     workspace.change_refused();
@@ -194,8 +196,9 @@ bool data_file_write(Workspace& workspace, const Path& file) {
 
 bool data_file_head_write(Workspace& workspace, int record_count) {
     const auto head = workspace.data().records().first(static_cast<std::size_t>(record_count));
-    if (record_file_head_write(files_of(workspace), workspace.file_names().source, head))
-        return true;
+    const Path& file = workspace.file_names().source;
+    if (const std::optional records = records_with_head(files_of(workspace), file, head))
+        return record_file_save(workspace.console(), file, *records, msg::nothing_written);
     workspace.console().message_show(msg::nothing_written, BoxKind::notice);
     return false;
 }

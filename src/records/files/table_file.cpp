@@ -29,7 +29,7 @@ LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, Fi
     if (!read.ok()) {
         // Lines of the wrong length, and a file too large, have been shown already.
         if (read.bad_records == 0 && !read.too_large)
-            file_notice_show(console, msg::file_unreadable, file);
+            read_failure_show(console, msg::file_unreadable, file);
         return LoadResult::failed;
     }
     if (damage)
@@ -41,11 +41,9 @@ LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, Fi
 bool table_save(Workspace& workspace, RecordTable& table, const Path& file) {
     if (workspace.view_only())
         return true;
-    Console& console = workspace.console();
-    if (!record_file_write(console.platform().files(), file, table.records(), layout_of(table))) {
-        console.message_show(msg::nothing_written, BoxKind::notice);
+    if (!record_file_save(workspace.console(), file, table.records(), msg::nothing_written,
+                          layout_of(table)))
         return false;
-    }
     table.changed_set(false);
     return true;
 }

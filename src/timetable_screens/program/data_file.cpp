@@ -16,9 +16,10 @@ std::optional<RecordFile> DataFile::read_checked(const Path& file, RecordLayout 
     if (read.ok())
         return read;
     // Lines of the wrong length, and a file too large, have been shown already.
-    if (read.bad_records == 0 && !read.too_large)
-        failure_report(read.status == ReadStatus::missing ? msg::file_missing : msg::file_error,
-                       file);
+    if (read.bad_records == 0 && read.status == ReadStatus::missing)
+        failure_report(msg::file_missing, file);
+    else if (read.bad_records == 0 && !read.too_large)
+        read_failure_show(workbench_.console(), msg::file_error, file);
     return std::nullopt;
 }
 
@@ -32,6 +33,13 @@ std::optional<std::vector<DataRecord>> DataFile::data_read(const Path& file) {
     std::optional<RecordFile> read = read_checked(file, {});
     if (!read)
         return std::nullopt;
+    // Nothing was cut off a file that holds nothing, and there is nothing in it to keep.
+    if (read->records.empty()) {
+        constexpr std::size_t name_width = 31;
+        workbench_.console().message_show(msg::empty_file, BoxKind::notice,
+                                          {.text = path_text(file, name_width)});
+        return std::nullopt;
+    }
     // A series of runs reads the file again for each run, and must not stop at each.
     if (const FileDamage damage = file_damage_find(*read, file);
         damage.found() && damage_told_ != file) {
@@ -42,11 +50,8 @@ std::optional<std::vector<DataRecord>> DataFile::data_read(const Path& file) {
 }
 
 bool DataFile::record_store_write(const Path& file) {
-    if (record_file_write(workbench_.console().platform().files(), file,
-                          workbench_.model().store.records()))
-        return true;
-    failure_report(msg::file_error, file);
-    return false;
+    return record_file_save(workbench_.console(), file, workbench_.model().store.records(),
+                            msg::file_error);
 }
 
 bool DataFile::data_write(const Path& file) {

@@ -20,6 +20,7 @@ inline constexpr int optimisation_interrupted = 5402;
 inline constexpr int save_timetable = 5403;
 inline constexpr int file_error = 7200;
 inline constexpr int file_missing = 7207;
+inline constexpr int empty_file = 10166;
 inline constexpr int blank_line = 7321;
 inline constexpr int reading_data = 7641;
 inline constexpr int master_data_error = 8401;

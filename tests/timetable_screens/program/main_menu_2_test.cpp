@@ -92,7 +92,8 @@ TEST_F(MainMenu2, ClosingTheWindowAsksWhereToGo) {
 TEST_F(MainMenu2, NeitherConfirmsNorLeavesWhenAnyStepOfASaveFails) {
     const SchoolBuilder school = small_school().header("A4", module_request::hand_over, "M");
     for (const int save : {command::timetable_save, command::to_main_menu_1}) {
-        for (int step = 1; step <= 4; ++step) {  // create, write, close, rename
+        // The first step reads the file, to see whether another program changed it.
+        for (int step = 2; step <= 5; ++step) {  // create, write, close, rename
             start(school);
             user.files().fail_operation(step);
             user.menu(save);
@@ -185,7 +186,9 @@ TEST_F(MainMenu2, StartedAloneAsksForTheKeyAndEndsWithoutSavingAfterTwoWrongOnes
 
     start(school).type("sol\n");
     EXPECT_THAT(user.screen(), Shows(wrong_key));
-    EXPECT_EQ(user.ok().type("LUA7\n").exit_code(), 19);
+    // The window goes at once: the user is told why before.
+    EXPECT_THAT(user.ok().type("LUA7\n").screen(), Shows("incorrecta pela segunda vez"));
+    EXPECT_EQ(user.ok().exit_code(), 19);
     EXPECT_EQ(user.files().content("ZODAT.ZOK"), school.file_bytes());
 
     user.platform().launcher().other_module_ran = true;
