@@ -108,7 +108,7 @@ TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
     }
 }
 
-TEST(DamagedValues, NeverWriteOverACopyKeptBefore) {
+TEST(DamagedValues, EachOriginalIsKeptBesideTheCopiesBeforeIt) {
     for (const auto module : modules) {
         // A copy with other bytes may be all that is left of an earlier file as it was.
         for (const bool same : {false, true}) {
@@ -119,13 +119,19 @@ TEST(DamagedValues, NeverWriteOverACopyKeptBefore) {
             const std::string earlier = same ? damaged : "cópia anterior";
             user.files().put("save0.zok", earlier);
             user.start(module);
-            EXPECT_THAT(user.screen(), Shows(same ? "ficou guardado em save0.zok"
-                                                  : "save0.zok já guarda uma cópia anterior"));
+            if (same) {
+                EXPECT_THAT(user.screen(), Shows("ficou guardado em save0.zok"));
+            } else {
+                EXPECT_THAT(user.screen(), AllOf(Shows("save0.zok já guarda uma cópia anterior"),
+                                                 Shows("ficou guardado em SAVE0_2.ZOK")));
+                EXPECT_EQ(user.files().content("SAVE0_2.ZOK"), damaged);
+            }
             EXPECT_EQ(user.files().content("save0.zok"), earlier);
             user.ok();
         }
     }
-    // Main menu I's save before main menu II starts leaves the copy of the file as it was.
+    // Main menu I's save before main menu II starts writes the unusable values back as they were,
+    // so their original is the one kept already.
     ScriptedUser user;
     user.files().put("lingua.zo", "LOGO=NO\r\n");
     const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
@@ -133,15 +139,17 @@ TEST(DamagedValues, NeverWriteOverACopyKeptBefore) {
     user.start(main_menu_1::menu1_main).ok().press(Key::enter).menu("Gravar no ZODAT.ZOK");
     ASSERT_NE(user.files().content("ZODAT.ZOK"), damaged);
     user.start(timetable_screens::menu2_window_main);
-    EXPECT_THAT(user.screen(), Shows("SAVE0.ZOK já guarda uma cópia anterior"));
+    EXPECT_THAT(user.screen(), Shows("SAVE0.ZOK já o guarda como estava com esses valores"));
     EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
+    EXPECT_FALSE(user.files().has("SAVE0_2.ZOK"));
 
-    // The copy read in its turn is not kept by itself: its next save writes over it.
+    // The copy read in its turn is kept too, as a save may be asked to go over it.
     user.start(main_menu_1::menu1_main)
         .press(Key::enter)
         .menu("Ler dados do/a disco/disquete")
         .choose_file("SAVE0.ZOK");
-    EXPECT_THAT(user.screen(), Shows("Não foi possível guardar uma cópia dele"));
+    EXPECT_THAT(user.screen(), Shows("ficou guardado em /escola/SAVE0_2.ZOK"));
+    EXPECT_EQ(user.files().content("SAVE0_2.ZOK"), damaged);
 }
 
 TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsked) {
@@ -230,6 +238,24 @@ TEST(EmptyDataFile, IsToldFromAMissingOneAndReplacedOnlyWhenTheUserSaysSo) {
 
     user.start(main_menu_1::menu1_main).yes().press(Key::escape);
     EXPECT_THAT(user.files().content("ZODAT.ZOK"), testing::StartsWith("A0zoKadro/13.2"));
+}
+
+TEST(EmptyDataFile, IsNoFileCutShortToMainMenuTwoNorACopyThatKeepsTheNextOneOut) {
+    ScriptedUser user;
+    user.files().put("lingua.zo", "LOGO=NO\r\n");
+    user.files().put("ZODAT.ZOK", "");
+    user.start(timetable_screens::menu2_window_main);
+    EXPECT_THAT(user.screen(), AllOf(Shows("O ficheiro ZODAT.ZOK existe, mas está vazio."),
+                                     DoesNotShow("cortado")));
+    EXPECT_FALSE(user.files().has("SAVE0.ZOK"));
+
+    // As an earlier version left it.
+    user.files().put("SAVE0.ZOK", "");
+    const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+    user.files().put("ZODAT.ZOK", damaged);
+    user.start(timetable_screens::menu2_window_main);
+    EXPECT_THAT(user.screen(), Shows("ficou guardado em SAVE0.ZOK"));
+    EXPECT_EQ(user.files().content("SAVE0.ZOK"), damaged);
 }
 
 }  // namespace

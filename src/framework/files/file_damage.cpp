@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "data_format/code_page.h"
 #include "data_format/header_records.h"
@@ -35,6 +36,7 @@ constexpr int at_line = 9764;
 constexpr int cut_texts = 9765;
 constexpr int cut_text = 9766;
 constexpr int blank_numbers = 9768;
+constexpr int same_values_kept = 9747;
 }  // namespace msg
 
 /// The header block is merged from this many records at most.
@@ -48,12 +50,19 @@ constexpr std::size_t most_fields_shown = 8;
 using school_totals::counted_kinds;
 
 constexpr std::string_view copy_base_name = "SAVE0";
+/// Behind the first, SAVE0_2 to SAVE0_99, as a DOS name can hold.
+constexpr int most_untouched_copies = 99;
 
-/// SAVE1 to SAVE9, and the untouched copy SAVE0, whatever their extension and letter case.
+/// SAVE1 to SAVE9, and the untouched copies SAVE0 and SAVE0_n, whatever their extension and letter
+/// case.
 bool is_save_copy(const Path& file) {
     const std::string base = text_upper(file_name_split(file).base);
-    return base.size() == copy_base_name.size() && base.starts_with("SAVE") && base.back() >= '0' &&
-           base.back() <= '9';
+    const auto is_digit = [](char character) { return character >= '0' && character <= '9'; };
+    if (base.size() == copy_base_name.size())
+        return base.starts_with("SAVE") && is_digit(base.back());
+    return base.starts_with(std::string(copy_base_name) + '_') &&
+           base.size() > copy_base_name.size() + 1 &&
+           std::ranges::all_of(base.substr(copy_base_name.size() + 1), is_digit);
 }
 
 int heads_count(const std::vector<DataRecord>& records, ElementKind kind) {
@@ -89,24 +98,56 @@ std::string damaged_field_line(Console& console, const DamagedField& field, bool
            damaged_value_text(console, field) + '.';
 }
 
-/// Copies the file to `copy` and gives the message that says what became of it. A copy that is
-/// there already may be all that is left of an earlier file as it was, so it is never written over;
-/// nor is the file kept when it is the copy itself, as its next save replaces it.
-int untouched_copy_write(Files& files, const Path& file, const Path& copy) {
+/// The damaged fields of a file without their places, which edits elsewhere in it move.
+std::vector<std::tuple<std::string, char, std::string, int, std::string, ValueFault>>
+damage_signature(std::span<const DataRecord> records) {
+    std::vector<std::tuple<std::string, char, std::string, int, std::string, ValueFault>> found;
+    for (DamagedField& field : damaged_fields_find(records))
+        found.emplace_back(std::move(field.code), field.owner_letter, std::move(field.owner_key),
+                           field.label, std::move(field.value), field.fault);
+    return found;
+}
+
+/// What became of the file as it was.
+struct KeptCopy {
+    int message = msg::copy_failed;
+    Path copy;
+    /// The copy that was there before, when the file went to another one beside it.
+    std::optional<Path> earlier;
+};
+
+/// Copies the file byte for byte to the first free one of the untouched copies' names. A copy that
+/// is there already may be all that is left of an earlier file as it was, so it is never written
+/// over, unless it is empty; one that holds these bytes, or the same unusable values, which a save
+/// writes back as they are, keeps this file's original already. An empty file is nothing to keep.
+KeptCopy untouched_copy_keep(Files& files, const Path& file, const FileDamage& damage) {
     const Path source = file_find(files, file).value_or(file);
-    const std::optional<Path> earlier = file_find(files, copy);
-    if (earlier && same_name_ignoring_case(source, *earlier))
-        return msg::copy_failed;
     const FileContent content = file_load(files, source);
-    if (content.status != ReadStatus::ok)
-        return msg::copy_failed;
-    if (earlier) {
-        const FileContent kept = file_load(files, *earlier);
-        return kept.status == ReadStatus::ok && kept.bytes == content.bytes
-                   ? msg::copy_kept
-                   : msg::earlier_copy_kept;
+    const Path first = untouched_copy_name(file);
+    if (content.status != ReadStatus::ok || content.bytes.empty())
+        return {.copy = first};
+    std::optional<Path> earlier;
+    for (int number = 1; number <= most_untouched_copies; ++number) {
+        const Path name = untouched_copy_name(file, number);
+        const std::optional<Path> found = file_find(files, name);
+        const FileContent kept =
+            found ? file_load(files, *found) : FileContent{.status = ReadStatus::missing};
+        if (!found || (kept.status == ReadStatus::ok && kept.bytes.empty()))
+            return {file_save(files, found.value_or(name), content.bytes) ? msg::copy_kept
+                                                                          : msg::copy_failed,
+                    found.value_or(name), earlier};
+        if (same_name_ignoring_case(source, *found))
+            continue;
+        if (kept.status == ReadStatus::ok && kept.bytes == content.bytes)
+            return {msg::copy_kept, *found};
+        if (kept.status == ReadStatus::ok && !damage.incomplete() && damage.cut_texts.empty() &&
+            !damage.fields.empty() &&
+            damage_signature(records_decode(kept.bytes).records) ==
+                damage_signature(records_decode(content.bytes).records))
+            return {msg::same_values_kept, *found};
+        earlier = earlier.value_or(*found);
     }
-    return file_save(files, copy, content.bytes) ? msg::copy_kept : msg::copy_failed;
+    return {.copy = first};
 }
 
 }  // namespace
@@ -150,16 +191,16 @@ std::string damaged_value_text(Console& console, const DamagedField& field, bool
            console.message_line(msg::fault_names, {}, static_cast<int>(field.fault) + 1);
 }
 
-Path untouched_copy_name(const Path& file) {
+Path untouched_copy_name(const Path& file, int number) {
     const FileName name = file_name_split(file);
-    return file_name_join({.folder = name.folder, .base = std::string(copy_base_name)});
+    std::string base(copy_base_name);
+    if (number > 1)
+        base += '_' + std::to_string(number);
+    return file_name_join({.folder = name.folder, .base = std::move(base)});
 }
 
 void file_damage_report(Console& console, const Path& file, const FileDamage& damage) {
-    Files& files = console.platform().files();
-    const Path copy =
-        file_find(files, untouched_copy_name(file)).value_or(untouched_copy_name(file));
-    const int copy_message = untouched_copy_write(files, file, copy);
+    const KeptCopy kept = untouched_copy_keep(console.platform().files(), file, damage);
 
     const MessageArguments named{.text = path_text(file, message_path_width)};
     std::vector<std::string> lines;
@@ -203,10 +244,12 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
                 msg::more_values,
                 {.numbers = {static_cast<int>(damage.cut_texts.size() - most_fields_shown)}}));
     }
-    const int copy_lines = copy_message == msg::earlier_copy_kept ? 2 : 1;
-    for (int line = 1; line <= copy_lines; ++line)
-        lines.push_back(console.message_line(copy_message,
-                                             {.text = path_text(copy, message_path_width)}, line));
+    if (kept.earlier)
+        lines.push_back(console.message_line(
+            msg::earlier_copy_kept, {.text = path_text(*kept.earlier, message_path_width)}));
+    for (int line = 1; line <= std::ssize(console.texts().lines(kept.message)); ++line)
+        lines.push_back(console.message_line(
+            kept.message, {.text = path_text(kept.copy, message_path_width)}, line));
     if (!damage.fields.empty()) {
         constexpr int records_kept_lines = 2;
         for (int line = 1; line <= records_kept_lines; ++line)

@@ -54,12 +54,13 @@ FileDamage file_damage_find(const RecordFile& file, const Path& name);
 /// número". Without the value for a file whose access key has not been given.
 std::string damaged_value_text(Console& console, const DamagedField& field, bool with_value = true);
 
-/// Where the file as it was is kept: SAVE0, beside it, with the extension of the save copies.
-Path untouched_copy_name(const Path& file);
+/// Where the file as it was is kept: beside it, with the extension of the save copies, SAVE0 for
+/// the first copy and SAVE0_2, SAVE0_3 ... for the ones after it.
+Path untouched_copy_name(const Path& file, int number = 1);
 
-/// Copies the file byte for byte under `untouched_copy_name`, unless a copy stands there already,
-/// and then tells the user what is missing or cannot be used, where the copy is, and that the work
-/// can go on.
+/// Copies the file byte for byte under the first free `untouched_copy_name`, unless a copy of it
+/// is kept already, and then tells the user what is missing or cannot be used, where the copy is,
+/// and that the work can go on.
 void file_damage_report(Console& console, const Path& file, const FileDamage& damage);
 
 }  // namespace kadro
