@@ -105,8 +105,13 @@ std::optional<std::string> access_key_input(Console& console, int question) {
 }
 
 void access_key_check(Console& console, const DataRecord& access) {
-    if (key_asked(console, access, KeyQuestion::module_start) != KeyAnswer::right)
-        console.program_end(ModuleCode::end_saved);
+    const KeyAnswer answer = key_asked(console, access, KeyQuestion::module_start);
+    if (answer == KeyAnswer::right)
+        return;
+    // The window goes away at once, and the user is to know that this is no fault of the program.
+    if (answer == KeyAnswer::wrong)
+        console.message_show(framework_msg::second_wrong_access_key, BoxKind::notice);
+    console.program_end(ModuleCode::end_saved);
 }
 
 bool access_key_given(Console& console, const DataRecord& access) {
