@@ -49,8 +49,6 @@ constexpr std::array obstacle_messages{
     msg::other_users_file, msg::folder_protected,  msg::name_taken, msg::disk_full,
 };
 
-constexpr std::size_t name_width = 31;
-
 constexpr std::size_t most_files_listed = 150;
 constexpr int pattern_width = 28;
 
@@ -200,8 +198,8 @@ bool record_file_save(Console& console, const Path& file, std::span<const DataRe
                       int failure_message, RecordLayout layout) {
     Files& files = console.platform().files();
     DataFolder& folder = console.data_folder();
-    const MessageArguments named{.text = path_text(file, name_width),
-                                 .text_e = path_text(file, name_width)};
+    const MessageArguments named{.text = path_text(file, message_path_width),
+                                 .text_e = path_text(file, message_path_width)};
     if (folder.changed_since_seen(files, file) &&
         console.message_show({msg::changed_on_disk, msg::overwrite_changed}, BoxKind::no_preset,
                              named) != Answer::yes)
@@ -222,7 +220,7 @@ bool record_file_save(Console& console, const Path& file, std::span<const DataRe
 std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacle& obstacle) {
     const int message = obstacle_messages[static_cast<std::size_t>(obstacle.kind)];
     const MessageArguments arguments{.text_a = obstacle.owner,
-                                     .text_e = path_text(obstacle.in_the_way, name_width)};
+                                     .text_e = path_text(obstacle.in_the_way, message_path_width)};
     std::vector<std::string> lines;
     for (int line = 1; line <= std::ssize(console.texts().lines(message)); ++line)
         lines.push_back(console.message_line(message, arguments, line));
@@ -230,8 +228,8 @@ std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacl
 }
 
 void read_failure_show(Console& console, int message, const Path& file) {
-    const MessageArguments named{.text = path_text(file, name_width),
-                                 .text_e = path_text(file, name_width)};
+    const MessageArguments named{.text = path_text(file, message_path_width),
+                                 .text_e = path_text(file, message_path_width)};
     std::vector lines{console.message_line(message, named)};
     const SaveObstacle obstacle = file_save_obstacle(console.platform().files(), file, 0);
     if (obstacle.kind == SaveObstacle::Kind::folder ||

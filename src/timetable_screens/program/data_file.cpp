@@ -35,9 +35,8 @@ std::optional<std::vector<DataRecord>> DataFile::data_read(const Path& file) {
         return std::nullopt;
     // Nothing was cut off a file that holds nothing, and there is nothing in it to keep.
     if (read->records.empty()) {
-        constexpr std::size_t name_width = 31;
         workbench_.console().message_show(msg::empty_file, BoxKind::notice,
-                                          {.text = path_text(file, name_width)});
+                                          {.text = path_text(file, message_path_width)});
         return std::nullopt;
     }
     // A series of runs reads the file again for each run, and must not stop at each.
