@@ -12,6 +12,8 @@
 #include "records/validation/clean_up.h"
 #include "records/workspace.h"
 
+#include <algorithm>
+
 namespace kadro::records {
 namespace {
 
@@ -32,9 +34,24 @@ bool names_subject(const DataRecord& record, int slot, std::string_view subject)
            keys_equal(record.text(qualification::subject(slot)), subject);
 }
 
-/// The teachers who hold a qualification for the subject.
-std::vector<std::string> qualified_teachers(const RecordTable& data, std::string_view subject) {
+/// A qualification may name a group of subjects by the key of one of them. While another subject
+/// is of that group, the qualification still covers something and stays.
+bool is_group_of_another(const RecordTable& data, std::string_view subject, int except) {
+    const std::vector<int> subjects = data.heads(ElementKind::subject);
+    return std::ranges::any_of(subjects, [&](int other) {
+        return other != except &&
+               keys_equal(
+                   data.entity_record(other, subject_data::code).text(subject_data::subject_group),
+                   subject);
+    });
+}
+
+/// The teachers who hold a qualification for the subject that goes with it.
+std::vector<std::string> qualified_teachers(const RecordTable& data, int head) {
+    const std::string_view subject = data[head].text(entity_head::key);
     std::vector<std::string> teachers;
+    if (is_group_of_another(data, subject, head))
+        return teachers;
     for (const int teacher : data.heads(ElementKind::teacher)) {
         for (int at = teacher + 1, end = data.entity_end(teacher); at < end; ++at) {
             bool found = false;
@@ -138,7 +155,7 @@ std::vector<std::string> deletion_followers_name(const Workspace& workspace, int
     if (kind == ElementKind::teacher)
         add(entry_msg::own_qualifications_go, own_qualifications(data, head));
     if (kind == ElementKind::subject)
-        add(entry_msg::qualifications_go, qualified_teachers(data, key));
+        add(entry_msg::qualifications_go, qualified_teachers(data, head));
     if (!lines.empty())
         lines.insert(lines.begin(), console.message_line(entry_msg::going_with_it));
     return lines;
@@ -149,7 +166,7 @@ void deletion_followers_remove(RecordTable& data, ElementKind kind, std::string_
         return;
     if (kind == ElementKind::teacher)
         supervision_assignments_clear(data, key);
-    if (kind != ElementKind::subject)
+    if (kind != ElementKind::subject || is_group_of_another(data, key, no_record))
         return;
     for (int at = data.count() - 1; at >= 0; --at) {
         bool found = false;

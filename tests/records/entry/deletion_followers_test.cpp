@@ -73,6 +73,17 @@ TEST_F(Deletion, ATeachersSupervisionsAndASubjectsQualificationsGoWithThem) {
     EXPECT_THAT(stored("L3"), ElementsAre("L3              MAT"));
 }
 
+// A qualification for EF covers EFM too, whose group EF is.
+TEST_F(Deletion, AQualificationThatStillNamesAGroupStaysWithTheTeacher) {
+    const Lines gym = {"F0EF", "F1", "F0EFM", "F1                  EF", "L0ANA", "L1", "L3EF"};
+    list_open(subject, gym);
+    user.press(Key::f6);
+    EXPECT_EQ(user.box().text, "Apagar a linha (S/N) ?");
+    user.yes();
+    EXPECT_THAT(stored("F0"), ElementsAre("F0EFM"));
+    EXPECT_THAT(stored("L3"), ElementsAre("L3EF"));
+}
+
 TEST_F(Deletion, AnElementWithNothingBesideItIsOnlyAskedFor) {
     EXPECT_EQ(delete_asked(teacher, 1), "Apagar a linha (S/N) ?");
     user.yes();
