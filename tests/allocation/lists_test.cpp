@@ -60,6 +60,18 @@ TEST_F(VardinLists, ATeacherIsDeletedOnlyWithHisLessons) {
     EXPECT_EQ(lessons_of(data).size(), 2u);
 }
 
+TEST_F(VardinLists, ATeacherWhomAFixedLessonNamesStaysAndTheLessonIsNamed) {
+    school.lesson(40, 1, {"5A", "ANA", "EV"}).with("U0", lesson_head::locked, "!");
+    start();
+    list_open("Professores").press(Key::f6).yes().yes();
+    EXPECT_THAT(user.screen(), Shows("1 aulas: 40"));
+    user.ok();
+    const records::RecordTable data = saved();
+    EXPECT_NE(data.element_find(ElementKind::teacher, "ANA"), records::no_record);
+    EXPECT_THAT(lessons_of(data),
+                ElementsAre("30x2 5B/RUI/MAT", "31x3 5B/?/MAT", "40x1 5A/ANA/EV"));
+}
+
 TEST_F(VardinLists, ThePanelShowsLoadAndBalance) {
     start();
     EXPECT_THAT(list_open("Professores").press(Key::shift_f8).row(5), Shows("2.00 -18.00"));

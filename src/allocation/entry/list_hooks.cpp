@@ -29,6 +29,10 @@
 namespace kadro::allocation {
 namespace {
 
+namespace msg {
+inline constexpr int kept_by_fixed_lessons = 9990;
+}
+
 using records::EntryScreen;
 
 /// When the lessons of one class have just been selected.
@@ -268,8 +272,17 @@ bool ListHooks::lessons_release(EntryScreen& screen) {
              .lines = {records::related_lessons_name(screen.console(), screen.table(), element.kind,
                                                      element.key)}}) != Answer::yes)
         return false;
-    lesson_element_replace(screen.workspace(), Replacement::element_deleted, element);
-    return records::element_references_count(screen.table(), element.kind, element.key) == 0;
+    if (!lesson_element_replace(screen.workspace(), Replacement::element_deleted, element))
+        return false;
+    if (records::element_references_count(screen.table(), element.kind, element.key) == 0)
+        return true;
+    // Fixed lessons are not changed, so they go on naming the element, which therefore stays.
+    screen.console().message_show(
+        {.messages = {msg::kept_by_fixed_lessons},
+         .kind = BoxKind::notice,
+         .lines = {records::related_lessons_name(screen.console(), screen.table(), element.kind,
+                                                 element.key)}});
+    return false;
 }
 
 }  // namespace kadro::allocation

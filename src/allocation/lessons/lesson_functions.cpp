@@ -168,29 +168,35 @@ int lesson_copy(Workspace& workspace, const Element& element) {
     return lessons_duplicate(data, element, *key, lesson_find(data, before));
 }
 
-void lesson_element_replace(Workspace& workspace, Replacement replacement, const Element& element) {
+bool lesson_element_replace(Workspace& workspace, Replacement replacement, const Element& element) {
     Console& console = workspace.console();
     RecordTable& data = workspace.data();
     if (workspace.change_refused())
-        return;
+        return false;
     const std::uint64_t revision = data.revision();
+    bool done = false;
     switch (replacement) {
     case Replacement::element_deleted:
-        if (confirmed(console, msg::delete_question, element))
+        done = confirmed(console, msg::delete_question, element);
+        if (done)
             element_remove_from_lessons(data, element);
         break;
     case Replacement::teachers_opened:
-        if (confirmed(console, msg::open_teachers_question, element))
+        done = confirmed(console, msg::open_teachers_question, element);
+        if (done)
             teachers_clear(data, element);
         break;
     case Replacement::teachers_of_last_year:
-        if (const auto last_year = last_year_ask(workspace, element);
-            last_year && confirmed(console, msg::hand_over_question, element, *last_year))
-            teachers_hand_over(data, element.key, *last_year);
+        if (const auto last_year = last_year_ask(workspace, element)) {
+            done = confirmed(console, msg::hand_over_question, element, *last_year);
+            if (done)
+                teachers_hand_over(data, element.key, *last_year);
+        }
         break;
     }
     if (data.revision() != revision)
         workspace.data_change_mark();
+    return done;
 }
 
 }  // namespace kadro::allocation

@@ -35,7 +35,8 @@ int lessons_couple(Workspace& workspace, int lesson, int other);
 int lesson_copy(Workspace& workspace, const Element& element);
 
 enum class Replacement { element_deleted, teachers_opened, teachers_of_last_year };
-void lesson_element_replace(Workspace& workspace, Replacement replacement, const Element& element);
+/// False when the user did not confirm it.
+bool lesson_element_replace(Workspace& workspace, Replacement replacement, const Element& element);
 
 /// A window of one row with a text and the field behind it. False after Escape.
 bool prompt_input(Console& console, int message, const MessageArguments& arguments,

@@ -169,7 +169,7 @@ void TableScreen::cell_command(Key key, int line) {
 void TableScreen::head_command(Key key, const Element& element) {
     switch (key) {
     case Key::f5: lesson_copy(workspace_, element); return;
-    case Key::f6: return lesson_element_replace(workspace_, Replacement::element_deleted, element);
+    case Key::f6: lesson_element_replace(workspace_, Replacement::element_deleted, element); return;
     case Key::f7: matrix_.lesson_matrix_select(element); return cells_rebuild();
     case Key::f9:
         return base_data_open(element.kind, data_.element_find(element.kind, element.key));
@@ -188,7 +188,8 @@ void TableScreen::head_command(Key key, const Element& element) {
             lesson_element_replace(workspace_, Replacement::teachers_of_last_year, element);
         return;
     case Key::control_f6:
-        return lesson_element_replace(workspace_, Replacement::teachers_opened, element);
+        lesson_element_replace(workspace_, Replacement::teachers_opened, element);
+        return;
     default: return;
     }
 }
