@@ -102,21 +102,12 @@ void SwapSearch::matrix_build() {
     room_marks_reset(model_);
 }
 
-std::vector<LessonId> SwapSearch::lessons_at(PeriodIndex period) const {
-    std::vector<LessonId> lessons;
-    for (const ClassId id : matrix_.classes())
-        if (const LessonId lesson = model_[id].cell(period).lesson;
-            lesson && std::ranges::find(lessons, lesson) == lessons.end())
-            lessons.push_back(lesson);
-    return lessons;
-}
-
 std::vector<SwapMove> SwapSearch::moves_of(const ExchangeCandidate& exchange) const {
     std::vector<SwapMove> moves;
     exchange.moves_visit([&](PeriodIndex from, PeriodIndex to) {
         moves.push_back({.from = from,
                          .to = to,
-                         .lessons = lessons_at(from),
+                         .lessons = exchange_lessons_at(model_, matrix_.classes(), from),
                          .cost_before = matrix_.cost(from, from),
                          .cost_after = matrix_.cost(from, to)});
     });

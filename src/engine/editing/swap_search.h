@@ -69,7 +69,6 @@ public:
 private:
     void matrix_build();
     std::vector<SwapMove> moves_of(const ExchangeCandidate& exchange) const;
-    std::vector<LessonId> lessons_at(PeriodIndex period) const;
 
     Model& model_;
     LessonRecord& lesson_;

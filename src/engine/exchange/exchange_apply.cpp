@@ -35,12 +35,7 @@ private:
     void fault(std::string_view tag) { program_fault(model_, FaultSource::exchange, tag); }
 
     Lessons take_out(PeriodIndex period) {
-        Lessons lessons;
-        for (const ClassId id : classes_) {
-            const LessonId lesson = model_[id].cell(period).lesson;
-            if (lesson && std::find(lessons.begin(), lessons.end(), lesson) == lessons.end())
-                lessons.push_back(lesson);
-        }
+        Lessons lessons = exchange_lessons_at(model_, classes_, period);
         for (const LessonId lesson : lessons) {
             lesson_unplace(model_, model_[lesson], period);
             if (!model_[lesson].has(LessonFlag::valid_in_all_weeks))
@@ -101,6 +96,16 @@ private:
 };
 
 }  // namespace
+
+std::vector<LessonId> exchange_lessons_at(const Model& model, std::span<const ClassId> classes,
+                                          PeriodIndex period) {
+    Lessons lessons;
+    for (const ClassId id : classes)
+        if (const LessonId lesson = model[id].cell(period).lesson;
+            lesson && std::ranges::find(lessons, lesson) == lessons.end())
+            lessons.push_back(lesson);
+    return lessons;
+}
 
 ExchangeOutcome exchange_chain_apply(Model& model, std::span<const ClassId> classes,
                                      const ExchangeCandidate& candidate, RunKind run_kind) {
