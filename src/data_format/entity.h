@@ -37,6 +37,11 @@ inline constexpr Field key{.column = 3, .width = 5};
 inline constexpr Field name{.column = 8, .width = 18};  ///< lessons have none
 }  // namespace entity_head
 
+/// A head that is only a heading line of the lists, counted as no element.
+inline bool is_separator(const DataRecord& record) {
+    return record.is_head() && record.character(entity_head::key) == separator_mark;
+}
+
 /// The record x1 of a class, teacher, room, subject, zone or lesson group.
 namespace element_data {
 inline constexpr Field options{.column = 3, .width = 5};  ///< letters, in any order

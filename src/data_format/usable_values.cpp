@@ -136,7 +136,7 @@ bool UsableValues::element_exists(ElementKind kind, std::string_view key) const 
 std::vector<DamagedField> UsableValues::entity_damage(std::span<const DataRecord> entity,
                                                       int first) const {
     std::vector<DamagedField> found;
-    if (entity.empty() || entity.front().character(entity_head::key) == separator_mark)
+    if (entity.empty() || is_separator(entity.front()))
         return found;
     for (int at = 0; at < std::ssize(entity); ++at) {
         const DataRecord& record = entity[static_cast<std::size_t>(at)];

@@ -67,8 +67,7 @@ bool is_save_copy(const Path& file) {
 
 int heads_count(const std::vector<DataRecord>& records, ElementKind kind) {
     return static_cast<int>(std::ranges::count_if(records, [&](const DataRecord& record) {
-        return record.letter() == letter_of(kind) && record.is_head() &&
-               record.character(entity_head::key) != separator_mark;
+        return record.letter() == letter_of(kind) && record.is_head() && !is_separator(record);
     }));
 }
 

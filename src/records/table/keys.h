@@ -23,9 +23,6 @@ bool keys_equal(std::string_view a, std::string_view b);
 /// Whether a key names nothing: blank, or one of the placeholders "." and "?".
 bool key_blank_test(std::string_view key);
 
-/// A head that is only a heading line of the lists.
-inline bool is_separator(const DataRecord& record) {
-    return record.is_head() && record.character(entity_head::key) == separator_mark;
-}
+using kadro::is_separator;
 
 }  // namespace kadro::records
