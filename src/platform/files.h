@@ -37,6 +37,12 @@ struct SaveObstacle {
     Kind kind = Kind::unknown;
     Path in_the_way = {};    ///< the file or folder that the kind names
     std::string owner = {};  ///< of another user's file
+
+    /// Whatever is tried, this user cannot write the file there.
+    bool protects() const {
+        return kind == Kind::read_only_file || kind == Kind::other_users_file ||
+               kind == Kind::folder_protected;
+    }
 };
 
 /// A file that is open for writing. Dropping it closes it unchecked.

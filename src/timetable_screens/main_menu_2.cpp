@@ -1,6 +1,10 @@
 #include "timetable_screens/main_menu_2.h"
 
 #include "data_format/product_versions.h"
+#include "framework/console.h"
+#include "framework/files/data_file_dialogs.h"
+#include "framework/files/file_name.h"
+#include "framework/files/whole_file.h"
 #include "framework/program/program.h"
 #include "timetable_screens/program/main_loop.h"
 #include "timetable_screens/program/workbench.h"
@@ -29,6 +33,23 @@ constexpr MenuTableRow popups[] = {
     {popup::printer_settings, "DRUEIN"},
 };
 
+namespace msg {
+constexpr int only_to_look = 9751;
+}
+
+/// Where nobody can write the data file, main menu II only shows it; else no way out of it would
+/// pass its save.
+void view_only_where_unwritable(Console& console) {
+    const SaveObstacle obstacle =
+        file_save_obstacle(console.platform().files(), standard_data_file, 0);
+    if (console.configuration().view_only || !obstacle.protects())
+        return;
+    std::vector<std::string> lines = save_obstacle_lines(console, obstacle);
+    lines.push_back(console.message_line(msg::only_to_look));
+    console.message_show({.kind = BoxKind::notice, .lines = std::move(lines)});
+    console.view_only_set();
+}
+
 }  // namespace
 
 constexpr ModuleIdentity main_menu_2_identity{
@@ -46,6 +67,7 @@ constexpr ModuleIdentity main_menu_2_identity{
 
 int menu2_window_main(Platform& platform) {
     return program_start(platform, main_menu_2_identity, [](Console& console) {
+        view_only_where_unwritable(console);
         Workbench workbench(console);
         menu2_main_loop(workbench);
     });

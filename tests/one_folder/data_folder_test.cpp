@@ -142,6 +142,33 @@ TEST(FailedSave, SaysWhatStandsInTheWay) {
     }
 }
 
+// Main menu I hands the work over by a save, which nobody can do in a protected folder.
+TEST(ProtectedFolder, LetsMainMenuTwoShowTheFileAsItIs) {
+    ScriptedUser user;
+    example_school_put(user.files());
+    school_open(user, modules[0]);
+    const std::string before = user.files().content("ZODAT.ZOK");
+    user.files().obstacle_set({SaveObstacle::Kind::folder_protected, "/escola"});
+    // The read that compares the file, then the creation of the new one.
+    user.files().fail_from_operation(2);
+    // The validation that goes first asks this.
+    user.menu("Horário-Consulta no écran   (Menu Principal II)").no();
+    EXPECT_THAT(user.screen(), Shows("A pasta /escola está protegida contra escrita."));
+    EXPECT_THAT(user.ok().screen(), Shows("Abrir o Menu Principal II só para consulta? (S/N)"));
+    EXPECT_EQ(user.box().preset, BoxButton::no);
+    // Nor can the status file be written there, and the user is told so as the module ends.
+    EXPECT_THAT(user.yes().screen(), Shows("Não foi possível gravar o ficheiro STATUSV.ZO"));
+    EXPECT_EQ(user.ok().exit_code(), 16);
+
+    user.files().fail_nothing();
+    user.start(timetable_screens::menu2_window_main);
+    EXPECT_THAT(user.screen(), AllOf(Shows("A pasta /escola está protegida contra escrita."),
+                                     Shows("abre os dados só para consulta")));
+    EXPECT_THAT(user.ok().screen(), Shows("Visualização de horários"));
+    EXPECT_EQ(user.menu(command::to_main_menu_1).exit_code(), 17);
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), before);
+}
+
 TEST(FailedRead, OfAFolderUnderTheNameSaysSo) {
     for (const Module& module : modules) {
         ScriptedUser user;

@@ -2,6 +2,8 @@
 
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/files/file_name.h"
+#include "framework/files/whole_file.h"
 #include "framework/program/signals.h"
 #include "records/module/commands.h"
 #include "records/module/data_set.h"
@@ -16,6 +18,18 @@ namespace {
 
 namespace msg {
 constexpr int end_without_saving = 647;
+constexpr int look_in_main_menu_2 = 9749;
+constexpr int open_to_look = 9750;
+}  // namespace msg
+
+/// Where the data file can be written by nobody, main menu II can still show it as it is on the
+/// disk.
+bool look_without_saving(Workspace& workspace) {
+    Console& console = workspace.console();
+    if (!file_save_obstacle(console.platform().files(), standard_data_file, 0).protects())
+        return false;
+    return console.message_show({msg::look_in_main_menu_2, msg::open_to_look},
+                                BoxKind::no_preset) == Answer::yes;
 }
 
 /// The request counter has three digits; after 999 it starts again at 0.
@@ -89,6 +103,8 @@ void save_and_end(Workspace& workspace, ModuleCode next) {
     const bool work_ends = next == ModuleCode::end_saved;
     if (!data_set_save(workspace, work_ends ? SaveMode::offer_copy : SaveMode::standard)) {
         workspace.header_records_normalise(Normalise::afresh);
+        if (next == ModuleCode::main_menu_2 && look_without_saving(workspace))
+            workspace.console().program_end(next);
         return;
     }
     if (work_ends && workspace.in_allocation())
