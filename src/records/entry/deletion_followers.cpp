@@ -46,24 +46,32 @@ bool is_group_of_another(const RecordTable& data, std::string_view subject, int 
     });
 }
 
-/// The teachers who hold a qualification for the subject that goes with it.
-std::vector<std::string> qualified_teachers(const RecordTable& data, int head) {
+/// Whether the record is a teacher's qualification or a curriculum grid line for the subject.
+bool is_for_subject(const DataRecord& record, std::string_view subject) {
+    if (record.is(curriculum_line::code))
+        return keys_equal(record.text(curriculum_line::subject), subject);
+    for (int slot = 0; slot < qualification::slot_count; ++slot)
+        if (names_subject(record, slot, subject))
+            return true;
+    return false;
+}
+
+/// The teachers or the curriculum grids that hold a qualification or a line for the subject that
+/// goes with it.
+std::vector<std::string> holders_of_subject(const RecordTable& data, ElementKind kind, int head) {
     const std::string_view subject = data[head].text(entity_head::key);
-    std::vector<std::string> teachers;
+    std::vector<std::string> holders;
     if (is_group_of_another(data, subject, head))
-        return teachers;
-    for (const int teacher : data.heads(ElementKind::teacher)) {
-        for (int at = teacher + 1, end = data.entity_end(teacher); at < end; ++at) {
-            bool found = false;
-            for (int slot = 0; slot < qualification::slot_count; ++slot)
-                found |= names_subject(data[at], slot, subject);
-            if (found) {
-                teachers.emplace_back(trimmed(data[teacher].text(entity_head::key)));
+        return holders;
+    for (const int holder : data.heads(kind)) {
+        for (int at = holder + 1, end = data.entity_end(holder); at < end; ++at) {
+            if (is_for_subject(data[at], subject)) {
+                holders.emplace_back(trimmed(data[holder].text(entity_head::key)));
                 break;
             }
         }
     }
-    return teachers;
+    return holders;
 }
 
 /// The subjects that the teacher may teach, as his qualification records hold them.
@@ -154,8 +162,10 @@ std::vector<std::string> deletion_followers_name(const Workspace& workspace, int
         add(entry_msg::supervisions_go, supervisions_named(workspace, kind, key));
     if (kind == ElementKind::teacher)
         add(entry_msg::own_qualifications_go, own_qualifications(data, head));
-    if (kind == ElementKind::subject)
-        add(entry_msg::qualifications_go, qualified_teachers(data, head));
+    if (kind == ElementKind::subject) {
+        add(entry_msg::qualifications_go, holders_of_subject(data, ElementKind::teacher, head));
+        add(entry_msg::grid_lines_go, holders_of_subject(data, ElementKind::curriculum, head));
+    }
     if (!lines.empty())
         lines.insert(lines.begin(), console.message_line(entry_msg::going_with_it));
     return lines;
@@ -168,15 +178,15 @@ void deletion_followers_remove(RecordTable& data, ElementKind kind, std::string_
         supervision_assignments_clear(data, key);
     if (kind != ElementKind::subject || is_group_of_another(data, key, no_record))
         return;
+    // A grid line is about its one subject and goes whole; a qualification record keeps the
+    // other subjects it names.
     for (int at = data.count() - 1; at >= 0; --at) {
-        bool found = false;
-        for (int slot = 0; slot < qualification::slot_count; ++slot) {
-            if (names_subject(data[at], slot, key)) {
+        if (!is_for_subject(data[at], key))
+            continue;
+        for (int slot = 0; slot < qualification::slot_count; ++slot)
+            if (names_subject(data[at], slot, key))
                 data.field_write(at, whole_qualification(slot), "");
-                found = true;
-            }
-        }
-        if (found && data[at].is_blank(DataRecord::body))
+        if (data[at].is(curriculum_line::code) || data[at].is_blank(DataRecord::body))
             data.records_delete(at);
     }
 }

@@ -41,5 +41,6 @@ inline constexpr int zone_breaks_go = 9853;
 inline constexpr int supervisions_go = 9854;
 inline constexpr int qualifications_go = 9855;
 inline constexpr int own_qualifications_go = 9862;
+inline constexpr int grid_lines_go = 9991;
 
 }  // namespace kadro::records::entry_msg

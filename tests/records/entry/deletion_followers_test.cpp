@@ -73,15 +73,29 @@ TEST_F(Deletion, ATeachersSupervisionsAndASubjectsQualificationsGoWithThem) {
     EXPECT_THAT(stored("L3"), ElementsAre("L3              MAT"));
 }
 
-// A qualification for EF covers EFM too, whose group EF is.
-TEST_F(Deletion, AQualificationThatStillNamesAGroupStaysWithTheTeacher) {
-    const Lines gym = {"F0EF", "F1", "F0EFM", "F1                  EF", "L0ANA", "L1", "L3EF"};
+TEST_F(Deletion, TheCurriculumGridLinesForASubjectGoWithIt) {
+    const Lines grids = {"F0HIS",       "F1",          "F0MAT", "F1",         "S0BAS",
+                         "S1HIS  0204", "S1MAT  0305", "S0SEC", "S1HIS  0102"};
+    list_open(subject, grids);
+    user.press(Key::f6);
+    EXPECT_THAT(user.box().text,
+                testing::HasSubstr("as linhas das grelhas curriculares: BAS, SEC"));
+    user.yes();
+    EXPECT_THAT(stored("S0"), ElementsAre("S0BAS", "S0SEC"));
+    EXPECT_THAT(stored("S1"), ElementsAre("S1MAT  0305"));
+}
+
+// A qualification or a grid line for EF covers EFM too, whose group EF is.
+TEST_F(Deletion, WhatStillNamesAGroupStays) {
+    const Lines gym = {"F0EF", "F1",    "F0EFM",      "F1                  EF", "L0ANA", "L1",
+                       "L3EF", "S0BAS", "S1EF   0204"};
     list_open(subject, gym);
     user.press(Key::f6);
     EXPECT_EQ(user.box().text, "Apagar a linha (S/N) ?");
     user.yes();
     EXPECT_THAT(stored("F0"), ElementsAre("F0EFM"));
     EXPECT_THAT(stored("L3"), ElementsAre("L3EF"));
+    EXPECT_THAT(stored("S1"), ElementsAre("S1EF   0204"));
 }
 
 TEST_F(Deletion, AnElementWithNothingBesideItIsOnlyAskedFor) {
