@@ -15,6 +15,7 @@ enum class SummaryPrint { normal, compressed };
 struct RunEnd {
     bool tune = false;    ///< after the two beeps
     bool prompt = false;  ///< the user is to press Enter
+    int series = 0;       ///< that ran, when a series was repeated; 0 says nothing
 };
 
 /// The defaults show nothing, so a host that can write files runs the optimiser headless.

@@ -145,7 +145,8 @@ SeriesStep RunSeries::next_cycle_decide(Model& model) {
                                                    : repeat_with_larger_share(model)))
         return cycle_start(model);
     result_show(model);
-    host_.run_end_announce(model, {.tune = cycles, .prompt = true});
+    host_.run_end_announce(model,
+                           {.tune = cycles, .prompt = true, .series = cycles ? cycle_ - 1 : 0});
     return SeriesStep::done;
 }
 

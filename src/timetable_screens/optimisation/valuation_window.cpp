@@ -15,6 +15,7 @@ constexpr int valuation_heading = 8415;
 constexpr int valuation_title = 8421;
 constexpr int errors_title = 8427;
 constexpr int valuation_legend = 8430;
+constexpr int series_run = 9940;
 }  // namespace
 }  // namespace msg
 
@@ -85,10 +86,14 @@ void notes_play(Console& console, std::span<const Note> notes) {
         speaker_beep(console, note.pitch, note.length);
 }
 
-void legend_show(Console& console) {
+/// The window keeps only the last series of a repeated run, so the legend says how many ran.
+void legend_show(Console& console, int series) {
     int row = top_row;
     for (const std::string& line : console.texts().lines(msg::valuation_legend))
         console.window_text_show(line, ++row, legend_column, Colour::normal, TextFlow::prose);
+    if (series > 0)
+        console.window_text_show(console.message_line(msg::series_run, {.numbers = {series}}),
+                                 ++row, legend_column, Colour::normal, TextFlow::prose);
 }
 
 }  // namespace
@@ -133,7 +138,7 @@ void run_end_announce(Console& console, engine::RunEnd end) {
     if (!end.prompt)
         return;
 
-    legend_show(console);
+    legend_show(console, end.series);
     console.windows().text_window_raise(valuation_slot);
     // On the line under the window's frame, which a text would break.
     const CellArea window = console.windows().text_window_record_get(valuation_slot).area;

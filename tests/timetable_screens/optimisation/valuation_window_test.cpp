@@ -30,6 +30,16 @@ TEST_F(ValuationWindow, TellsTheResultOfEveryRunOnceTheSeriesIsOver) {
         EXPECT_THAT(user.row(user.position_of("Digite ENTER").row), Not(Shows("─")));
         EXPECT_THAT(user.screen(), Not(Shows("aconselhável cancelar")));
 
+        // A repeated series shows only its last, so the window says how many ran: mode B
+        // stops at the second in a row without gain, mode C at the whole timetable.
+        const std::string series_line = "Séries de horários feitas: ";
+        if (mode == "B")
+            EXPECT_THAT(screen, Shows(series_line + "3"));
+        else if (mode == "C")
+            EXPECT_THAT(screen, Shows(series_line + "1"));
+        else
+            EXPECT_THAT(screen, Not(Shows(series_line)));
+
         // The series of mode A ends with the best run loaded; the others end with a cycle.
         if (mode == "A") {
             EXPECT_THAT(user.press(Key::enter).screen(), Shows("Digite ENTER"));
