@@ -1,9 +1,8 @@
 #include "engine/editing/placement_advice.h"
 
-#include <utility>
-
 #include "engine/cost/evaluation.h"
 #include "engine/grid/class_subjects.h"
+#include "engine/optimiser/run.h"
 
 namespace kadro::engine {
 namespace {
@@ -35,14 +34,17 @@ int good_cost_limit(const LessonRecord& lesson) {
 
 std::vector<bool> good_periods_find(Model& model, const LessonRecord& lesson) {
     CostArray costs(model.periods.size());
-    const Phase phase = std::exchange(model.run.phase, Phase::placing);
-    placement_costs_compute(model,
-                            {.lesson = lesson.id,
-                             .reference = lesson.placed().empty() ? 0 : lesson.placed()[0].period,
-                             .block_length = block_length_of(model, lesson),
-                             .purpose = Purpose::interactive},
-                            costs);
-    model.run.phase = phase;
+    {
+        // The advice weighs a period as the placing sweep does, whatever the run left.
+        const ScopedValue placing(model.run.phase, Phase::placing);
+        placement_costs_compute(
+            model,
+            {.lesson = lesson.id,
+             .reference = lesson.placed().empty() ? 0 : lesson.placed()[0].period,
+             .block_length = block_length_of(model, lesson),
+             .purpose = Purpose::interactive},
+            costs);
+    }
 
     // The costs weigh a double period that a subject does not allow less than the diagnosis
     // does, which names it a fault.
