@@ -86,9 +86,11 @@ std::vector<std::string> own_qualifications(const RecordTable& data, int teacher
 }
 
 int requests_count(const Workspace& workspace, int head) {
-    int count = time_requests_count(time_requests_load(workspace, head));
-    if (workspace.data()[head].letter() == letter_of(ElementKind::teacher))
-        count += time_requests_count(time_requests_load(workspace, head, RequestLines::breaks));
+    const ElementKind kind{workspace.data()[head].letter()};
+    int count = time_requests_count(time_requests_load(workspace, head), kind);
+    if (kind == ElementKind::teacher)
+        count +=
+            time_requests_count(time_requests_load(workspace, head, RequestLines::breaks), kind);
     return count;
 }
 

@@ -62,7 +62,9 @@ bool time_requests_store(RecordTable& data, int element, const TimeRequests& req
     return data.entity_write(element, entity);
 }
 
-int time_requests_count(const TimeRequests& requests) {
+int time_requests_count(const TimeRequests& requests, ElementKind kind) {
+    if (kind != ElementKind::zone)
+        return requests.requests_count();
     int count = 0;
     for (int day = 1; day <= requests.days(); ++day) {
         for (int period = 1; period <= requests.periods_per_day(); ++period)

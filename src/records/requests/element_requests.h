@@ -21,9 +21,10 @@ TimeRequests time_requests_load(const Workspace& workspace, int element,
 bool time_requests_store(RecordTable& data, int element, const TimeRequests& requests,
                          RequestLines which = RequestLines::lessons);
 
-/// How many requests the user set: weighted periods, weighted parts of days, and counts of parts
-/// without a fixed day.
-int time_requests_count(const TimeRequests& requests);
+/// How many requests the user set, as the questions before a deletion say it: a zone's supervised
+/// breaks one by one, the requests of any other element as they were entered, so that a range of
+/// periods counts once.
+int time_requests_count(const TimeRequests& requests, ElementKind kind);
 
 /// Asks before requests are deleted, with lines that say what goes; refuses in view-only mode.
 bool deletion_confirmed(Workspace& workspace, std::vector<std::string> lines = {});

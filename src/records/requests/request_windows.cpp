@@ -221,8 +221,8 @@ bool RequestWindows::form_at_mouse_select() {
 
 /// The form shows one request at a time, but F6 takes them all.
 std::vector<std::string> RequestWindows::deletion_lines() const {
-    const int count = time_requests_count(requests_);
-    if (count == 0)
+    const int count = time_requests_count(requests_, kind_);
+    if (count <= 1)
         return {};
     return {workspace_.console().message_line(kind_ == ElementKind::zone ? msg::all_breaks_go
                                                                          : msg::all_requests_go,

@@ -70,6 +70,7 @@ public:
     explicit LinePacker(RequestLines which) : code_{static_cast<char>(which), '1'} {}
 
     void range_add(int weight, int day, int first, int last) {
+        ++added_;
         const char code = request_weight_encode(weight);
         if (first == last && has_room(period_request::kind) &&
             lines_.back().character(in_slot(request_line::weight, slot_)) == code) {
@@ -87,6 +88,7 @@ public:
     }
 
     void day_part_add(int weight, int day, int count, DayPart part) {
+        ++added_;
         const bool second = has_room(day_part_request::kind);
         if (!second)
             slot_open(day_part_request::kind);
@@ -100,6 +102,9 @@ public:
     }
 
     const std::vector<DataRecord>& lines() const { return lines_; }
+
+    /// How many requests went in: a range of periods or a part of the day is one.
+    int added() const { return added_; }
 
 private:
     bool has_room(char kind) const {
@@ -126,6 +131,7 @@ private:
     std::vector<DataRecord> lines_;
     int slot_ = -1;
     bool slot_full_ = true;
+    int added_ = 0;
 };
 
 /// The weight that a period or a part has on the day, or on all school days alike; else 0.
@@ -158,6 +164,26 @@ void day_part_pack(TimeRequests& rest, int day, DayPart part, LinePacker& packer
         packer.day_part_add(weight, day, 0, part);
         rest.day_part_request_set(0, day, 0, part);
     }
+}
+
+LinePacker packed(const TimeRequests& requests, RequestLines which) {
+    TimeRequests rest = requests;
+    LinePacker packer(which);
+
+    runs_pack(rest, every_school_day, packer);
+    for (int day = 1; day <= max_week_days; ++day)
+        runs_pack(rest, day, packer);
+
+    for (const DayPart part : day_parts)
+        day_part_pack(rest, every_school_day, part, packer);
+    for (const DayPart part : day_parts) {
+        for (int weight = forbidden_weight; weight < 0; ++weight)
+            if (requests.count(weight, part) > 0)
+                packer.day_part_add(weight, no_fixed_day, requests.count(weight, part), part);
+        for (int day = 1; day <= max_week_days; ++day)
+            day_part_pack(rest, day, part, packer);
+    }
+    return packer;
 }
 
 }  // namespace
@@ -226,23 +252,11 @@ void TimeRequests::lines_read(std::span<const DataRecord> records, RequestLines 
 }
 
 std::vector<DataRecord> TimeRequests::lines(RequestLines which) const {
-    TimeRequests rest = *this;
-    LinePacker packer(which);
+    return packed(*this, which).lines();
+}
 
-    runs_pack(rest, every_school_day, packer);
-    for (int day = 1; day <= max_week_days; ++day)
-        runs_pack(rest, day, packer);
-
-    for (const DayPart part : day_parts)
-        day_part_pack(rest, every_school_day, part, packer);
-    for (const DayPart part : day_parts) {
-        for (int weight = forbidden_weight; weight < 0; ++weight)
-            if (count(weight, part) > 0)
-                packer.day_part_add(weight, no_fixed_day, count(weight, part), part);
-        for (int day = 1; day <= max_week_days; ++day)
-            day_part_pack(rest, day, part, packer);
-    }
-    return packer.lines();
+int TimeRequests::requests_count() const {
+    return packed(*this, RequestLines::lessons).added();
 }
 
 }  // namespace kadro::records

@@ -62,6 +62,10 @@ public:
     /// The requests packed into lines.
     std::vector<DataRecord> lines(RequestLines which) const;
 
+    /// How many requests the lines hold: a range of periods, a part of a day, a count of parts
+    /// without a fixed day, each given to one day or to all school days alike.
+    int requests_count() const;
+
     bool operator==(const TimeRequests&) const = default;
 
 private:

@@ -7,8 +7,8 @@ using enum ElementKind;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// RUI has two barred periods and the yard's break of Monday, ANA its break of Tuesday and the
-// right to teach history; EVA has nothing beside her.
+// RUI has a range and a single period barred, and the yard's break of Monday, ANA its break of
+// Tuesday and the right to teach history; EVA has nothing beside her.
 class Deletion : public EntryFixture {
 protected:
     const Lines school = {
@@ -21,7 +21,7 @@ protected:
         "L1",
         "L0RUI",
         "L1",
-        "Z11111 -12",
+        "Z11111 -12 1123",
         "H0PATIO",
         "H1",
         "Z11415     1423",
@@ -44,7 +44,7 @@ TEST_F(Deletion, TheQuestionNamesWhatGoesWithTheElement) {
     } cases[] = {
         {teacher,
          2,
-         {"Com ela apagam-se também:", "os seus 2 requisitos de tempo",
+         {"Com ela apagam-se também:", "os seus requisitos de tempo: 2",
           "as vigilâncias: RUI SG-5/PATIO"}},
         {zone,
          0,

@@ -137,11 +137,17 @@ TEST_F(RequestEditor, ClearingSaysThatItTakesMoreThanTheFormShows) {
     EXPECT_THAT(stored("Z1"), IsEmpty());
     EXPECT_THAT(stored("PN"), IsEmpty());
 
-    open(ElementKind::teacher, school({"L0ANA", "L1", "Z11111 -12"}));
+    // A range of periods is one request, as it was entered.
+    open(ElementKind::teacher, school({"L0ANA", "L1", "Z11111 -12 1123"}));
     user.press(Key::f6);
     EXPECT_THAT(
         user.screen(),
         Shows("Apagam-se todos os 2 requisitos de tempo deste elemento, não só o mostrado."));
+    user.no().press(Key::escape);
+
+    open(ElementKind::teacher, school({"L0ANA", "L1", "Z11111 -14"}));
+    user.press(Key::f6);
+    EXPECT_THAT(user.screen(), testing::Not(Shows("Apagam-se todos")));
 }
 
 TEST_F(RequestEditor, TheAllocationModuleReportsLessonsInForbiddenPeriods) {
