@@ -5,6 +5,7 @@
 #include "data_format/text.h"
 #include "framework/console.h"
 #include "records/dictionary/letter_table.h"
+#include "records/entry/message_line.h"
 #include "records/fields/character_input.h"
 #include "records/fields/grid_cursor.h"
 #include "records/fields/help_relations.h"
@@ -76,14 +77,25 @@ Key picture_edit(Workspace& workspace, CellPicture& picture, std::string_view fo
     CellWindow window(console, picture, format_number);
     GridCursor cursor{
         .last_column = picture.columns(), .last_row = picture.lines(), .window = cell_window};
+    // A character typed into the last column leaves the cursor there: the next one would fall on
+    // it too and put out the one before without a word.
+    bool last_column_typed = false;
     for (;;) {
         help_window_show(console, format_msg::cell_help, {}, help_row,
                          HelpWindowEnd::with_next_input);
         window.draw(cursor);
         auto [key, typed] = character_input(console, cursor.row_origin + cursor.row,
                                             cursor.column_origin + cursor.column);
+        message_line_clear(console);
         if (key == Key::delete_forward)
             typed = ' ';
+        const bool on_last_column =
+            typed && key == Key::right && cursor.column == cursor.last_column;
+        if (on_last_column && last_column_typed) {
+            field_message_show(console, format_msg::past_cell_edge);
+            continue;
+        }
+        last_column_typed = on_last_column;
         if (typed && !workspace.change_refused())
             picture.put(cursor.row, cursor.column,
                         letter_internalize(console.texts(), *typed, LetterClass::element_kind));

@@ -18,6 +18,7 @@ inline constexpr int single_view = 5491;
 inline constexpr int double_view = 5492;
 inline constexpr int cell_function = 5570;
 inline constexpr int cell_help = 6701;
+inline constexpr int past_cell_edge = 9823;
 
 inline constexpr int times_title = 5634;
 inline constexpr int times_heading = 5635;

@@ -94,6 +94,15 @@ TEST_F(PrintFormatEditor, TheCellEditorReplacesOnlyTheFieldsThatWereEdited) {
                                           "PDF   01010501\r\nPDU   07010401\r\n\x1A"));
 }
 
+TEST_F(PrintFormatEditor, ALetterTypedPastTheCellsLastColumnIsRefusedAndKeepsTheOneThere) {
+    file_put(one_format);
+    open();
+    user.press(Key::f7).press(Key::end).type("dt");
+    EXPECT_THAT(user.screen(), Shows("O campo acaba nesta coluna"));
+    user.press(Key::escape, 2);
+    EXPECT_THAT(file(), AllOf(Shows("P1F   11010101"), DoesNotShow("P1K")));
+}
+
 TEST_F(PrintFormatEditor, TheDetailFormStoresYesAsOneAndLeadsToTheModulesHeadingEditor) {
     int heading_length = 0;
     hooks.heading_edit = [&](RecordTable&, int, int length) { heading_length = length; };
