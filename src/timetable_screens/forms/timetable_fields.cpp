@@ -12,10 +12,16 @@ namespace {
 
 constexpr int sequence_name_width = 5;
 
+/// The box of display-mode letters opens at one place, whichever form asks the letter, so that the
+/// user finds it where he saw it last.
+constexpr CellPosition mode_letters_corner{.row = 15, .column = 53};
+
 void mode_letters_show(Console& console, ElementKind timetable_kind) {
     using enum CellDisplayMode;
-    BoxRequest box{
-        .kind = BoxKind::show_only, .row = 15, .column = 53, .title = window_msg::info_title};
+    BoxRequest box{.kind = BoxKind::show_only,
+                   .row = mode_letters_corner.row,
+                   .column = mode_letters_corner.column,
+                   .title = window_msg::info_title};
     for (const CellDisplayMode mode : {classes, subjects, teachers, rooms, requests})
         if (kind_shown_by(mode) != timetable_kind)
             box.messages.push_back(display_mode_legend(mode));
