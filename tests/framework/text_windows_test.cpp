@@ -23,6 +23,21 @@ TEST(TextWindows, ArePlacedByTheRulesAndKeptOnTheScreen) {
         EXPECT_EQ(windows.area_of(request), area);
 }
 
+TEST(TextWindows, WhatAReservedPlaceLeavesFreeFollowsTheScreen) {
+    const Palette palette({});
+    ScreenStatus status;
+    TextWindows windows(palette, status);
+    // Five rows inside, its lower frame on the fifth row from the bottom, at the right edge.
+    const WindowRequest foot{.row = -5, .column = -1, .height = 5, .width = 16};
+    EXPECT_EQ(windows.rows_above(foot), 14);
+    EXPECT_EQ(windows.columns_left_of(foot), 62);
+    windows.resize(40, 100);
+    EXPECT_EQ(windows.rows_above(foot), 29);
+    EXPECT_EQ(windows.columns_left_of(foot), 82);
+    windows.window_open_at(foot);
+    EXPECT_EQ(windows.text_window_record_get(1).area, (CellArea{30, 83, 7, 18}));
+}
+
 TEST(TextWindows, ClosingOneShowsWhatLayBelow) {
     ScriptedUser user;
     console_start(user, [](Console& console) {

@@ -178,8 +178,9 @@ void ListHooks::sums_toggle(EntryScreen& screen) {
 int ListHooks::room_beside_list(ElementKind kind) const {
     if (!summed_kinds_.contains(kind))
         return 0;
-    return kind == ElementKind::teacher && sums_points_ ? teacher_points_panel_room
-                                                        : load_column_panel_room(workspace(), kind);
+    return kind == ElementKind::teacher && sums_points_
+               ? teacher_points_panel_room(workspace().console().windows())
+               : load_column_panel_room(workspace(), kind);
 }
 
 int ListHooks::rows_under_list(ElementKind kind) const {
@@ -246,7 +247,7 @@ void ListHooks::line_entered(EntryScreen& screen) {
     if (summed)
         load_details_show(screen.workspace(),
                           element && element->kind != ElementKind::room ? element : std::nullopt,
-                          {.row = -7, .column = -13});
+                          {.slot = load_details_slot, .row = -7, .column = -13});
 }
 
 void ListHooks::list_print(const records::ListView& view) {

@@ -36,9 +36,6 @@ constexpr int periods = 3480;
 
 constexpr int column_width = 7;
 constexpr int label_width = 20;
-/// A window's frame takes a column on each side, and a row above and below.
-constexpr int window_frame_columns = 2;
-constexpr int window_frame_rows = 2;
 
 /// Fills a place such as "*HH.HH", which the ordinary placeholders cannot express.
 void amount_place(std::string& text, char letter, const std::string& amount) {
@@ -200,8 +197,21 @@ void load_sum_show(records::EntryScreen& screen, const std::optional<Element>& e
     console.field_show(text, sum_row, 1, 78, Colour::highlight, TextFlow::prose);
 }
 
+WindowRequest list_panel_place(int width, int lines) {
+    return {.slot = load_panel_slot,
+            .row = records::EntryScreen::first_row - 2,
+            .column = -3,
+            .height = lines + 1,
+            .width = width};
+}
+
+int list_panel_room(const TextWindows& windows, int width) {
+    return windows.area_of(list_panel_place(width, 1)).width;
+}
+
 int load_column_panel_room(records::Workspace& workspace, ElementKind kind) {
-    return panel_width(kind, TeachingLoads(workspace).annual()) + window_frame_columns;
+    return list_panel_room(workspace.console().windows(),
+                           panel_width(kind, TeachingLoads(workspace).annual()));
 }
 
 void load_column_panel_show(records::EntryScreen& screen) {
@@ -212,12 +222,9 @@ void load_column_panel_show(records::EntryScreen& screen) {
     const std::vector<int>& lines = screen.page().lines();
 
     const WindowScope scope(console.windows());
-    console.windows().window_open_at({.slot = load_panel_slot,
-                                      .row = records::EntryScreen::first_row - 2,
-                                      .column = -3,
-                                      .height = static_cast<int>(lines.size()) + 1,
-                                      .width = width,
-                                      .title = console.message_line(msg::value)});
+    WindowRequest place = list_panel_place(width, static_cast<int>(lines.size()));
+    place.title = console.message_line(msg::value);
+    console.windows().window_open_at(place);
     console.field_show(
         console.message_line(classes ? msg::class_panel_heading : msg::panel_heading), 2, 2, width,
         Colour::highlight);
@@ -227,20 +234,17 @@ void load_column_panel_show(records::EntryScreen& screen) {
 }
 
 void load_details_show(records::Workspace& workspace, const std::optional<Element>& element,
-                       CellPosition place) {
+                       WindowRequest place) {
     Console& console = workspace.console();
     Details details(workspace);
     const std::vector<std::string> lines =
         element ? details.of_element(*element) : details.of_school();
 
     const WindowScope scope(console.windows());
-    console.windows().window_open_at(
-        {.slot = load_details_slot,
-         .row = place.row,
-         .column = place.column,
-         .height = static_cast<int>(lines.size()),
-         .width = length_of(lines.front()) + 1,
-         .title = element ? element->key : console.message_line(msg::school_title)});
+    place.height = static_cast<int>(lines.size());
+    place.width = length_of(lines.front()) + 1;
+    place.title = element ? element->key : console.message_line(msg::school_title);
+    console.windows().window_open_at(place);
     for (int row = 2; const std::string& line : lines) {
         console.window_text_show(line.substr(0, label_width), row, 2, Colour::normal,
                                  TextFlow::prose);
@@ -261,7 +265,7 @@ int load_details_most_lines(ElementKind kind, bool annual) {
 
 int load_details_room(records::Workspace& workspace) {
     const bool annual = records::school_settings_read(workspace.data()).annual_periods;
-    return load_details_most_lines(ElementKind::teacher, annual) + window_frame_rows;
+    return load_details_most_lines(ElementKind::teacher, annual) + window_frame;
 }
 
 }  // namespace kadro::allocation

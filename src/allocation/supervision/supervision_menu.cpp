@@ -200,6 +200,15 @@ void supervision_information_show(Workspace& workspace) {
     console.key_wait();
 }
 
+namespace {
+/// A teacher's points between the stars that mark too many.
+constexpr int points_width = 5;
+}  // namespace
+
+int teacher_points_panel_room(const TextWindows& windows) {
+    return list_panel_room(windows, points_width);
+}
+
 void teacher_points_panel_show(EntryScreen& screen) {
     constexpr int panel_layout = 1013;
     Console& console = screen.console();
@@ -207,13 +216,9 @@ void teacher_points_panel_show(EntryScreen& screen) {
     std::map<std::string, int> points = teacher_points_recount(screen.workspace());
 
     const WindowScope scope(console.windows());
-    console.windows().window_layout_open(panel_layout,
-                                         {.slot = load_panel_slot,
-                                          .row = EntryScreen::first_row - 2,
-                                          .column = -3,
-                                          .height = screen.page().line_count() + 1,
-                                          .width = teacher_points_panel_room - 2,
-                                          .title = console.message_line(msg::points_title)});
+    WindowRequest place = list_panel_place(points_width, screen.page().line_count());
+    place.title = console.message_line(msg::points_title);
+    console.windows().window_layout_open(panel_layout, place);
     console.window_message_show(msg::points_heading, 2, 2, Colour::highlight);
     for (int row = 3; const int teacher : screen.page().lines()) {
         const int used = points[std::string(data[teacher].text(teacher_head::key))];

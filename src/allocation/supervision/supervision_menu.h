@@ -1,6 +1,10 @@
 // The commands of the menu "Intervalo com vigilância".
 #pragma once
 
+namespace kadro {
+class TextWindows;
+}
+
 namespace kadro::records {
 class EntryScreen;
 class Workspace;
@@ -19,7 +23,7 @@ void supervision_information_show(records::Workspace& workspace);
 
 /// Beside the list of teachers: the points that each has, between stars when they are too many.
 void teacher_points_panel_show(records::EntryScreen& screen);
-/// The columns that the points take at the right of the list: five and the window's frame.
-inline constexpr int teacher_points_panel_room = 7;
+/// The columns that the points take at the right of the list, the panel's frame included.
+int teacher_points_panel_room(const TextWindows& windows);
 
 }  // namespace kadro::allocation

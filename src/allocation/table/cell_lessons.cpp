@@ -65,12 +65,12 @@ std::string open_lesson_text(const RecordTable& data, int line) {
 
 }  // namespace
 
-int lines_below_table(const LessonMatrix& matrix, int screen_rows) {
+int lines_below_table(const LessonMatrix& matrix, const TextWindows& windows) {
     const LessonTableLayout& layout = matrix.layout();
     const int table_end = layout.screen_position({.row = matrix.rows().count(), .column = 0}).row +
                           layout.row_height + layout.row_rules - 1;
-    const int bottom_frame = screen_rows - rows_under_information;
-    return std::max(bottom_frame - table_end - 2, 1);
+    const int bottom_frame = windows.area_of(information_place(1)).last_row();
+    return std::max(bottom_frame - table_end - window_frame, 1);
 }
 
 /// The line that the cell shows comes first.
@@ -89,7 +89,7 @@ std::vector<int> CellLessons::lines_of(const LessonMatrix& matrix, TablePlace pl
 }
 
 void CellLessons::page_fit(const LessonMatrix& matrix) {
-    page_lines_ = std::min(lines_below_table(matrix, workspace_.console().rows()), most_lines);
+    page_lines_ = std::min(lines_below_table(matrix, workspace_.console().windows()), most_lines);
 }
 
 /// A long list shows the page with the current line.
@@ -97,13 +97,9 @@ void CellLessons::window_draw(const std::vector<int>& lines, int current, Elemen
     Console& console = workspace_.console();
     const RecordTable& data = workspace_.data();
     const int count = static_cast<int>(lines.size());
-    console.windows().window_layout_open(window_layout,
-                                         {.slot = information_slot,
-                                          .row = information_row,
-                                          .column = -1,
-                                          .height = std::min(count + 1, page_lines_),
-                                          .width = cell_lessons_width,
-                                          .title = console.message_line(msg::cell_title)});
+    WindowRequest place = information_place(std::min(count + 1, page_lines_));
+    place.title = console.message_line(msg::cell_title);
+    console.windows().window_layout_open(window_layout, place);
     const int top = current - current % page_lines_;
     for (int index = top; index < std::min(count, top + page_lines_); ++index) {
         const DataRecord& head = data[data.entity_head(lines[index])];

@@ -4,6 +4,7 @@
 #include "allocation/lessons/lesson_functions.h"
 #include "allocation/table/lesson_matrix.h"
 #include "framework/input/key.h"
+#include "framework/screen/text_windows.h"
 
 namespace kadro::allocation {
 
@@ -17,8 +18,18 @@ inline constexpr int information_row = -(rows_under_information + 1);
 /// Inside the frame, on a cell. It stands at the right edge.
 inline constexpr int cell_lessons_width = 16;
 
+/// The place of the information window with this many lines inside: the table and the windows
+/// beside it ask the screen what that leaves free.
+inline WindowRequest information_place(int lines, int width = cell_lessons_width) {
+    return {.slot = information_slot,
+            .row = information_row,
+            .column = -1,
+            .height = lines,
+            .width = width};
+}
+
 /// The lines that a window standing on that lower frame holds below the table's last row.
-int lines_below_table(const LessonMatrix& matrix, int screen_rows);
+int lines_below_table(const LessonMatrix& matrix, const TextWindows& windows);
 
 class CellLessons {
 public:

@@ -68,11 +68,12 @@ records::FieldMap layout_field_map() {
 void lesson_lines_show(Console& console, const RecordTable& data, int lesson, int room) {
     constexpr int line_width = 3 * (key_width + 1);
     constexpr int first_column = 3;
-    constexpr int frames = 2;
     const std::vector<int> lines = records::lesson_lines(data, lesson);
     const int count = static_cast<int>(lines.size());
-    const int free_width = console.columns() - (cell_lessons_width + frames) - 1;
-    const int most_columns = std::max((free_width - frames - first_column - 1) / line_width, 1);
+    // A column stays blank between the two windows.
+    const int free_width = console.windows().columns_left_of(information_place(1)) - 1;
+    const int most_columns =
+        std::max((free_width - window_frame - first_column - 1) / line_width, 1);
     const int rows = std::max(std::min(count, room), (count + most_columns - 1) / most_columns);
     const int columns = (count + rows - 1) / rows;
     const WindowScope scope(console.windows());
@@ -198,12 +199,10 @@ void TableScreen::layout_form(bool edits) {
     records::RecordForm form(workspace_, layout_field_map());
     {
         const WindowScope scope(console_.windows());
-        console_.windows().window_open_at({.slot = information_slot,
-                                           .row = information_row,
-                                           .column = -1,
-                                           .height = layout_form_lines,
-                                           .width = 30,
-                                           .title = console_.message_line(msg::layout_title)});
+        constexpr int layout_form_width = 30;
+        WindowRequest place = information_place(layout_form_lines, layout_form_width);
+        place.title = console_.message_line(msg::layout_title);
+        console_.windows().window_open_at(place);
         if (!edits)
             return form.form_show();
         form.record_form_run();
@@ -274,7 +273,7 @@ void TableScreen::couple(int line) {
         lessons_couple(workspace_, remembered, lesson);
     } else if (!lesson_change_refused(workspace_, lesson)) {
         to_couple_ = data_[lesson].text(lesson_head::number);
-        lesson_lines_show(console_, data_, lesson, lines_below_table(matrix_, console_.rows()));
+        lesson_lines_show(console_, data_, lesson, lines_below_table(matrix_, console_.windows()));
     }
 }
 

@@ -33,7 +33,7 @@ int table_foot(Workspace& workspace, const LessonTableLayout& layout) {
     const int lines =
         std::max({TableScreen::layout_form_lines, load_details_most_lines(layout.row_kind, annual),
                   load_details_most_lines(layout.column_kind, annual)});
-    return workspace.console().rows() - rows_under_information - lines - 1;
+    return workspace.console().windows().rows_above(information_place(lines)) + 1;
 }
 
 }  // namespace
@@ -91,8 +91,7 @@ void TableScreen::information_show() {
     else if (cursor_.is_corner())
         layout_form(false);
     else
-        load_details_show(workspace_, matrix_.element_at(cursor_),
-                          {.row = information_row, .column = -1});
+        load_details_show(workspace_, matrix_.element_at(cursor_), information_place(1));
 }
 
 /// What is typed on the corner chooses the kinds; anywhere else it names an element to go to.

@@ -24,6 +24,9 @@ inline constexpr int help = 25;
 inline constexpr int last = 25;
 }  // namespace window_slot
 
+/// A window's frame takes a row above its inside and one below, and a column on each side.
+inline constexpr int window_frame = 2;
+
 struct WindowRequest {
     /// 1 to 25. It chooses the colours; a window that is open in the slot is closed first.
     int slot = 1;
@@ -60,6 +63,16 @@ public:
 
     /// Where a window would open, with its frame.
     CellArea area_of(const WindowRequest& request) const;
+
+    // A window reserves its place by the request that it opens with at its largest; the screens
+    // laid out around it ask these what that leaves free, on the screen as it is now, and so
+    // repeat none of its arithmetic.
+
+    /// The rows above its upper frame.
+    int rows_above(const WindowRequest& largest) const { return area_of(largest).row - 1; }
+    /// The columns left of its left frame.
+    int columns_left_of(const WindowRequest& largest) const { return area_of(largest).column - 1; }
+
     /// Opens a window on top of the others and makes it current.
     void window_open_at(const WindowRequest& request);
     /// Output to a closed window is dropped until another is selected.
