@@ -405,8 +405,7 @@ TEST_F(Printing, ListsLinesAndControlsAsTheyComeInTestMode) {
         printer.print_close();
     });
     // The width as the caller asked for it, before the driver widens the lines to 80.
-    EXPECT_EQ(user.files().content("A.TXT"),
-              "\r\n*FA.TXT\r\n*P0020\r\n*Z060\r\n1um\r\n*C\x1A");
+    EXPECT_EQ(user.files().content("A.TXT"), "\r\n*FA.TXT\r\n*P0020\r\n*Z060\r\n1um\r\n*C\x1A");
 }
 
 TEST_F(Printing, SurvivesMarginsAndFontsThatLeaveNoRoom) {

@@ -56,8 +56,8 @@ HeaderParts header_parts_load(Console& console, const HeaderAccess& headers,
         .time = time_now_text(now)};
     if (const bool timetable_module = console.identity().program_letter == 'U'; timetable_module) {
         // A bare number after the version would say nothing of what it counts.
-        const int version = decimal_parse(
-            field_text(headers, module_request::position, module_request::counter));
+        const int version =
+            decimal_parse(field_text(headers, module_request::position, module_request::counter));
         if (version > 0)
             parts.timetable_version =
                 console.message_line(print_msg::timetable_version) + ' ' + std::to_string(version);
