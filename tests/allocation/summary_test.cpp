@@ -93,7 +93,7 @@ TEST_F(LessonSummary, ByClassWithChecksAndTimetable) {
        5A /MAT : Faltam Tempos lectivos.
   EF   │RUI       1.00   2
   EV   │Ana Sá   (1.00) (2)
-       Falta a Disciplina POR para a Turma 5A .
+       Falta a Disciplina POR para a Turma 5A.
  5A
 +----------+
 I  ISG ITE I

@@ -5,12 +5,14 @@ namespace kadro {
 namespace {
 
 TEST(Placeholders, AreFilledOnce) {
-    const MessageArguments values{.text = "*KK", .numbers = {42, 1234}, .class_key = "5A"};
+    const MessageArguments values{
+        .text = "*KK", .numbers = {42, 1234}, .class_key = "5A", .element = "ALV"};
     EXPECT_EQ(text_placeholders_fill("(*111)", values, Spacing::kept), "(  42)");
     EXPECT_EQ(message_placeholders_expand("(*111)", values, Spacing::kept), "(42  )");
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Turma *KKKK  aparece", "Turma 5A aparece"},
         {"*XXXX!", "*KK !"},
+        {"que tenham *TTTT. Excepto *111.", "que tenham ALV. Excepto 42."},
         {"*2 aulas", "1234 aulas"},
         {"sem  valores: *.ZOK", "sem  valores: *.ZOK"},
         {"fim**resto", "fim"},

@@ -49,6 +49,12 @@ std::string value_of(char letter, int width, const MessageArguments& arguments,
     return padded(text_until_end(text), width);
 }
 
+/// A full stop ends the sentence that a value ends, so the value's filling blanks must not part
+/// them. Before other marks the blank is left: lists and prints line their values up by it.
+bool is_closing_mark(char character) {
+    return character == '.';
+}
+
 std::string fill(std::string_view text, const MessageArguments& arguments, Spacing spacing,
                  Alignment alignment) {
     std::string result;
@@ -57,7 +63,10 @@ std::string fill(std::string_view text, const MessageArguments& arguments, Spaci
         std::size_t taken = 1;
         if (text.size() > 1 && text[0] == '*' && is_placeholder_letter(text[1])) {
             taken = std::min(text.find_first_not_of(text[1], 1), text.size());
-            result += value_of(text[1], static_cast<int>(taken), arguments, alignment);
+            std::string value = value_of(text[1], static_cast<int>(taken), arguments, alignment);
+            if (spacing == Spacing::squeezed && taken < text.size() && is_closing_mark(text[taken]))
+                value = trimmed_right(value);
+            result += value;
             filled = true;
         } else {
             result += text.front();
