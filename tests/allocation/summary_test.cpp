@@ -180,6 +180,21 @@ TEST_F(LessonSummary, AnUnfitTimetableFormatLeavesOnlyTheTimetablesOut) {
     EXPECT_THAT(printed(), testing::AllOf(Shows("Ana Sá"), DoesNotShow("SG")));
 }
 
+TEST_F(LessonSummary, ATimetableFormatThatLeavesOutPeriodsWithLessonsSaysWhichBeforeItPrints) {
+    // Monday only: Tuesday's lessons of 5A and 5B would be missing beside their summaries.
+    timetable_format_put({"F00701K002", "F1Turmas", "F20301      01", "F31011020102", "F4"});
+    file_put("DRUCK.VZO", {"M001", "M1K", "M2F", "M3L", "MP7"}, DataRecord::width);
+    start().menu(3202);
+    EXPECT_THAT(user.screen(), AllOf(Shows("O formato 07 deixa de fora"), Shows("TE 1-2")));
+    user.no();
+    EXPECT_THAT(user.screen(), DoesNotShow("Onde quer imprimir"));
+    EXPECT_FALSE(user.files().has("P1.TXT"));
+
+    user.menu(3202);
+    EXPECT_THAT(user.yes().screen(), Shows("Onde quer imprimir"));
+    EXPECT_THAT(printed(), AllOf(Shows("RESUMO DAS AULAS"), Shows("I  ISG I"), DoesNotShow("TE")));
+}
+
 TEST_F(LessonSummary, RegroupingNeverReachesTheData) {
     school.subject("EF").with("F1", subject_data::subject_group, "EXPR");
     school.subject("EV").with("F1", subject_data::subject_group, "EXPR");

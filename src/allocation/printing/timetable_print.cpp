@@ -131,7 +131,7 @@ void timetables_print(Workspace& workspace, const TimetableFormat& format) {
                option_letter_test(data, head, option_letter::no_warnings);
     });
 
-    if (!left_out_accepted(console, format.number, periods_left_out(workspace, format)))
+    if (!whole_week_accepted(workspace, format))
         return;
 
     PrintDriver& printer = workspace.printer();
@@ -147,6 +147,11 @@ void timetables_print(Workspace& workspace, const TimetableFormat& format) {
 void timetable_print(Workspace& workspace, const TimetableFormat& format, int element,
                      int print_day) {
     table_print(workspace, format, std::span(&element, 1), print_day);
+}
+
+bool whole_week_accepted(Workspace& workspace, const TimetableFormat& format) {
+    return left_out_accepted(workspace.console(), format.number,
+                             periods_left_out(workspace, format));
 }
 
 bool format_print_start(Workspace& workspace, std::string_view sequence) {

@@ -12,6 +12,11 @@ void timetables_print(records::Workspace& workspace, const TimetableFormat& form
 void timetable_print(records::Workspace& workspace, const TimetableFormat& format, int element,
                      int print_day);
 
+/// True when the format prints every day and period that holds lessons, or when the user, told
+/// which it leaves out, wants it printed all the same.
+[[nodiscard]] bool whole_week_accepted(records::Workspace& workspace,
+                                       const TimetableFormat& format);
+
 /// Asks for the destination and sends a format's control sequence, which may change the size of
 /// the page, before the print starts. False when the user gives up.
 [[nodiscard]] bool format_print_start(records::Workspace& workspace, std::string_view sequence);

@@ -54,6 +54,9 @@ void lesson_summary_print(Workspace& workspace, const SummaryFormat& format,
                           const Regrouping& regrouping) {
     const int print_day = print_day_confirm(workspace);
     const std::optional<TimetableFormat> timetables = timetable_format_find(workspace, format);
+    // The timetables beside the summaries would miss what their format leaves out.
+    if (timetables && !whole_week_accepted(workspace, *timetables))
+        return;
     if (!format_print_start(workspace, format.sequence))
         return;
 
