@@ -162,13 +162,9 @@ void DetailWindow::detail_window_open(int lines) {
     const WindowScope scope(console.windows());
     lines_ = lines;
     held_calls_ = 0;
-    console.windows().window_layout_open(detail_layout,
-                                         {.slot = slot,
-                                          .row = -5,
-                                          .column = 1,
-                                          .height = lines,
-                                          .width = console.columns() - 2,
-                                          .title = console.message_line(window_msg::detail_title)});
+    WindowRequest request = place(lines, console.columns());
+    request.title = console.message_line(window_msg::detail_title);
+    console.windows().window_layout_open(detail_layout, request);
 }
 
 void DetailWindow::detail_window_close() {

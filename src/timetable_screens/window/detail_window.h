@@ -1,6 +1,7 @@
 // The window below the timetables that tells all about the cell under the cursor.
 #pragma once
 
+#include "framework/screen/text_windows.h"
 #include "timetable_screens/window/cell_text.h"
 
 namespace kadro::timetable_screens {
@@ -12,6 +13,16 @@ class Workbench;
 class DetailWindow {
 public:
     static constexpr int slot = 6;
+    /// As a `WindowRequest::row`: its lower frame on the fifth row from the bottom, over the help
+    /// line and the key bar.
+    static constexpr int row = -5;
+
+    /// Its place with this many lines, across the screen: what stands above it asks the screen
+    /// what that leaves free.
+    static WindowRequest place(int lines, int screen_columns) {
+        return {
+            .slot = slot, .row = row, .column = 1, .height = lines, .width = screen_columns - 2};
+    }
 
     explicit DetailWindow(Workbench& workbench) : workbench_(workbench) {}
 

@@ -7,6 +7,7 @@
 #include "timetable_screens/interactive/lines/screen_redraw.h"
 #include "timetable_screens/interactive/messages.h"
 #include "timetable_screens/interactive/state/interactive_state.h"
+#include "timetable_screens/window/detail_window.h"
 #include "timetable_screens/window/element_info.h"
 
 #include <utility>
@@ -16,7 +17,7 @@ namespace {
 
 /// The element's info window ends within the zoom, above its lower frame, and so leaves the key
 /// bar's help line free.
-constexpr int info_row = -6;
+constexpr int info_row = DetailWindow::row - 1;
 
 /// In the timetable window the days are columns and the periods rows.
 constexpr std::pair<Key, Key> window_key_meanings[] = {

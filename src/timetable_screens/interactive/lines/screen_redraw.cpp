@@ -5,14 +5,13 @@
 #include "timetable_screens/interactive/lines/recent_window.h"
 #include "timetable_screens/interactive/messages.h"
 #include "timetable_screens/interactive/state/interactive_state.h"
+#include "timetable_screens/window/detail_window.h"
 
 #include <algorithm>
 
 namespace kadro::timetable_screens {
 namespace {
 
-/// The header, the detail window's frame and the key bar.
-constexpr int rows_without_lines = 9;
 constexpr int scroll_bar_width = 2;
 
 constexpr WindowPlace window_places[most_timetable_windows] = {
@@ -59,7 +58,10 @@ void timetable_windows_update(InteractiveState& state) {
 }  // namespace
 
 int visible_lines_compute(const InteractiveState& state) {
-    return state.console.rows() - rows_without_lines - state.windows.options().detail_lines;
+    // Down to the detail window, as many lines as the user chose for it.
+    const WindowRequest detail =
+        DetailWindow::place(state.windows.options().detail_lines, state.console.columns());
+    return state.console.windows().rows_above(detail) - first_line_row + 1;
 }
 
 int free_line_width(const InteractiveState& state) {
