@@ -17,8 +17,6 @@
 namespace kadro::records {
 namespace {
 
-/// So that a question stays readable however many things go.
-constexpr std::size_t most_named = 12;
 constexpr std::size_t most_named_lessons = 6;
 constexpr int line_width = 72;
 

@@ -14,6 +14,9 @@ class Console;
 
 namespace kadro::records {
 
+/// So that a question or a notice stays readable however many things go.
+inline constexpr std::size_t most_named = 12;
+
 class RecordTable;
 class Workspace;
 

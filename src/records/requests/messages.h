@@ -12,6 +12,7 @@ inline constexpr int all_breaks_go = 9857;
 inline constexpr int supervisions_changed = 9858;
 inline constexpr int break_gone = 9859;
 inline constexpr int break_length_changed = 9860;
+inline constexpr int more_supervisions_changed = 9992;
 
 inline constexpr int screen_title = 7491;
 inline constexpr int block_title = 7419;

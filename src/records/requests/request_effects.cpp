@@ -149,6 +149,12 @@ void zone_supervisions_review(Workspace& workspace, int zone, const TimeRequests
     if (lines.empty())
         return;
     std::ranges::reverse(lines);
+    if (lines.size() > most_named) {
+        const int more = static_cast<int>(lines.size() - most_named);
+        lines.resize(most_named);
+        lines.push_back(
+            console.message_line(request_msg::more_supervisions_changed, {.numbers = {more}}));
+    }
     console.message_show(
         {.messages = {request_msg::supervisions_changed}, .kind = BoxKind::notice, .lines = lines});
 }

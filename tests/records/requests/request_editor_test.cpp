@@ -127,6 +127,21 @@ TEST_F(RequestEditor, AZonesBreakLastsUpToNinePointsAndARefusalSaysSo) {
     EXPECT_THAT(user.screen(), Shows("Duração errada: de +1 a +9, em pontos de 5 minutos"));
 }
 
+TEST_F(RequestEditor, TheNoticeOfSupervisionsThatWentNamesTwelveAndCountsTheRest) {
+    Lines zone = {"L0RUI", "L1", "H0PATIO", "H1", "Z111*1 -*8"};
+    for (const char* duties :
+         {"PN101RUI  102RUI  103RUI", "PN104RUI  105RUI  106RUI", "PN107RUI  201RUI  202RUI",
+          "PN203RUI  204RUI  205RUI", "PN206RUI  207RUI"})
+        zone.emplace_back(duties);
+    open(ElementKind::zone, school(zone));
+    user.press(Key::f6).yes().press(Key::escape);
+    EXPECT_THAT(user.screen(), Shows("Retirada, porque o intervalo já não existe: RUI TE-5/PATIO"));
+    EXPECT_THAT(user.screen(), testing::Not(Shows("RUI TE-6/PATIO")));
+    EXPECT_THAT(user.screen(), Shows("e mais 2."));
+    user.ok();
+    EXPECT_THAT(stored("PN"), IsEmpty());
+}
+
 TEST_F(RequestEditor, ClearingSaysThatItTakesMoreThanTheFormShows) {
     open(ElementKind::zone, school(yard));
     user.press(Key::f6);
