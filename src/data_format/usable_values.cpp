@@ -103,6 +103,18 @@ bool number_usable(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
 }
 
+bool factor_usable(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.find('/') != std::string_view::npos)
+        return true;
+    const char first = text.front();
+    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
+        return true;
+    if (first == '-')
+        text.remove_prefix(1);
+    return !text.empty() && number_usable(text);
+}
+
 bool key_names_element(ElementKind kind, std::string_view key) {
     const std::string_view text = trimmed_right(key);
     if (text.empty())

@@ -62,5 +62,12 @@ TEST_F(TypedValues, ALessonValueOfALetterAndNoNumberIsRefused) {
     EXPECT_THAT(user.screen(), DoesNotShow("AB00"));
 }
 
+TEST_F(TypedValues, AFactorGarbledInTheFileIsAnErrorOfTheValidation) {
+    school.teacher("RUI").with("L1", teacher_limits::factor, "012.3");
+    start().menu("Validação").no().no();
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    EXPECT_THAT(user.screen(), Shows("RUI"));
+}
+
 }  // namespace
 }  // namespace kadro::allocation

@@ -6,6 +6,7 @@
 #include "data_format/header_records.h"
 #include "data_format/letters.h"
 #include "data_format/text.h"
+#include "data_format/usable_values.h"
 #include "data_format/week_days.h"
 #include "framework/console.h"
 #include "records/checks/messages.h"
@@ -197,6 +198,11 @@ CheckResult field_value_check(const Workspace& workspace, CheckCode code, std::s
     case CheckCode::lesson_value: return lesson_value_check(value);
     // A load owed or a factor below 0 would turn the loads it enters upside down. A file that
     // already holds one is only warned of, so that its validation still passes as it did.
+    case CheckCode::factor:
+        // One stored garbled by an outside editor would count for a fraction of what it says.
+        if (!factor_usable(value))
+            return Finding{msg::not_numeric};
+        [[fallthrough]];
     case CheckCode::not_negative:
         return unless(value.find('-') == std::string::npos, msg::negative_value,
                       Severity::refused_when_typed);

@@ -34,7 +34,7 @@ FieldMap class_field_map() {
         field("kstf", code, grade, 1736).as(number),
         field("kstk", code, statistic, label::statistic),
         department_field("kabt", code, department),
-        field("kwrt", code, factor, 1737).helped_by(2349).checked(CheckCode::not_negative),
+        field("kwrt", code, factor, 1737).helped_by(2349).checked(CheckCode::factor),
         field("kfem", size::code, size::girls, 1738).as(number),
         field("kmas", size::code, size::boys, 1739).as(number),
         field("kfrm", size::code, size::curriculum, 1740).refers_to(ElementKind::curriculum),
@@ -108,7 +108,7 @@ FieldMap teacher_field_map(AnnualPeriods annual_periods) {
         field("lhtx", code, max_consecutive_periods, 1755),
         field("lsol", code, obligation, 1756).as(number).checked(CheckCode::not_negative),
         department_field("labt", code, department),
-        field("lwrt", code, factor, 1757).helped_by(2350).checked(CheckCode::not_negative),
+        field("lwrt", code, factor, 1757).helped_by(2350).checked(CheckCode::factor),
         field("lnum", person::code, person::number, 1758),
         field("lsta", person::code, person::status, 1759),
         department_field("lab2", person::code, person::second_department, 1760),
@@ -223,7 +223,7 @@ FieldMap subject_field_map() {
             .checked(CheckCode::succession),
         field("fstk", code, statistic, label::statistic),
         field("fnm2", code, subject_group, 1785),
-        field("fwrt", code, factor, 1786).helped_by(2359).checked(CheckCode::not_negative),
+        field("fwrt", code, factor, 1786).helped_by(2359).checked(CheckCode::factor),
         remark_field("ftxt"),
     };
     static constexpr LayoutEntry layout[] = {

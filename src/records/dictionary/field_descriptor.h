@@ -51,7 +51,8 @@ enum class CheckCode {
     summary_item,  ///< F, K or L and perhaps '+'; blank only when the blank is allowed
     lesson_value,
     lesson_number,
-    not_negative,  ///< what a teacher owes, and the equivalence factors
+    not_negative,  ///< what a teacher owes
+    factor,        ///< an equivalence factor: not negative, and one that can be read
 };
 
 /// Tables build a descriptor with `field` and the members that return a changed copy:
