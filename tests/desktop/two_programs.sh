@@ -43,3 +43,14 @@ await_title 'Vardin.*SELEC'
 keys alt+f s
 answer alt+s
 ends_with 0 "$started"
+
+# A program that is killed ends whole: its module goes with it and leaves the folder to the next.
+start ZORVARP
+await_title 'Vardin.*SELEC'
+kill "$started"
+await 'the module to end with its control program' nothing_runs
+start ZORVARP
+await_title 'Vardin.*SELEC'
+keys alt+f s
+answer alt+s
+ends_with 0 "$started"
