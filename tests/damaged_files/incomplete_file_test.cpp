@@ -24,8 +24,9 @@ TEST(DataFileCutShort, IsKeptAsItWasAndTheWorkGoesOnWithWhatWasRead) {
         std::size_t length;
         const char* missing;
     } cuts[] = {
-        // At a record boundary the counts of B1 show what is gone.
-        {11'008, "o ficheiro diz ter 127 aulas e só tem 12;"},
+        // At a record boundary the counts of B1 show what is gone; the list of what is missing
+        // ends as a sentence does.
+        {11'008, "o ficheiro diz ter 127 aulas e só tem 12."},
         {11'020, "cortado depois da linha 344"},
     };
     for (const auto& [length, missing] : cuts) {
@@ -39,7 +40,7 @@ TEST(DataFileCutShort, IsKeptAsItWasAndTheWorkGoesOnWithWhatWasRead) {
             EXPECT_THAT(user.screen(), Shows("O ficheiro ZODAT.ZOK está incompleto:"));
             EXPECT_THAT(user.screen(), Shows("cortado depois da linha 344"));
             EXPECT_THAT(user.screen(), Shows(missing));
-            EXPECT_THAT(user.screen(), Shows("ficou guardado em SAVE0.ZOK"));
+            EXPECT_THAT(user.screen(), Shows("ficou guardado em SAVE0.ZOK."));
             EXPECT_EQ(user.files().content("SAVE0.ZOK"), cut);
             user.ok();
             EXPECT_FALSE(user.has_ended()) << length;

@@ -213,6 +213,9 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
                 msg::count_differs,
                 {.numbers = {count.stated, count.read},
                  .text_a = console.message_line(msg::kind_names, {}, kind_line(count.kind))}));
+        // The lines of what is missing are one sentence: the last one closes it.
+        if (std::string& last = lines.back(); last.ends_with(';'))
+            last.back() = '.';
     }
     const auto fields_name = [&](int heading, const std::vector<DamagedField>& fields) {
         if (fields.empty())
