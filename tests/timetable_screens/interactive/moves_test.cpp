@@ -268,6 +268,27 @@ TEST_F(Moves, ASwapProposalListsEveryLessonThatItMovesAndAsksWhenItIsWorse) {
         EXPECT_EQ(loaded.positions(lesson), positions) << "lesson " << lesson;
 }
 
+TEST_F(Moves, AProposalThatMovesMoreLessonsThanFitStillShowsItsTotal) {
+    // A lesson of twelve classes, each with a lesson of its own at both periods of the exchange.
+    school = SchoolBuilder({.days = 1, .morning_periods = 3});
+    const auto class_key = [](int k) { return "K" + std::to_string(k); };
+    school.lesson(1, 1, {"K1", "ANA", "MAT"});
+    for (int k = 2; k <= 12; ++k)
+        school.coupled({class_key(k), "ANA", "MAT"});
+    for (int k = 1; k <= 12; ++k) {
+        const std::string teacher = "P" + std::to_string(k);
+        if (k > 1)
+            school.lesson(10 + k, 1, {class_key(k), teacher, "POR"}).placed(1, 1);
+        school.lesson(30 + k, 1, {class_key(k), teacher + "B", "ING"}).placed(1, 2);
+        school.lesson(50 + k, 1, {class_key(k), teacher + "C", "HIS"}).placed(1, 3);
+    }
+    const std::string proposal = open().press(Key::shift_f6).type("2").screen();
+    // The moves list what fits, the last says that more go, and the total stays in sight.
+    EXPECT_THAT(proposal,
+                AllOf(Shows("  12 SG-01/"), Shows("  51 SG-03/"), Shows(" ... SG-03       SG-01"),
+                      Shows("Proposta:  1/ 2   Total:")));
+}
+
 TEST_F(Moves, WithoutASwapProposalTheTeacherBusyWithAnotherClassIsNamed) {
     school = SchoolBuilder({.days = 1, .morning_periods = 2});
     school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 2);
