@@ -184,6 +184,8 @@ public:
     /// until the next input ends. Nothing opens when the first text does not exist.
     void help_window_show(std::span<const int> numbers, const MessageArguments& arguments = {},
                           int row = 0);
+    /// As a row of the whole screen, counted from the bottom: the line above the key bar's prompt.
+    static constexpr int help_line_row = -5;
     /// The line above the key bar's prompt, which tells about the current field.
     void help_line_show(std::string_view text);
     /// Shows a message there, and remembers the longer help for F2.

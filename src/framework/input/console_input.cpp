@@ -211,7 +211,6 @@ void Console::help_window_close() {
 }
 
 void Console::help_line_show(std::string_view text) {
-    constexpr int help_line_row = -5;
     const WindowScope scope(windows_, whole_screen);
     field_show(text, help_line_row, 1, MessageTexts::longest_line, Colour::normal, TextFlow::prose);
 }

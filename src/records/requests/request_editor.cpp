@@ -102,10 +102,11 @@ void element_show(Workspace& workspace, int element, ElementKind kind) {
 /// element's heading, as on the screen of time requests, and is drawn again afterwards.
 void list_give_way(Workspace& workspace, int element) {
     constexpr int first_row = 2;
-    constexpr int rows_below = 5;  ///< the help line and the key bar
     Console& console = workspace.console();
     const WindowScope scope(console.windows(), whole_screen);
-    for (int row = first_row; row <= console.rows() - rows_below; ++row)
+    // Down to the help line, which stays with the key bar below it.
+    const int help_line = console.windows().field_area(Console::help_line_row, 1, 1).row;
+    for (int row = first_row; row < help_line; ++row)
         console.field_show("", row, 1, console.columns());
     const ElementKind kind{workspace.data()[element].letter()};
     if (const KindHeading* heading = heading_find(kind))

@@ -19,7 +19,7 @@ std::string number_text(const engine::LessonRecord& lesson) {
 
 }  // namespace
 
-int recent_lessons_window_open(InteractiveState& state, int row, int column) {
+void recent_lessons_window_open(InteractiveState& state, int row, int column) {
     TextWindows& windows = state.console.windows();
     const WindowScope scope(windows);
     windows.window_layout_open(
@@ -29,7 +29,6 @@ int recent_lessons_window_open(InteractiveState& state, int row, int column) {
                  .height = height,
                  .width = width,
                  .title = state.console.message_line(interactive_msg::recent_title)});
-    return width + 2;
 }
 
 void recent_lessons_window_draw(InteractiveState& state) {

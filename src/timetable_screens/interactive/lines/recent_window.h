@@ -11,8 +11,8 @@ inline constexpr int recent_window_slot = 3;
 /// With the frame.
 inline constexpr int recent_lessons_window_width = 6;
 
-/// Row and column as in a `WindowRequest`. Gives its width with the frame.
-int recent_lessons_window_open(InteractiveState& state, int row, int column);
+/// Row and column as in a `WindowRequest`.
+void recent_lessons_window_open(InteractiveState& state, int row, int column);
 void recent_lessons_window_draw(InteractiveState& state);
 
 /// The lesson in a row of the window; the first for a row below the last. None on the top frame.

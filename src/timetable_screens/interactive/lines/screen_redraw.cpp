@@ -20,21 +20,34 @@ constexpr WindowPlace window_places[most_timetable_windows] = {
 /// From right to left, standing on the detail window, so that they hide as few periods and as
 /// little of the current lesson's line as they can. The places are remembered, so they count from
 /// the lower right corner and hold for any size of the screen.
+int side_windows_row(const InteractiveState& state) {
+    const int last_row = first_line_row + visible_lines_compute(state) - 1;
+    return last_row - state.console.rows() - 1;
+}
+
+/// The recent lessons stand right of the timetable windows, by the scroll bar.
+constexpr int recent_lessons_column = -1 - scroll_bar_width;
+
+/// As a `WindowRequest::column`: each timetable window stands left of the one before it.
+int timetable_window_column(const InteractiveState& state, int window) {
+    int column = recent_lessons_column - recent_lessons_window_width;
+    for (int before = 0; before < window; ++before)
+        column -= state.windows.width(before);
+    return column;
+}
+
 void timetable_windows_open(InteractiveState& state) {
     TimetableWindowSet& windows = state.windows;
-    const int last_row = first_line_row + visible_lines_compute(state) - 1;
-    const int row = last_row - state.console.rows() - 1;
-    int column = -1 - scroll_bar_width;
-    column -= recent_lessons_window_open(state, row, column);
+    const int row = side_windows_row(state);
+    recent_lessons_window_open(state, row, recent_lessons_column);
     for (int window = 0; window < windows.options().window_count; ++window) {
         WindowPlace place = window_places[window];
         place.row = row;
-        place.column = column;
+        place.column = timetable_window_column(state, window);
         if (window == 0)
             windows.timetable_window_open(place, WithDetail::yes);
         else
             windows.timetable_window_add(place);
-        column -= windows.width(window);
     }
 }
 
@@ -65,10 +78,14 @@ int visible_lines_compute(const InteractiveState& state) {
 }
 
 int free_line_width(const InteractiveState& state) {
-    int covered = 1 + scroll_bar_width + recent_lessons_window_width;
-    for (int window = 0; window < state.windows.options().window_count; ++window)
-        covered += state.windows.width(window);
-    return state.console.columns() - covered;
+    // The lines end a blank column short of the leftmost timetable window's frame.
+    constexpr int blank_column = 1;
+    const int leftmost = state.windows.options().window_count - 1;
+    const WindowRequest largest{.row = side_windows_row(state),
+                                .column = timetable_window_column(state, leftmost),
+                                .height = state.windows.height() - window_frame,
+                                .width = state.windows.width(leftmost) - window_frame};
+    return state.console.windows().columns_left_of(largest) - blank_column;
 }
 
 void interactive_frame_show(InteractiveState& state) {
