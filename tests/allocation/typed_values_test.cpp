@@ -1,4 +1,5 @@
 #include "data_format/elements.h"
+#include "data_format/lesson.h"
 #include "vardin_test.h"
 
 namespace kadro::allocation {
@@ -62,11 +63,25 @@ TEST_F(TypedValues, ALessonValueOfALetterAndNoNumberIsRefused) {
     EXPECT_THAT(user.screen(), DoesNotShow("AB00"));
 }
 
+TEST_F(TypedValues, AGroupFactorBelowZeroIsRefusedAndOneTypedIsStoredToBeReadAsShown) {
+    school.lesson_group("GR1");
+    start();
+    list_open("Grupos de Aulas").type("\n\n\n\n").type("-1.5\n");
+    EXPECT_THAT(user.screen(), Shows("Não são permitidos valores negativos"));
+    user.type("2.5\n");
+    const records::RecordTable data = saved();
+    EXPECT_EQ(data[data.record_find("G2")].text(lesson_group_value::factor), "0002500");
+}
+
 TEST_F(TypedValues, AFactorGarbledInTheFileIsAnErrorOfTheValidation) {
+    // As an outside editor may leave one, or as a group factor below 0 was once stored: each is
+    // counted for other than it shows.
     school.teacher("RUI").with("L1", teacher_limits::factor, "012.3");
+    school.lesson_group("GR1").with("G2", lesson_group_value::factor, "00-1500");
     start().menu("Validação").no().no();
     EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
     EXPECT_THAT(user.screen(), Shows("RUI"));
+    EXPECT_THAT(user.screen(), Shows("GR1"));
 }
 
 }  // namespace

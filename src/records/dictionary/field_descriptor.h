@@ -52,7 +52,7 @@ enum class CheckCode {
     lesson_value,
     lesson_number,
     not_negative,  ///< what a teacher owes
-    factor,        ///< an equivalence factor: not negative, and one that can be read
+    factor,        ///< an equivalence or group factor: not negative, and one that can be read
 };
 
 /// Tables build a descriptor with `field` and the members that return a changed copy:

@@ -45,7 +45,8 @@ constexpr FieldDescriptor group_fields[] = {
         .block_of(pause_lines),
     day_field("gfbi", lesson_group_pause::code, lesson_group_pause::last_day, 1824)
         .block_of(pause_lines),
-    field("gwrt", lesson_group_value::code, lesson_group_value::factor, 1825),
+    field("gwrt", lesson_group_value::code, lesson_group_value::factor, 1825)
+        .checked(CheckCode::factor),
 };
 
 }  // namespace
