@@ -1,5 +1,6 @@
 #include "records/fields/fraction_text.h"
 
+#include "data_format/text.h"
 #include "records/fields/number_text.h"
 
 #include <algorithm>
@@ -49,8 +50,16 @@ std::optional<std::string> fraction_text_parse(std::string_view typed, int lengt
     fraction.resize(length - integer_places, ' ');
     std::replace(fraction.begin(), fraction.end(), ' ', '0');
 
-    field.assign(integer_places - integer.size(), first > 0 ? ' ' : '0');
-    return field.append(integer).append(fraction);
+    const std::size_t filled = integer_places - integer.size();
+    if (first > 0)
+        return field.assign(filled, ' ').append(integer).append(fraction);
+    // A sign such as '-' or 'x' stays the first character, before the zeros that fill the places:
+    // "00-1500" or "0x150" would be read as 0.
+    const std::size_t sign = !integer.empty() && !is_digit(integer.front()) ? 1 : 0;
+    return field.assign(integer.substr(0, sign))
+        .append(filled, '0')
+        .append(integer.substr(sign))
+        .append(fraction);
 }
 
 bool fraction_text_is_number(std::string_view typed) {
