@@ -104,15 +104,18 @@ bool number_usable(std::string_view text) {
 }
 
 bool factor_usable(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty() || text.find('/') != std::string_view::npos)
+    const std::string_view value = trimmed(text);
+    if (value.empty() || value.find('/') != std::string_view::npos)
         return true;
-    const char first = text.front();
+    const char first = value.front();
     if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
         return true;
+    // A number is read from its first digit up to the first character that is none, so its digits
+    // must fill the field to its end: "1    " counts as 1 thousandth, and "125  " shows as 12.5.
+    std::string_view digits = text.substr(text.find_first_not_of(' '));
     if (first == '-')
-        text.remove_prefix(1);
-    return !text.empty() && number_usable(text);
+        digits.remove_prefix(1);
+    return !digits.empty() && std::ranges::all_of(digits, is_digit);
 }
 
 bool key_names_element(ElementKind kind, std::string_view key) {

@@ -66,9 +66,10 @@ WeekBounds week_bounds_find(std::span<const DataRecord> records);
 /// Digits and blanks only: what a number field of the file may hold.
 bool number_usable(std::string_view text);
 
-/// Whether an equivalence factor of the file can be read for what it holds: blank, a lettered code,
-/// a fraction with '/', or thousandths of digits, perhaps after a sign. Anything else counts for
-/// other than it shows: "012.3" is read as 123 thousandths.
+/// Whether an equivalence or group factor of the file can be read for what it holds: blank, a
+/// lettered code, a fraction with '/', or thousandths in digits up to the field's end, perhaps
+/// after blanks and a sign. Anything else counts for other than it shows: "012.3" is read as 123
+/// thousandths.
 bool factor_usable(std::string_view text);
 
 /// Whether a key of a lesson line must name an element. Main menu II passes over the others: a

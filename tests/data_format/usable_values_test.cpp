@@ -40,6 +40,19 @@ TEST(UsableValues, OnlyKeysThatStandForNoElementNeedNotNameOne) {
         EXPECT_EQ(key_names_element(kind, key), names_element) << key;
 }
 
+TEST(UsableValues, AFactorIsReadForWhatItShows) {
+    const struct {
+        std::string_view factor;
+        bool usable;
+    } cases[] = {
+        {"       ", true},  {"0001500", true},  {"  -1500", true},  {"-001500", true},
+        {"1/3    ", true},  {"L4A    ", true},  {"S24    ", true},  {"012.3  ", false},
+        {"00-1500", false}, {"1      ", false}, {"12 500 ", false}, {"-      ", false},
+    };
+    for (const auto& [factor, usable] : cases)
+        EXPECT_EQ(factor_usable(factor), usable) << factor;
+}
+
 /// The header block, with a week of 5 days of 6 periods.
 std::vector<DataRecord> school(std::initializer_list<std::string_view> entities) {
     std::vector<DataRecord> records;
