@@ -112,6 +112,20 @@ TEST_F(LessonTable, TheWindowAtTheFootHidesNoCell) {
     EXPECT_THAT(user.row(10), Shows("EVA  ║"));
 }
 
+TEST_F(LessonTable, ATeachersYearlyValueLeavesTheTableAboveIt) {
+    // Teachers in rows of one screen line each, enough of them to reach the window.
+    school.header("D1", load_settings::annual_periods, "1");
+    school.header("D9", lesson_table_layout::row_kind, "L")
+        .header("D9", lesson_table_layout::column_kind, "F")
+        .header("D9", lesson_table_layout::name_line, "0")
+        .header("D9", lesson_table_layout::row_rules, "0");
+    for (int number = 1; number <= 9; ++number)
+        school.teacher('T' + std::to_string(number));
+    open().press(Key::left);
+    EXPECT_THAT(user.screen(), Shows("Valor anual"));
+    expect_table_above_window(user);
+}
+
 TEST_F(LessonTable, ALessonToCoupleShowsAllItsLinesBelowTheTable) {
     school.school_class("5C").school_class("5D").school_class("5E");
     school.lesson(4, 2, {"5A", "ANA", "POR"})

@@ -8,6 +8,7 @@
 #include "records/workspace.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kadro::allocation {
 namespace {
@@ -56,6 +57,25 @@ std::string panel_line(const RecordTable& data, const TeachingLoads& loads, int 
     return load_text(loads.line_load(line).weighted, column_width, loads.annual());
 }
 
+/// The labels of the details of an element of this kind, in the order in which they stand: hours
+/// and value, then what the teacher owes and what is open for him, or what is open of the class or
+/// subject, and what the subject's teachers have free. The window shows these and the table's
+/// layout leaves room for them, so the two cannot part.
+std::vector<int> element_labels(ElementKind kind, bool annual) {
+    std::vector<int> labels{kind == ElementKind::school_class ? msg::class_periods : msg::periods,
+                            msg::value};
+    if (kind == ElementKind::teacher) {
+        labels.insert(labels.end(), {msg::obligation, msg::balance, msg::open_for_teacher});
+        if (annual)
+            labels.push_back(msg::annual_value);
+    } else {
+        labels.push_back(msg::open_value);
+    }
+    if (kind == ElementKind::subject)
+        labels.push_back(msg::free_hours);
+    return labels;
+}
+
 /// The lines of the details window: each a label with one or two amounts.
 class Details {
 public:
@@ -65,20 +85,9 @@ public:
     std::vector<std::string> of_element(const Element& element) {
         const LoadTotals totals = loads_.load_sum_compute(element.kind, element.key);
         const int head = data_.element_find(element.kind, element.key);
-        add(element.kind == ElementKind::school_class ? msg::class_periods : msg::periods,
-            load_text(totals.hours, width));
-        add(msg::value, yearly(totals.weighted));
-        if (element.kind == ElementKind::teacher) {
-            const Load owed = hundredths_to_thousandths(loads_.teacher_obligation_get(head).owed);
-            add(msg::obligation, yearly(owed));
-            add(msg::balance, yearly(totals.weighted - owed));
-            add(msg::open_for_teacher, yearly(loads_.teacher_open_value_get(element.key)));
-            annual_add(totals.annual);
-        } else {
-            add(msg::open_value, load_text(totals.open, width));
-        }
-        if (element.kind == ElementKind::subject && head != no_record)
-            add(msg::free_hours, amount_text(loads_.subject_free_hours_get(head), width));
+        for (const int label : element_labels(element.kind, loads_.annual()))
+            if (const std::optional<std::string> amounts = amounts_of(label, element, head, totals))
+                add(label, *amounts);
         return lines_;
     }
 
@@ -105,6 +114,30 @@ public:
 
 private:
     static constexpr int width = 9;
+
+    /// What stands beside this label of the element's details; nothing for the free hours of a
+    /// subject that has no record.
+    std::optional<std::string> amounts_of(int label, const Element& element, int head,
+                                          const LoadTotals& totals) const {
+        const auto owed = [&] {
+            return hundredths_to_thousandths(loads_.teacher_obligation_get(head).owed);
+        };
+        switch (label) {
+        case msg::class_periods:
+        case msg::periods: return load_text(totals.hours, width);
+        case msg::value: return yearly(totals.weighted);
+        case msg::obligation: return yearly(owed());
+        case msg::balance: return yearly(totals.weighted - owed());
+        case msg::open_for_teacher: return yearly(loads_.teacher_open_value_get(element.key));
+        case msg::annual_value: return yearly(totals.annual);
+        case msg::open_value: return load_text(totals.open, width);
+        case msg::free_hours:
+            if (head == no_record)
+                return std::nullopt;
+            return amount_text(loads_.subject_free_hours_get(head), width);
+        default: return std::nullopt;
+        }
+    }
 
     std::string yearly(Load load) const { return load_text(load, width, loads_.annual()); }
 
@@ -254,13 +287,7 @@ void load_details_show(records::Workspace& workspace, const std::optional<Elemen
 }
 
 int load_details_most_lines(ElementKind kind, bool annual) {
-    // As `Details::of_element` adds them: hours and value, then what the teacher owes and what is
-    // open for him, or what is open of the class or subject, and what its teachers have free.
-    switch (kind) {
-    case ElementKind::teacher: return annual ? 6 : 5;
-    case ElementKind::subject: return 4;
-    default: return 3;
-    }
+    return static_cast<int>(element_labels(kind, annual).size());
 }
 
 int load_details_room(records::Workspace& workspace) {
