@@ -59,8 +59,14 @@ TEST_F(InteractiveTimetable, TheLinesShowOnlyThePeriodsBesideTheTimetableWindow)
     PlannerFixture::enter(long_days);
     EXPECT_THAT(user.row(2), Shows("│QA"));
     EXPECT_THAT(user.row(2), DoesNotShow("SE"));
+    // The last period shown leaves room to type into it and a blank column before the frame.
+    EXPECT_THAT(user.row(4), StartsWith("A 01   │!!!!!!!!!│!!!!!!!!!│!!!!!!!!!│!!!       ┌"));
     user.press(Key::end).press(Key::right, 12);
     EXPECT_THAT(user.row(2), Shows("│SE"));
+
+    // With two timetable windows the lines end beside the leftmost.
+    user.press(Key::f3).type("2\n").press(Key::confirm);
+    EXPECT_THAT(user.row(4), StartsWith("A 01   │!!!!!!!!!       ┌───────ANA"));
 }
 
 TEST_F(InteractiveTimetable, XPlacesAfterItsQuestionAndTheFileShowsIt) {
