@@ -386,6 +386,20 @@ TEST(RoomCosts, AlternativesAndCapacities) {
     EXPECT_EQ(costs(), (Row{16, 100, 16}));
 }
 
+TEST(RoomCosts, ALessonOfOptionKCountsOnNoAlternativeRoom) {
+    for (const std::string_view options : {"", "K"}) {
+        SchoolBuilder builder({.days = 1, .morning_periods = 2});
+        builder.room("S1", "S2").room("S2", "S1");
+        builder.lesson(1, 1, {"5A", "", "", "S1"}).placed(1, 1);
+        builder.lesson(2, 1, {"5B", "", "", "S1"}).options(options);
+        SchoolModel school(builder);
+        school.room("S1").occupancy_weight = 100;
+        EXPECT_EQ(row_of(school, Phase::placing, anew(school, 2), lesson_room_costs_evaluate),
+                  (Row{options == "K" ? 100 : 1, 0}))
+            << options;
+    }
+}
+
 TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
     // A lesson in the way in the room is planned to give way exactly when placing the lesson there
     // in an exchange pushes it out: only for a lesson of option R, whatever the room's weight.

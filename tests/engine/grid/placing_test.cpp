@@ -160,6 +160,20 @@ TEST(Placing, PassesOverRoomsThatAreTakenOrTooSmall) {
     EXPECT_EQ(school.day(school.room("R3"), 1), "1....");
 }
 
+TEST(Placing, ALessonOfOptionKTakesNoAlternativeRoom) {
+    for (const std::string_view options : {"", "K"}) {
+        SchoolBuilder builder;
+        builder.room("R1", "R2").room("R2");
+        builder.lesson(1, 1, {"5A", "ANA", "MAT", "R1"});
+        builder.lesson(2, 1, {"5B", "RUI", "MAT", "R1"}).options(options);
+        SchoolModel school(builder, StartLetter::optimise);
+        school.place(1, 1, 1);
+        school.place(2, 1, 1);
+        EXPECT_EQ(school.day(school.school_class("5B"), 1), "2....") << options;
+        EXPECT_EQ(school.day(school.room("R2"), 1), options == "K" ? "....." : "2....") << options;
+    }
+}
+
 TEST(Placing, NamesTheLessonInTheWayOnlyInAnExchangeRun) {
     // A room is given up only to a lesson of option R, however much it is needed.
     for (const char* options : {"", "R"}) {
