@@ -1,6 +1,7 @@
 #include "records/entry/entry_fixture.h"
 #include "records/lists/base_data_print.h"
 #include "records/lists/type_counts.h"
+#include "records/requests/request_editor.h"
 #include "records/requests/request_prints.h"
 
 namespace kadro::records {
@@ -76,18 +77,19 @@ TEST_F(Printouts, RequestsByDayListThoseWithoutAFixedDay) {
 }
 
 TEST_F(Printouts, TheLastGridOfPeriodsIsKeptForTheEditorToCopy) {
-    // ANA to RUI: RUI's grid, printed last, is kept, not ANA's nor the one kept before.
-    std::vector<std::string> kept;
-    start(school, [&kept](Workspace& opened) {
+    // ANA to RUI: RUI's grid, printed last, is what F5 then copies to LIA, not ANA's nor the one
+    // kept before.
+    start(school, [](Workspace& opened) {
         opened.request_memory().lines = {DataRecord("Z1311 -3")};
         time_requests_grid_print(opened, ElementKind::teacher, RequestGrid::periods);
-        for (const DataRecord& line : opened.request_memory().lines)
-            kept.emplace_back(trimmed_right(line.line()));
+        time_requests_open(opened, opened.data().element_find(ElementKind::teacher, "LIA"));
     });
     user.no().type("\nRUI\nA.TXT\n");
     EXPECT_THAT(user.files().content("A.TXT"), AllOf(Shows("RUI"), DoesNotShow("LIA")));
-    EXPECT_EQ(kept, std::vector<std::string>{"Z12102N11 T2301H"})
-        << "RUI's, as the grid holds them";
+    user.press(Key::f5).press(Key::escape);
+    EXPECT_THAT(stored("Z1"), testing::ElementsAre("Z11111 -12 1624     222 N", "Z1211 T102N2301H",
+                                                   "Z12102N11 T2301H"))
+        << "LIA's, as RUI's grid holds them";
 }
 
 TEST_F(Printouts, AGridOfBreaksIsKeptAsRequestsOfLessons) {
