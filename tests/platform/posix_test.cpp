@@ -145,6 +145,10 @@ TEST_F(OnTheDisk, WhatKeepsASaveOutIsNamed) {
     fs::remove(file);
     EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::unknown);
     EXPECT_EQ(files.save_obstacle(file, temporary, std::size_t{1} << 62).kind, Kind::disk_full);
+    // A save passes over a name that someone planted: what kept it out is what it met then.
+    fs::create_directory(temporary);
+    EXPECT_EQ(file_save_obstacle(files, file, std::size_t{1} << 62).kind, Kind::disk_full);
+    fs::remove(temporary);
     // Protections hold nobody back who may write everything.
     if (geteuid() == 0)
         return;

@@ -73,7 +73,17 @@ bool file_save(Files& files, const Path& file, std::string_view bytes) {
 
 SaveObstacle file_save_obstacle(Files& files, const Path& file, std::size_t bytes) {
     const Path target = file_find(files, file).value_or(file);
-    return files.save_obstacle(target, temporary_name(target, 0), bytes);
+    // As `file_save` does, past the names that others hold: a save that went on under another name
+    // was kept out by something else. When every name is held, the first is named.
+    std::optional<SaveObstacle> first_taken;
+    for (int spare = 0; spare <= spare_temporary_names; ++spare) {
+        SaveObstacle obstacle = files.save_obstacle(target, temporary_name(target, spare), bytes);
+        if (obstacle.kind != SaveObstacle::Kind::name_taken)
+            return obstacle;
+        if (!first_taken)
+            first_taken = std::move(obstacle);
+    }
+    return *first_taken;
 }
 
 }  // namespace kadro

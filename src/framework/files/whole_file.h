@@ -21,7 +21,8 @@ FileContent file_load(Files& files, const Path& file);
 /// A temporary name that something else holds is passed over for another.
 [[nodiscard]] bool file_save(Files& files, const Path& file, std::string_view bytes);
 
-/// After `file_save` of that many bytes failed: what stands in its way.
+/// After `file_save` of that many bytes failed: what stands in its way, past the temporary names
+/// that the save passed over.
 SaveObstacle file_save_obstacle(Files& files, const Path& file, std::size_t bytes);
 
 }  // namespace kadro
