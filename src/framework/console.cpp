@@ -6,6 +6,7 @@
 #include "data_format/code_page.h"
 #include "data_format/letters.h"
 #include "data_format/text.h"
+#include "framework/files/data_file_dialogs.h"
 #include "framework/files/file_name.h"
 #include "framework/input/waiting_loop.h"
 #include "framework/messages.h"
@@ -138,8 +139,9 @@ void Console::program_end(ModuleCode next) {
     // they were not kept. In a folder that another program holds, nothing is written.
     if (!data_folder_.held_elsewhere() &&
         !status_save(platform_.files(), identity_.module_letter, status_))
-        message_show(framework_msg::status_not_saved, BoxKind::notice,
-                     {.text_e = path_text(status_file(identity_.module_letter))});
+        save_failure_show(*this, framework_msg::status_not_saved,
+                          {.text_e = path_text(status_file(identity_.module_letter))},
+                          status_file(identity_.module_letter));
     throw ProgramEnd{next};
 }
 

@@ -80,7 +80,9 @@ TEST(SettingsFiles, ThoseThatCannotBeReadOrWrittenAreNamed) {
         user.ok();
     }
     user.type("\n");
-    EXPECT_THAT(user.screen(), Shows("Não foi possível gravar o ficheiro STATUSV.ZO"));
+    EXPECT_THAT(user.screen(), AllOf(Shows("Não foi possível gravar o ficheiro STATUSV.ZO"),
+                                     Shows("STATUSV.ZO é uma pasta, não um ficheiro."),
+                                     DoesNotShow("O disco pode estar cheio")));
     user.ok();
     EXPECT_TRUE(user.has_ended());
 }
@@ -133,6 +135,12 @@ TEST(Autosave, WaitsItsIntervalStartsAnewAtMidnightAndReportsAFailure) {
     user.files().fail_operation(2);
     EXPECT_TRUE(pass_after(30min));
     EXPECT_THAT(user.screen(), Shows("Não foi possível gravar a cópia de segurança"));
+
+    // What stands in the way is named when it can be seen.
+    user.ok().files().obstacle_set({SaveObstacle::Kind::disk_full, "/escola"});
+    user.files().fail_operation(2);
+    pass_after(30min);
+    EXPECT_THAT(user.screen(), AllOf(Shows("O disco está cheio."), DoesNotShow("Verifique se")));
 }
 
 }  // namespace

@@ -227,6 +227,20 @@ std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacl
     return lines;
 }
 
+void save_failure_show(Console& console, int message, const MessageArguments& arguments,
+                       const Path& file) {
+    std::vector lines{console.message_line(message, arguments)};
+    const SaveObstacle obstacle = file_save_obstacle(console.platform().files(), file, 0);
+    const int message_lines = static_cast<int>(std::ssize(console.texts().lines(message)));
+    if (obstacle.kind == SaveObstacle::Kind::unknown && message_lines > 1)
+        lines.push_back(console.message_line(message, arguments, 2));
+    else
+        std::ranges::move(save_obstacle_lines(console, obstacle), std::back_inserter(lines));
+    for (int line = 3; line <= message_lines; ++line)
+        lines.push_back(console.message_line(message, arguments, line));
+    console.message_show({.kind = BoxKind::notice, .lines = std::move(lines)});
+}
+
 void read_failure_show(Console& console, int message, const Path& file) {
     const MessageArguments named{.text = path_text(file, message_path_width),
                                  .text_e = path_text(file, message_path_width)};

@@ -8,6 +8,7 @@
 namespace kadro {
 
 class Console;
+struct MessageArguments;
 
 /// Reads the file, and tells the user in one box when lines of the wrong length refuse it, or when
 /// it holds more than `max_record_count` records. What the file holds is noted, for
@@ -24,6 +25,11 @@ RecordFile record_file_read(Console& console, const Path& file, RecordLayout lay
 
 /// The lines that say what keeps a file from being saved, for a box of the caller's.
 std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacle& obstacle);
+
+/// The box of a file that could not be saved: the first line of `message`, then what stands in the
+/// way of `file` when that can be seen, in place of the message's second line, which guesses.
+void save_failure_show(Console& console, int message, const MessageArguments& arguments,
+                       const Path& file);
 
 /// The box of a file that could not be read. The first line of `message` names it; then, when a
 /// folder or the like stands under its name, a line says so, and otherwise the message goes on.

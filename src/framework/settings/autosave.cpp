@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/console.h"
+#include "framework/files/data_file_dialogs.h"
 #include "framework/files/file_name.h"
 #include "framework/files/record_file.h"
 #include "framework/files/whole_file.h"
@@ -76,7 +77,8 @@ bool Autosave::autosave_check() {
         return false;
     reference_minute_ = minute;
     if (!save_copies_write_with_notice(console_, records))
-        console_.message_show(msg::save_copy_failed, BoxKind::notice);
+        save_failure_show(console_, msg::save_copy_failed, {},
+                          save_copy(console_.platform().files(), 1));
     return true;
 }
 
