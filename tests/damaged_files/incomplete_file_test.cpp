@@ -241,6 +241,42 @@ TEST(EmptyDataFile, IsToldFromAMissingOneAndReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_THAT(user.files().content("ZODAT.ZOK"), testing::StartsWith("A0zoKadro/13.2"));
 }
 
+// Less than its first line is no empty file, whatever its name: the next save would leave nothing
+// of it.
+TEST(DataFileCutShort, InItsFirstLineIsKeptAndNotCalledEmpty) {
+    const auto cut_put = [](ScriptedUser& user, const char* name) {
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        example_school_put(user.files());
+        std::string cut = user.files().content("ZODAT.ZOK").substr(0, 20);
+        user.files().put(name, cut);
+        return cut;
+    };
+    const auto told_and_kept = [](ScriptedUser& user, const std::string& cut) {
+        EXPECT_THAT(user.screen(), AllOf(Shows("cortado depois da linha 0."), DoesNotShow("vazio"),
+                                         DoesNotShow("Pode continuar")));
+        EXPECT_EQ(user.files().content("SAVE0.ZOK"), cut);
+    };
+    for (const auto module : modules) {
+        ScriptedUser user;
+        const std::string cut = cut_put(user, "ZODAT.ZOK");
+        user.start(module);
+        told_and_kept(user, cut);
+        if (module == timetable_screens::menu2_window_main)
+            continue;
+        EXPECT_THAT(user.ok().screen(), AllOf(Shows("Criar um novo ficheiro por cima dele? (S/N)"),
+                                              DoesNotShow("vazio")));
+        EXPECT_EQ(user.box().preset, BoxButton::no);
+    }
+    // A save copy, which has no end mark, chosen to be read.
+    ScriptedUser user;
+    const std::string cut = cut_put(user, "SAVE1.ZOK");
+    user.start(main_menu_1::menu1_main)
+        .press(Key::enter)
+        .menu("Ler dados do/a disco/disquete")
+        .choose_file("SAVE1.ZOK");
+    told_and_kept(user, cut);
+}
+
 TEST(EmptyDataFile, IsNoFileCutShortToMainMenuTwoNorACopyThatKeepsTheNextOneOut) {
     ScriptedUser user;
     user.files().put("lingua.zo", "LOGO=NO\r\n");

@@ -152,8 +152,11 @@ KeptCopy untouched_copy_keep(Files& files, const Path& file, const FileDamage& d
 }  // namespace
 
 FileDamage file_damage_find(const RecordFile& file, const Path& name) {
+    // A save copy ends without the mark, but not in its first line.
+    const bool cut_in_first_line = file.records.empty() && !file.empty;
     FileDamage damage{.records_read = static_cast<int>(file.records.size()),
-                      .end_mark_missing = !file.end_mark && !is_save_copy(name)};
+                      .end_mark_missing =
+                          !file.end_mark && (!is_save_copy(name) || cut_in_first_line)};
     const auto head =
         std::span(file.records).first(std::min(file.records.size(), header_search_limit));
     const auto totals = std::ranges::find_if(
@@ -213,7 +216,14 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
                 msg::count_differs,
                 {.numbers = {count.stated, count.read},
                  .text_a = console.message_line(msg::kind_names, {}, kind_line(count.kind))}));
-        // The lines of what is missing are one sentence: the last one closes it.
+        // The lines of what is missing are one sentence: the last one closes it. A number shorter
+        // than its place leaves blanks, which must not part it from the mark behind it.
+        for (std::string& line : lines) {
+            if (line.ends_with(';'))
+                line =
+                    std::string(trimmed_right(std::string_view(line).substr(0, line.size() - 1))) +
+                    ';';
+        }
         if (std::string& last = lines.back(); last.ends_with(';'))
             last.back() = '.';
     }
@@ -257,7 +267,8 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
         for (int line = 1; line <= records_kept_lines; ++line)
             lines.push_back(console.message_line(msg::records_kept, {}, line));
     }
-    if (damage.incomplete())
+    // Of a file cut short in its first line nothing was read to go on with.
+    if (damage.incomplete() && damage.records_read > 0)
         lines.push_back(console.message_line(msg::work_goes_on));
     console.message_show({.kind = BoxKind::notice, .lines = std::move(lines)});
 }

@@ -46,7 +46,8 @@ struct FileDamage {
 
 /// A file written by the modules ends in its end mark, unless it is a save copy, which has none;
 /// and B1 counts what it holds: a count that
-/// B1 leaves blank, or that more records exceed, tells of nothing lost. Its values are as in
+/// B1 leaves blank, or that more records exceed, tells of nothing lost. A file that holds less
+/// than one line, and is not empty, was cut short whatever its name. Its values are as in
 /// `damaged_fields_find`.
 FileDamage file_damage_find(const RecordFile& file, const Path& name);
 

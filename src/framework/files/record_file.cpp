@@ -38,7 +38,8 @@ std::string_view settings_line_take(std::string_view& text) {
 
 RecordFile records_decode(std::string_view bytes, RecordLayout layout) {
     const auto columns = static_cast<std::size_t>(layout.columns);
-    RecordFile file{.status = ReadStatus::ok};
+    RecordFile file{.status = ReadStatus::ok,
+                    .empty = bytes.empty() || bytes.front() == end_of_file_mark};
     file.records.reserve(bytes.size() / (columns + line_end.size()));
     std::optional<Scrambler> scrambler;
 
@@ -70,6 +71,7 @@ RecordFile records_decode(std::string_view bytes, RecordLayout layout) {
                             : std::nullopt;
     }
     file.end_mark = bytes.starts_with(end_of_file_mark);
+    file.empty = file.empty && file.records.empty();
     return file;
 }
 

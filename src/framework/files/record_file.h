@@ -33,6 +33,9 @@ struct RecordFile {
     bool end_mark = false;
     /// More records than `max_record_count`: refused, with no records.
     bool too_large = false;
+    /// Not a byte in it, or nothing before the end mark: a file of no records. One that holds less
+    /// than its first line was cut short.
+    bool empty = false;
 
     bool ok() const { return status == ReadStatus::ok; }
 };

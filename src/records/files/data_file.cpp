@@ -54,14 +54,19 @@ void stored_extension_drop(RecordTable& data) {
                  name.substr(0, name.find('.', 1)));
 }
 
-/// Over a file that exists, though it holds nothing, only when the user says so in full.
-bool creation_wanted(Workspace& workspace, const Path& file) {
+/// Over a file that exists, though it holds nothing, only when the user says so in full. Of one cut
+/// short in its first line the user has been told, and where it is kept.
+bool creation_wanted(Workspace& workspace, const OpenedFile& opened) {
     Console& console = workspace.console();
-    if (!file_find(files_of(workspace), file))
+    if (!file_find(files_of(workspace), opened.file))
         return console.message_show({msg::no_such_file, msg::create_new_file},
                                     BoxKind::yes_preset) == Answer::yes;
+    const MessageArguments named{.text = path_text(opened.file, message_path_width)};
+    if (opened.damaged)
+        return console.message_show(msg::create_over_empty_file, BoxKind::no_preset, named) ==
+               Answer::yes;
     return console.message_show({msg::empty_file, msg::create_over_empty_file}, BoxKind::no_preset,
-                                {.text = path_text(file, message_path_width)}) == Answer::yes;
+                                named) == Answer::yes;
 }
 
 OpenedFile chosen_file_load(Workspace& workspace) {
@@ -75,7 +80,7 @@ OpenedFile chosen_file_load(Workspace& workspace) {
         OpenedFile opened = data_file_load(workspace, *file);
         if (opened.outcome == Outcome::loaded)
             data_file_name_store(workspace, *file);
-        if (opened.outcome != Outcome::create || creation_wanted(workspace, *file))
+        if (opened.outcome != Outcome::create || creation_wanted(workspace, opened))
             return opened;
     }
 }
@@ -118,8 +123,14 @@ OpenedFile data_file_load(Workspace& workspace, const Path& file) {
     RecordTable scratch;
     FileDamage damage;
     if (const LoadResult result = zosles(workspace, scratch, file, &damage);
-        result != LoadResult::loaded)
-        return {result == LoadResult::missing ? Outcome::create : Outcome::cancelled, file};
+        result != LoadResult::loaded) {
+        // Cut short in its first line: kept before a new data set can come to stand over it.
+        if (damage.found())
+            file_damage_report(workspace.console(), file, damage);
+        return {.outcome = result == LoadResult::missing ? Outcome::create : Outcome::cancelled,
+                .file = file,
+                .damaged = damage.found()};
+    }
     const DataRecord& identity = scratch[file_identity::position];
     if (!is_data_file(identity)) {
         file_notice_show(workspace.console(), msg::not_a_data_file, file);
@@ -136,11 +147,13 @@ OpenedFile data_file_load(Workspace& workspace, const Path& file) {
 }
 
 OpenedFile data_file_open(Workspace& workspace) {
-    for (const std::string_view name : {standard_data_file, older_data_file}) {
-        if (OpenedFile opened = data_file_load(workspace, name); opened.outcome != Outcome::create)
-            return opened;
-    }
-    if (creation_wanted(workspace, standard_data_file))
+    const OpenedFile standard = data_file_load(workspace, standard_data_file);
+    if (standard.outcome != Outcome::create)
+        return standard;
+    if (OpenedFile older = data_file_load(workspace, older_data_file);
+        older.outcome != Outcome::create)
+        return older;
+    if (creation_wanted(workspace, standard))
         return {Outcome::create, standard_data_file};
     return chosen_file_load(workspace);
 }

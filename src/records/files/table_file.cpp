@@ -24,6 +24,8 @@ void file_notice_show(Console& console, int message, const Path& file) {
 LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file, FileDamage* damage) {
     Console& console = workspace.console();
     RecordFile read = record_file_read(console, file, layout_of(table));
+    if (read.ok() && read.records.empty() && !read.empty && damage)
+        *damage = file_damage_find(read, file);
     if (read.status == ReadStatus::missing || (read.ok() && read.records.empty()))
         return LoadResult::missing;
     if (!read.ok()) {

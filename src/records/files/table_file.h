@@ -15,13 +15,15 @@ class Workspace;
 
 enum class LoadResult {
     loaded,
-    missing,  ///< Or empty. The only case in which a caller may create the file.
+    missing,  ///< Or empty, or cut short in its first line. The only case in which a caller may
+              ///< create the file.
     failed,   ///< The user has been told why.
 };
 
 /// Reads a file whole into the table, which stays as it is unless that succeeds. The table's file
 /// letter gives the length of the lines. A data file's signs of having been cut short go into
-/// `damage` when it is given.
+/// `damage` when it is given; so do those of one cut short in its first line, which is `missing`
+/// as an empty one is.
 [[nodiscard]] LoadResult zosles(Workspace& workspace, RecordTable& table, const Path& file,
                                 FileDamage* damage = nullptr);
 
