@@ -149,6 +149,11 @@ TEST_F(OnTheDisk, WhatKeepsASaveOutIsNamed) {
     fs::create_directory(temporary);
     EXPECT_EQ(file_save_obstacle(files, file, std::size_t{1} << 62).kind, Kind::disk_full);
     fs::remove(temporary);
+    // The folder of a name without one is named as the user knows it.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    EXPECT_EQ(file_save_obstacle(files, "ZODAT.ZOK", std::size_t{1} << 62).in_the_way, folder);
+    fs::current_path(before);
     // Protections hold nobody back who may write everything.
     if (geteuid() == 0)
         return;

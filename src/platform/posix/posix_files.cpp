@@ -42,6 +42,15 @@ Path folder_or_current(const Path& folder) {
     return folder.empty() ? Path(".") : folder;
 }
 
+/// As the user knows it: "." names no folder in a message.
+Path whole_folder(const Path& folder) {
+    std::error_code ignored;
+    Path whole = std::filesystem::absolute(folder, ignored).lexically_normal();
+    if (whole.empty())
+        return folder;
+    return whole.has_filename() ? whole : whole.parent_path();
+}
+
 /// Makes a new name in a folder outlast a power cut.
 void folder_flush(const Path& folder) {
     if (const Descriptor opened{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
@@ -71,14 +80,14 @@ SaveObstacle PosixFiles::save_obstacle(const Path& file, const Path& temporary, 
     }
     const Path folder = folder_or_current(file.parent_path());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        return {Kind::folder_protected, folder};
+        return {Kind::folder_protected, whole_folder(folder)};
     if (struct stat status{}; lstat(temporary.c_str(), &status) == 0 && !is_leftover(temporary))
         return {Kind::name_taken, temporary};
     // Some room is needed beside the file's bytes for the folder's own bookkeeping.
     constexpr std::size_t margin = 65536;
     if (struct statvfs disk{};
         statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail * disk.f_frsize < bytes + margin)
-        return {Kind::disk_full, folder};
+        return {Kind::disk_full, whole_folder(folder)};
     return {};
 }
 
