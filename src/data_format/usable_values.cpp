@@ -103,19 +103,33 @@ bool number_usable(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
 }
 
+namespace {
+
+/// Digits, perhaps after a minus: what a number of a factor must hold to be read for all it shows.
+bool signed_digits(std::string_view text) {
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, is_digit);
+}
+
+}  // namespace
+
 bool factor_usable(std::string_view text) {
     const std::string_view value = trimmed(text);
-    if (value.empty() || value.find('/') != std::string_view::npos)
+    if (value.empty())
         return true;
+    // Each side of a fraction is read as a number: "1.2/3" counts as 4.
+    if (const std::size_t slash = value.find('/'); slash != std::string_view::npos) {
+        const std::string_view below = trimmed(value.substr(slash + 1));
+        return signed_digits(trimmed(value.substr(0, slash))) &&
+               std::ranges::all_of(below, is_digit);
+    }
     const char first = value.front();
     if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
         return true;
     // A number is read from its first digit up to the first character that is none, so its digits
     // must fill the field to its end: "1    " counts as 1 thousandth, and "125  " shows as 12.5.
-    std::string_view digits = text.substr(text.find_first_not_of(' '));
-    if (first == '-')
-        digits.remove_prefix(1);
-    return !digits.empty() && std::ranges::all_of(digits, is_digit);
+    return signed_digits(text.substr(text.find_first_not_of(' ')));
 }
 
 bool key_names_element(ElementKind kind, std::string_view key) {

@@ -42,6 +42,7 @@ TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges)
         {"\n", "-1\n", "Não são permitidos valores negativos"},
         {"", "123\n", "Só são permitidos valores de 0 a 99.999"},
         {"", "1.2.3\n", "Campo não numérico"},
+        {"", "1.2/3\n", "Campo não numérico"},
     };
     list_open("Professores");
     for (const auto& [moves, typed, says] : cases) {

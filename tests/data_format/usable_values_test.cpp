@@ -48,6 +48,8 @@ TEST(UsableValues, AFactorIsReadForWhatItShows) {
         {"       ", true},  {"0001500", true},  {"  -1500", true},  {"-001500", true},
         {"1/3    ", true},  {"L4A    ", true},  {"S24    ", true},  {"012.3  ", false},
         {"00-1500", false}, {"1      ", false}, {"12 500 ", false}, {"-      ", false},
+        {" 2 / 3 ", true},  {"-1/2   ", true},  {"1.2/3  ", false}, {"1/3.5  ", false},
+        {"L4/2   ", false}, {"1 2/3  ", false},
     };
     for (const auto& [factor, usable] : cases)
         EXPECT_EQ(factor_usable(factor), usable) << factor;
