@@ -71,6 +71,25 @@ std::string example_damaged(MemoryFiles& files, int line, std::string_view from,
     return bytes.replace(at, from.size(), to);
 }
 
+TEST(DataFileCutShort, WhoseCopyCannotBeWrittenSaysWhatKeepsItOut) {
+    bool named = false;
+    for (int n = 1;; ++n) {
+        ScriptedUser user;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        example_school_put(user.files());
+        user.files().put("ZODAT.ZOK", user.files().content("ZODAT.ZOK").substr(0, 11'020));
+        user.files().obstacle_set({SaveObstacle::Kind::disk_full, "/escola"});
+        user.files().fail_operation(n);
+        user.start(main_menu_1::menu1_main);
+        if (!user.files().has_failed())
+            break;
+        // Some failures are of the reads before it.
+        named |= testing::Value(user.screen(),
+                                AllOf(Shows("copie-o à mão"), Shows("O disco está cheio.")));
+    }
+    EXPECT_TRUE(named);
+}
+
 TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
     const struct {
         int line;

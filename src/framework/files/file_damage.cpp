@@ -9,6 +9,7 @@
 #include "data_format/letters.h"
 #include "data_format/text.h"
 #include "framework/console.h"
+#include "framework/files/data_file_dialogs.h"
 #include "framework/files/file_name.h"
 #include "framework/files/whole_file.h"
 
@@ -113,6 +114,8 @@ struct KeptCopy {
     Path copy;
     /// The copy that was there before, when the file went to another one beside it.
     std::optional<Path> earlier;
+    /// What kept the copy from being written.
+    SaveObstacle obstacle = {};
 };
 
 /// Copies the file byte for byte to the first free one of the untouched copies' names. A copy that
@@ -131,10 +134,13 @@ KeptCopy untouched_copy_keep(Files& files, const Path& file, const FileDamage& d
         const std::optional<Path> found = file_find(files, name);
         const FileContent kept =
             found ? file_load(files, *found) : FileContent{.status = ReadStatus::missing};
-        if (!found || (kept.status == ReadStatus::ok && kept.bytes.empty()))
-            return {file_save(files, found.value_or(name), content.bytes) ? msg::copy_kept
-                                                                          : msg::copy_failed,
-                    found.value_or(name), earlier};
+        if (!found || (kept.status == ReadStatus::ok && kept.bytes.empty())) {
+            const Path copy = found.value_or(name);
+            if (file_save(files, copy, content.bytes))
+                return {msg::copy_kept, copy, earlier};
+            return {msg::copy_failed, copy, earlier,
+                    file_save_obstacle(files, copy, content.bytes.size())};
+        }
         if (same_name_ignoring_case(source, *found))
             continue;
         if (kept.status == ReadStatus::ok && kept.bytes == content.bytes)
@@ -262,6 +268,8 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
     for (int line = 1; line <= std::ssize(console.texts().lines(kept.message)); ++line)
         lines.push_back(console.message_line(
             kept.message, {.text = path_text(kept.copy, message_path_width)}, line));
+    if (kept.obstacle.kind != SaveObstacle::Kind::unknown)
+        std::ranges::move(save_obstacle_lines(console, kept.obstacle), std::back_inserter(lines));
     if (!damage.fields.empty()) {
         constexpr int records_kept_lines = 2;
         for (int line = 1; line <= records_kept_lines; ++line)

@@ -60,8 +60,8 @@ std::string damaged_value_text(Console& console, const DamagedField& field, bool
 Path untouched_copy_name(const Path& file, int number = 1);
 
 /// Copies the file byte for byte under the first free `untouched_copy_name`, unless a copy of it
-/// is kept already, and then tells the user what is missing or cannot be used, where the copy is,
-/// and that the work can go on.
+/// is kept already, and then tells the user what is missing or cannot be used, where the copy is
+/// or what kept it from being written, and that the work can go on.
 void file_damage_report(Console& console, const Path& file, const FileDamage& damage);
 
 }  // namespace kadro
