@@ -402,30 +402,61 @@ TEST(RoomCosts, ALessonOfOptionKCountsOnNoAlternativeRoom) {
 
 TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
     // A lesson in the way in the room is planned to give way exactly when placing the lesson there
-    // in an exchange pushes it out: only for a lesson of option R, whatever the room's weight.
-    for (const char* weight : {"3", "4"})
-        for (const char* options : {"", "R"}) {
-            SchoolBuilder builder({.days = 1, .morning_periods = 3});
-            builder.room("LAB").with("R1", room_data::occupancy_weight, weight);
-            builder.lesson(1, 1, {"5A", "ANA", "FIS", "LAB"});
-            builder.lesson(2, 1, {"5C", "RUI", "QUI", "LAB"}).options(options);
-            SchoolModel school(builder, StartLetter::optimise);
-            school.place(1, 1, 1);
-            school.model.run.phase = Phase::exchanging;
-            Evaluation evaluation = anew(school, 2);
-            evaluation.run_kind = RunKind::exchange;
-            evaluation.exchange_classes = school.lesson(2).classes;
-            CostArray costs(school.model.periods.size());
-            lesson_room_costs_evaluate(school.model, evaluation, costs);
+    // in an exchange pushes it out: only for a lesson of option R, whatever the room's weight, and
+    // only when no room of its chain is free, however dear that room would be. Where nobody gives
+    // way, the lesson of option R is priced as any other.
+    const struct Setting {
+        const char* weight;
+        const char* weighting;  ///< of room use
+        int step;               ///< to the alternative room
+        bool alternative;
+        const char* says;
+    } settings[] = {
+        {"3", "2", 30, false, "no other room"},
+        {"4", "2", 30, false, "no other room"},
+        {"3", "2", 30, true, "LAB2, dearer than none"},
+        {"4", "2", 30, true, "LAB2, cheaper than pushing out"},
+        {"4", "4", 1500, true, "LAB2, dearer than pushing out"},
+    };
+    struct Outcome {
+        int cost;
+        LessonId planned;
+        LessonId placed;
+    };
+    const auto exchange_into_lab = [](const Setting& setting, const char* options) {
+        SchoolBuilder builder({.days = 1, .morning_periods = 3});
+        builder.header("B4", weight_field::room_occupancy.field, setting.weighting);
+        builder.room("LAB", setting.alternative ? "LAB2" : "")
+            .with("R1", room_data::occupancy_weight, setting.weight);
+        builder.room("LAB2").with("R1", room_data::occupancy_weight, setting.weight);
+        builder.lesson(1, 1, {"5A", "ANA", "FIS", "LAB"});
+        builder.lesson(2, 1, {"5C", "RUI", "QUI", "LAB"}).options(options);
+        SchoolModel school(builder, StartLetter::optimise);
+        school.model.weights.gwausw = setting.step;
+        school.place(1, 1, 1);
+        school.model.run.phase = Phase::exchanging;
+        Evaluation evaluation = anew(school, 2);
+        evaluation.run_kind = RunKind::exchange;
+        evaluation.exchange_classes = school.lesson(2).classes;
+        CostArray costs(school.model.periods.size());
+        lesson_room_costs_evaluate(school.model, evaluation, costs);
+        const CostEntry& planned = costs[school.at(1, 1)];
+        return Outcome{planned.cost, planned.displaced,
+                       school.place(2, 1, 1, RunKind::exchange).displaced};
+    };
 
-            const bool pushes_out = *options != '\0';
-            EXPECT_EQ(costs[school.at(1, 1)].displaced,
-                      pushes_out ? school.lesson(1).id : LessonId{})
-                << "weight " << weight << ", options " << options;
-            EXPECT_EQ(school.place(2, 1, 1, RunKind::exchange).displaced,
-                      pushes_out ? school.lesson(1).id : LessonId{})
-                << "weight " << weight << ", options " << options;
+    for (const Setting& setting : settings) {
+        const Outcome plain = exchange_into_lab(setting, "");
+        const Outcome pushing = exchange_into_lab(setting, "R");
+        const std::string says = std::string("weight ") + setting.weight + ", " + setting.says;
+        EXPECT_EQ(plain.planned, LessonId{}) << says;
+        EXPECT_EQ(plain.placed, LessonId{}) << says;
+        EXPECT_EQ(pushing.planned, pushing.placed) << says;
+        EXPECT_EQ(bool(pushing.placed), !setting.alternative) << says;
+        if (setting.alternative) {
+            EXPECT_EQ(pushing.cost, plain.cost) << says;
         }
+    }
 }
 
 }  // namespace
