@@ -166,6 +166,30 @@ TEST_F(OnTheDisk, WhatKeepsASaveOutIsNamed) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+// Another user's file in a folder that all may write, with the sticky bit, cannot be replaced even
+// when it may be written: the save names it. Root is not held back.
+TEST(SharedFolder, LetsOnlyTheOwnersReplaceAFile) {
+    constexpr mode_t shared = S_IRWXU | S_IRWXG | S_IRWXO;
+    constexpr uid_t user = 1000;
+    constexpr uid_t other = 1001;
+    constexpr uid_t root = 0;
+    const struct {
+        uid_t user, file_owner;
+        mode_t folder_mode;
+        uid_t folder_owner;
+        bool lets;
+    } cases[] = {
+        {user, other, shared, root, true},
+        {user, other, shared | S_ISVTX, root, false},
+        {user, user, shared | S_ISVTX, root, true},
+        {user, other, shared | S_ISVTX, user, true},
+        {root, other, shared | S_ISVTX, other, true},
+    };
+    for (const auto& [who, file_owner, folder_mode, folder_owner, lets] : cases)
+        EXPECT_EQ(folder_lets_replace(who, file_owner, folder_mode, folder_owner), lets)
+            << who << ' ' << file_owner << ' ' << folder_mode << ' ' << folder_owner;
+}
+
 TEST_F(OnTheDisk, OneProgramHoldsADataFolderUntilItEndsAndHandsItDown) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);

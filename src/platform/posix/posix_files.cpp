@@ -66,19 +66,27 @@ bool is_leftover(const Path& file) {
 
 }  // namespace
 
+bool folder_lets_replace(uid_t user, uid_t file_owner, mode_t folder_mode, uid_t folder_owner) {
+    return (folder_mode & S_ISVTX) == 0 || user == 0 || user == file_owner || user == folder_owner;
+}
+
 SaveObstacle PosixFiles::save_obstacle(const Path& file, const Path& temporary, std::size_t bytes) {
     using Kind = SaveObstacle::Kind;
+    const Path folder = folder_or_current(file.parent_path());
     if (struct stat status{}; stat(file.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
             return {Kind::folder, file};
         if (!S_ISREG(status.st_mode))
             return {Kind::not_a_file, file};
-        if (access(file.c_str(), W_OK) != 0)
+        struct stat holder {};
+        const bool replaceable =
+            stat(folder.c_str(), &holder) != 0 ||
+            folder_lets_replace(geteuid(), status.st_uid, holder.st_mode, holder.st_uid);
+        if (access(file.c_str(), W_OK) != 0 || !replaceable)
             return status.st_uid == geteuid()
                        ? SaveObstacle{Kind::read_only_file, file}
                        : SaveObstacle{Kind::other_users_file, file, user_name_of(status.st_uid)};
     }
-    const Path folder = folder_or_current(file.parent_path());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         return {Kind::folder_protected, whole_folder(folder)};
     if (struct stat status{}; lstat(temporary.c_str(), &status) == 0 && !is_leftover(temporary))

@@ -3,7 +3,14 @@
 
 #include "platform/files.h"
 
+#include <sys/types.h>
+
 namespace kadro {
+
+/// Whether the folder lets a user put another file in the place of one in it: in a folder with the
+/// sticky bit, as a folder shared by all often has, only the file's owner, the folder's and root
+/// may.
+bool folder_lets_replace(uid_t user, uid_t file_owner, mode_t folder_mode, uid_t folder_owner);
 
 class PosixFiles : public Files {
 public:
