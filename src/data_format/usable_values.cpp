@@ -118,14 +118,16 @@ bool factor_usable(std::string_view text) {
     const std::string_view value = trimmed(text);
     if (value.empty())
         return true;
-    // Each side of a fraction is read as a number: "1.2/3" counts as 4.
+    // Each side of a fraction is read as a number: "1.2/3" counts as 4, and "1/" holds none below.
     if (const std::size_t slash = value.find('/'); slash != std::string_view::npos) {
         const std::string_view below = trimmed(value.substr(slash + 1));
-        return signed_digits(trimmed(value.substr(0, slash))) &&
+        return signed_digits(trimmed(value.substr(0, slash))) && !below.empty() &&
                std::ranges::all_of(below, is_digit);
     }
+    // Only a capital makes a lettered code: "l1" is read as 1 thousandth. An X stands before a
+    // number on the screen, "X1.500", and is read as a code that counts 1.
     const char first = value.front();
-    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
+    if (first >= 'A' && first <= 'Z' && first != 'X')
         return true;
     // A number is read from its first digit up to the first character that is none, so its digits
     // must fill the field to its end: "1    " counts as 1 thousandth, and "125  " shows as 12.5.

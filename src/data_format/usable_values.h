@@ -67,9 +67,9 @@ WeekBounds week_bounds_find(std::span<const DataRecord> records);
 bool number_usable(std::string_view text);
 
 /// Whether an equivalence or group factor of the file can be read for what it holds: blank, a
-/// lettered code, a fraction of two numbers in digits around a '/', or thousandths in digits up to
-/// the field's end, perhaps after blanks and a sign. Anything else counts for other than it shows:
-/// "012.3" is read as 123 thousandths.
+/// lettered code that begins with a capital other than X, a fraction of two numbers in digits
+/// around a '/', or thousandths in digits up to the field's end, perhaps after blanks and a sign.
+/// Anything else counts for other than it shows: "012.3" is read as 123 thousandths.
 bool factor_usable(std::string_view text);
 
 /// Whether a key of a lesson line must name an element. Main menu II passes over the others: a

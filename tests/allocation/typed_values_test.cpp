@@ -43,6 +43,8 @@ TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges)
         {"", "123\n", "Só são permitidos valores de 0 a 99.999"},
         {"", "1.2.3\n", "Campo não numérico"},
         {"", "1.2/3\n", "Campo não numérico"},
+        {"", "l1\n", "Campo não numérico"},
+        {"", "X1.5\n", "Campo não numérico"},
     };
     list_open("Professores");
     for (const auto& [moves, typed, says] : cases) {

@@ -49,7 +49,9 @@ TEST(UsableValues, AFactorIsReadForWhatItShows) {
         {"1/3    ", true},  {"L4A    ", true},  {"S24    ", true},  {"012.3  ", false},
         {"00-1500", false}, {"1      ", false}, {"12 500 ", false}, {"-      ", false},
         {" 2 / 3 ", true},  {"-1/2   ", true},  {"1.2/3  ", false}, {"1/3.5  ", false},
-        {"L4/2   ", false}, {"1 2/3  ", false},
+        {"L4/2   ", false}, {"1 2/3  ", false}, {"1/     ", false}, {"1234/  ", false},
+        {"L4-A   ", true},  {"LW9    ", true},  {"L-1    ", true},  {"l1     ", false},
+        {"X1500  ", false}, {"x0000  ", false},
     };
     for (const auto& [factor, usable] : cases)
         EXPECT_EQ(factor_usable(factor), usable) << factor;
