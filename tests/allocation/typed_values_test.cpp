@@ -57,13 +57,18 @@ TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges)
     EXPECT_THAT(user.screen(), Shows(" ANA   20.00 01.250"));
 }
 
-TEST_F(TypedValues, ALessonValueOfALetterAndNoNumberIsRefused) {
+TEST_F(TypedValues, ALessonValueOfALetterOrASignAndNoNumberIsRefused) {
     school.school_class("5A").subject("MAT").lesson(1, 2, {"5A", "ANA", "MAT"});
     start();
-    list_open("Aulas").type("\t\t\t\t\t\t\t\t\t\t").type("AB00\n");
-    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
-    user.press(Key::escape).menu("Aulas");
-    EXPECT_THAT(user.screen(), DoesNotShow("AB00"));
+    list_open("Aulas").type("\t\t\t\t\t\t\t\t\t\t");
+    // The list opens again on the field it was left in.
+    for (const auto& [typed, stored] :
+         {std::pair{"AB00", "AB00"}, {"x", "x0.000"}, {"-", "-0.000"}}) {
+        user.type(std::string(typed) + "\n");
+        EXPECT_THAT(user.screen(), Shows("Campo não numérico")) << typed;
+        user.press(Key::escape).menu("Aulas");
+        EXPECT_THAT(user.screen(), DoesNotShow(stored)) << typed;
+    }
 }
 
 TEST_F(TypedValues, AGroupFactorBelowZeroIsRefusedAndOneTypedIsStoredToBeReadAsShown) {

@@ -56,6 +56,9 @@ std::optional<std::string> fraction_text_parse(std::string_view typed, int lengt
     // A sign such as '-' or 'x' stays the first character, before the zeros that fill the places:
     // "00-1500" or "0x150" would be read as 0.
     const std::size_t sign = !integer.empty() && !is_digit(integer.front()) ? 1 : 0;
+    // A sign alone is no number: "-" or "x" would stand for a value or a factor of 0.
+    if (sign != 0 && std::ranges::none_of(typed, is_digit))
+        return std::nullopt;
     return field.assign(integer.substr(0, sign))
         .append(filled, '0')
         .append(integer.substr(sign))

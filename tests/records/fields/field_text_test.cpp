@@ -61,7 +61,8 @@ TEST(FractionText, StoresDigitsWithoutTheirPointAndFractionsAsTyped) {
         {"1/3   ", "1/3  "},   {"TH12  ", "TH12 "},   {"      ", "     "},   {"x1.5  ", "x0150"},
         {"0012.5", "01250"},   {"1234.5", "refused"}, {"123456", "refused"}, {"5A    ", "refused"},
         {"1.5b  ", "refused"}, {"X1A   ", "refused"}, {" 2 c  ", "refused"}, {"1.2.3 ", "refused"},
-        {"-1.5  ", "-0150"},   {"-.5   ", "-0050"},   {"  -1.5", " -150"},
+        {"-1.5  ", "-0150"},   {"-.5   ", "-0050"},   {"  -1.5", " -150"},   {"-     ", "refused"},
+        {"x.    ", "refused"}, {"+     ", "refused"}, {"x0    ", "x0000"},
     };
     for (const auto& [typed, field] : cases)
         EXPECT_EQ(fraction_text_parse(typed, 5, 2).value_or("refused"), field) << typed;
