@@ -87,11 +87,15 @@ private:
         }
     }
 
-    /// Past the rooms worth their price: where one is free, the placement displaces nobody.
+    /// Past the rooms worth their price: where one is free, the placement displaces nobody. As
+    /// among the rooms priced, one that the evaluation already counts on, for another slot of the
+    /// lesson, is not free.
     void free_periods_note(const RoomRecord& room) {
-        for (PeriodIndex period = 0; period < costs_.size(); ++period)
-            if (!costs_[period].saturated() && cell_of(room, period).open())
+        for (PeriodIndex period = 0; period < costs_.size(); ++period) {
+            const TimetableCell cell = cell_of(room, period);
+            if (!costs_[period].saturated() && cell.open() && !cell.has(CellFlag::reserved))
                 free_beyond_[static_cast<std::size_t>(period)] = true;
+        }
     }
 
     /// The placement pushes a lesson out only where no room of the chain is free: there the free

@@ -459,5 +459,34 @@ TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
     }
 }
 
+TEST(RoomCosts, AnExchangeCountsNoRoomFreeThatAnotherLineOfTheLessonTakes) {
+    // Both lines of the lesson of option R may go to LAB2. The first takes it; the second, for
+    // which LAB2 is dearer than none, then finds no room of its chain free and pushes the lesson in
+    // LAB3 out, as placing it does.
+    SchoolBuilder builder({.days = 1, .morning_periods = 3});
+    builder.header("B4", weight_field::room_occupancy.field, "2");
+    builder.room("LAB", "LAB2").with("R1", room_data::occupancy_weight, "4");
+    builder.room("LAB3", "LAB2").with("R1", room_data::occupancy_weight, "3");
+    builder.room("LAB2").with("R1", room_data::occupancy_weight, "4");
+    builder.lesson(1, 1, {"5A", "ANA", "FIS", "LAB"});
+    builder.lesson(2, 1, {"5B", "EVA", "BIO", "LAB3"});
+    builder.lesson(3, 1, {"5C", "RUI", "QUI", "LAB"})
+        .coupled({"5D", "LUZ", "QUI", "LAB3"})
+        .options("R");
+    SchoolModel school(builder, StartLetter::optimise);
+    school.model.weights.gwausw = 30;
+    school.place(1, 1, 1);
+    school.place(2, 1, 1);
+    school.model.run.phase = Phase::exchanging;
+    Evaluation evaluation = anew(school, 3);
+    evaluation.run_kind = RunKind::exchange;
+    evaluation.exchange_classes = school.lesson(3).classes;
+    CostArray costs(school.model.periods.size());
+    lesson_room_costs_evaluate(school.model, evaluation, costs);
+
+    EXPECT_EQ(costs[school.at(1, 1)].displaced, school.lesson(2).id);
+    EXPECT_EQ(school.place(3, 1, 1, RunKind::exchange).displaced, school.lesson(2).id);
+}
+
 }  // namespace
 }  // namespace kadro::engine
