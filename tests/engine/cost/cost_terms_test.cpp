@@ -400,6 +400,17 @@ TEST(RoomCosts, ALessonOfOptionKCountsOnNoAlternativeRoom) {
     }
 }
 
+/// The room costs of a lesson in an exchange run, as the exchange asks for them.
+CostArray exchange_room_costs(SchoolModel& school, int lesson) {
+    school.model.run.phase = Phase::exchanging;
+    Evaluation evaluation = anew(school, lesson);
+    evaluation.run_kind = RunKind::exchange;
+    evaluation.exchange_classes = school.lesson(lesson).classes;
+    CostArray costs(school.model.periods.size());
+    lesson_room_costs_evaluate(school.model, evaluation, costs);
+    return costs;
+}
+
 TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
     // A lesson in the way in the room is planned to give way exactly when placing the lesson there
     // in an exchange pushes it out: only for a lesson of option R, whatever the room's weight, and
@@ -434,13 +445,7 @@ TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
         SchoolModel school(builder, StartLetter::optimise);
         school.model.weights.gwausw = setting.step;
         school.place(1, 1, 1);
-        school.model.run.phase = Phase::exchanging;
-        Evaluation evaluation = anew(school, 2);
-        evaluation.run_kind = RunKind::exchange;
-        evaluation.exchange_classes = school.lesson(2).classes;
-        CostArray costs(school.model.periods.size());
-        lesson_room_costs_evaluate(school.model, evaluation, costs);
-        const CostEntry& planned = costs[school.at(1, 1)];
+        const CostEntry planned = exchange_room_costs(school, 2)[school.at(1, 1)];
         return Outcome{planned.cost, planned.displaced,
                        school.place(2, 1, 1, RunKind::exchange).displaced};
     };
@@ -477,14 +482,8 @@ TEST(RoomCosts, AnExchangeCountsNoRoomFreeThatAnotherLineOfTheLessonTakes) {
     school.model.weights.gwausw = 30;
     school.place(1, 1, 1);
     school.place(2, 1, 1);
-    school.model.run.phase = Phase::exchanging;
-    Evaluation evaluation = anew(school, 3);
-    evaluation.run_kind = RunKind::exchange;
-    evaluation.exchange_classes = school.lesson(3).classes;
-    CostArray costs(school.model.periods.size());
-    lesson_room_costs_evaluate(school.model, evaluation, costs);
 
-    EXPECT_EQ(costs[school.at(1, 1)].displaced, school.lesson(2).id);
+    EXPECT_EQ(exchange_room_costs(school, 3)[school.at(1, 1)].displaced, school.lesson(2).id);
     EXPECT_EQ(school.place(3, 1, 1, RunKind::exchange).displaced, school.lesson(2).id);
 }
 
