@@ -1,6 +1,8 @@
 // What the data dictionary knows about one field: its place, its kind, its check and its texts.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "data_format/data_record.h"
@@ -54,6 +56,57 @@ enum class CheckCode {
     not_negative,  ///< what a teacher owes
     factor,        ///< an equivalence or group factor: not negative, and one that can be read
 };
+
+/// What a check code says of its values beside its rule.
+struct CheckCodeTraits {
+    CheckCode code;
+    /// The values are figures, which a list sets flush with the right of their column so that one
+    /// digit lines up with two, however the file holds them.
+    bool figures = false;
+};
+
+/// Every code, in the order of `CheckCode`.
+inline constexpr CheckCodeTraits check_codes[] = {
+    {CheckCode::none},
+    {CheckCode::travel_symbol},
+    {CheckCode::succession},
+    {CheckCode::class_succession},
+    {CheckCode::collision_symbol},
+    {CheckCode::weekly_periods, true},
+    {CheckCode::block_periods, true},
+    {CheckCode::weekday},
+    {CheckCode::request_weight, true},
+    {CheckCode::day_request_weight, true},
+    {CheckCode::period, true},
+    {CheckCode::day_part},
+    {CheckCode::element_room},
+    {CheckCode::weight_to_4, true},
+    {CheckCode::weight_to_5, true},
+    {CheckCode::days_per_week, true},
+    {CheckCode::periods_per_day, true},
+    {CheckCode::afternoon_periods, true},
+    {CheckCode::subject_or_group},
+    {CheckCode::zone},
+    {CheckCode::school_day},
+    {CheckCode::summary_item},
+    // A value may also be a code in letters, such as T12.
+    {CheckCode::lesson_value},
+    {CheckCode::lesson_number, true},
+    {CheckCode::not_negative, true},
+    {CheckCode::factor},
+};
+
+constexpr const CheckCodeTraits& traits_of(CheckCode code) {
+    return check_codes[static_cast<std::size_t>(code)];
+}
+
+static_assert(std::size(check_codes) == static_cast<std::size_t>(CheckCode::factor) + 1);
+static_assert([] {
+    for (std::size_t index = 0; index < std::size(check_codes); ++index)
+        if (check_codes[index].code != static_cast<CheckCode>(index))
+            return false;
+    return true;
+}());
 
 /// Tables build a descriptor with `field` and the members that return a changed copy:
 ///

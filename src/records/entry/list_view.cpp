@@ -28,15 +28,7 @@ bool is_figure_column(const FieldDescriptor& field, const LayoutEntry& entry) {
     case FieldKind::maximum: return true;
     default: break;
     }
-    switch (field.check) {
-    case CheckCode::weekly_periods:
-    case CheckCode::block_periods:
-    case CheckCode::request_weight:
-    case CheckCode::day_request_weight:
-    case CheckCode::weight_to_4:
-    case CheckCode::weight_to_5: return true;
-    default: return false;
-    }
+    return traits_of(field.check).figures;
 }
 
 std::string right_aligned(std::string_view text) {
