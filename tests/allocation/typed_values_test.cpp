@@ -81,15 +81,18 @@ TEST_F(TypedValues, AGroupFactorBelowZeroIsRefusedAndOneTypedIsStoredToBeReadAsS
     EXPECT_EQ(data[data.record_find("G2")].text(lesson_group_value::factor), "0002500");
 }
 
-TEST_F(TypedValues, AFactorGarbledInTheFileIsAnErrorOfTheValidation) {
+TEST_F(TypedValues, AFactorGarbledInTheFileIsAWarningOfTheValidationThatNamesItsField) {
     // As an outside editor may leave one, or as a group factor below 0 was once stored: each is
-    // counted for other than it shows.
+    // counted for other than it shows. Only the loads read them, so main menu II may still run.
     school.teacher("RUI").with("L1", teacher_limits::factor, "012.3");
     school.lesson_group("GR1").with("G2", lesson_group_value::factor, "00-1500");
+    school.lesson(1, 2, {"5A", "ANA", "MAT", "S1"});
     start().menu("Validação").no().no();
-    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
-    EXPECT_THAT(user.screen(), Shows("RUI"));
-    EXPECT_THAT(user.screen(), Shows("GR1"));
+    EXPECT_THAT(user.screen(), Shows("P RUI     Campo não numérico (Factor equiv.)\n"));
+    EXPECT_THAT(user.screen(), Shows("G GR1     Campo não numérico (Factor de valor)\n"));
+    EXPECT_THAT(user.screen(), Shows("Erros : 0 , Avisos : 2"));
+    user.ok();
+    EXPECT_EQ(saved()[module_request::position].character(module_request::validated_by), 'M');
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Starting, reading, saving and leaving.
 
+#include "data_format/elements.h"
 #include "data_format/lesson.h"
 #include "framework/files/access_key.h"
 #include "planner.h"
@@ -188,6 +189,26 @@ TEST(Validation, PassesNoLessonThatMainMenu2WouldLeaveOut) {
 
     EXPECT_THAT(user.saved_entities(), testing::Contains(DataRecord("PL102")));
     EXPECT_THAT(user.open().screen(), DoesNotShow("tempo 601"));
+}
+
+TEST(Validation, AFactorThatTheListsWouldRefuseIsAWarningThatNamesItsField) {
+    // Only the allocation module's loads read a factor, so that none keeps main menu II away.
+    Planner user;
+    user.open(small_school()
+                  .school_class("5A")
+                  .with("K1", class_limits::factor, "012.3")
+                  .subject("MAT")
+                  .with("F1", subject_data::factor, "-1000"));
+    user.menu("Validação").no();
+    EXPECT_THAT(user.screen(), Shows("T 5A      Campo não numérico (Factor equiv.)\n"));
+    EXPECT_THAT(user.screen(),
+                Shows("D MAT     Não são permitidos valores negativos (Factor equiv.)\n"));
+    EXPECT_THAT(user.screen(), Shows("Erros : 0 , Avisos : 2"));
+    user.ok();
+    user.save();
+
+    EXPECT_EQ(user.saved_header(module_request::position).character(module_request::validated_by),
+              'U');
 }
 
 TEST(Validation, ASchoolWithoutRoomsGetsAPlaceholder) {

@@ -126,8 +126,10 @@ std::vector<Finding> record_fields_check(Workspace& workspace, const FieldMap& m
     for (const FieldDescriptor& field : map.fields) {
         if (!record.is(field.record) || !validated(workspace, field))
             continue;
-        if (CheckResult result = field_check(workspace, map, field, record))
+        if (CheckResult result = field_check(workspace, map, field, record)) {
+            result->field_label = field.label;
             findings.push_back(std::move(*result));
+        }
     }
     if (record != workspace.data()[position])
         workspace.data().TABAUS(record, position);

@@ -18,6 +18,8 @@ struct Finding {
     Severity severity = Severity::error;
     /// For the general placeholder of the message.
     std::string key{};
+    /// The label text of the field checked, when the validation found it in the file.
+    int field_label = 0;
 
     bool refuses() const { return severity == Severity::error; }
     bool refuses_typed() const { return severity != Severity::warning; }

@@ -190,18 +190,17 @@ CheckResult field_value_check(const Workspace& workspace, CheckCode code, std::s
     case CheckCode::zone:
         if (value.find_first_of("*?") != std::string::npos)
             return {};
-        // A room in a zone that is not there would have its duties planned nowhere.
-        return element_check(data, ElementKind::zone, value, msg::zone_undefined,
-                             Severity::refused_when_typed);
+        return element_check(data, ElementKind::zone, value, msg::zone_undefined);
     case CheckCode::school_day: return school_day_check(workspace.calendar(), value);
     case CheckCode::summary_item: return summary_item_check(value, context.blank_allowed);
     case CheckCode::lesson_value: return lesson_value_check(value);
-    // A load owed or a factor below 0 would turn the loads it enters upside down. A file that
-    // already holds one is only warned of, so that its validation still passes as it did.
+    // A load owed or a factor below 0 would turn the loads it enters upside down, and a factor
+    // garbled by an outside editor would count for a fraction of what it says. Such a value is
+    // refused when typed; one that the file already holds is only warned of, since only the
+    // allocation module's loads read it, and main menu II needs none of them.
     case CheckCode::factor:
-        // One stored garbled by an outside editor would count for a fraction of what it says.
         if (!factor_usable(value))
-            return Finding{msg::not_numeric};
+            return Finding{msg::not_numeric, Severity::refused_when_typed};
         [[fallthrough]];
     case CheckCode::not_negative:
         return unless(value.find('-') == std::string::npos, msg::negative_value,

@@ -101,6 +101,16 @@ HeadingLines column_heading(const MessageTexts& texts, const FieldMap& map, int 
     return lines;
 }
 
+std::string field_heading_words(const MessageTexts& texts, int label) {
+    std::string words;
+    for (int line = 2; line <= 1 + static_cast<int>(std::tuple_size_v<HeadingLines>); ++line) {
+        const std::string_view text = trimmed(texts.message_text_get(label, line).value_or(""));
+        if (!text.empty())
+            words += (words.empty() ? "" : " ") + std::string(text);
+    }
+    return words.empty() ? std::string(trimmed(texts.message_text_get(label).value_or(""))) : words;
+}
+
 TextFlow column_heading_flow(const ListColumns& columns, int entry, std::size_t line) {
     const bool joined = columns.column_width_compute(entry) > columns.width(entry);
     return joined && line + 1 == std::tuple_size_v<HeadingLines> ? TextFlow::words

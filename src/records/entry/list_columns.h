@@ -66,6 +66,10 @@ private:
 /// The three lines above one column, cut to a width.
 HeadingLines column_heading(const MessageTexts& texts, const FieldMap& map, int entry, int width);
 
+/// A field named as its heading stands over a list, in one line: "Sala alter". A label whose
+/// heading is blank names it by its first line.
+std::string field_heading_words(const MessageTexts& texts, int label);
+
 /// Running text, but for the last line over joined columns, which has a word above each.
 TextFlow column_heading_flow(const ListColumns& columns, int entry, std::size_t line);
 

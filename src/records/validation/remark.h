@@ -3,6 +3,7 @@
 
 #include "framework/text/placeholders.h"
 
+#include <string>
 #include <vector>
 
 namespace kadro::records {
@@ -12,6 +13,8 @@ struct Remark {
     /// Only an error keeps the data from main menu II.
     bool is_error = true;
     MessageArguments arguments = {};
+    /// The field it is about, named after the message.
+    std::string field = {};
 };
 
 using Remarks = std::vector<Remark>;

@@ -12,6 +12,7 @@
 #include "records/dictionary/letter_table.h"
 #include "records/dictionary/master_data.h"
 #include "records/entry/kind_chooser.h"
+#include "records/entry/list_columns.h"
 #include "records/lessons/placement_table.h"
 #include "records/validation/lesson_checks.h"
 #include "records/validation/messages.h"
@@ -152,7 +153,8 @@ private:
 
         Remarks remarks;
         for (const Finding& finding : entity_fields_check(workspace_, *map_, head))
-            remarks.push_back({finding.message, finding.refuses(), {.text = finding.key}});
+            remarks.push_back(
+                {finding.message, finding.refuses(), {.text = finding.key}, field_named(finding)});
         const auto append = [&](const Remarks& more) {
             remarks.insert(remarks.end(), more.begin(), more.end());
         };
@@ -201,6 +203,14 @@ private:
             remarks.push_back({.message = msg::unusable_value,
                                .arguments = {.text = damaged_value_text(console_, field)}});
         return remarks;
+    }
+
+    /// A value that the lists would refuse but the file holds is only warned of; its field is
+    /// named as it heads its column, so that the user finds what to mend.
+    std::string field_named(const Finding& finding) const {
+        if (finding.severity != Severity::refused_when_typed || finding.field_label == 0)
+            return {};
+        return field_heading_words(console_.texts(), finding.field_label);
     }
 
     char kind_letter(ElementKind kind) const {

@@ -33,6 +33,8 @@ void ValidationReport::add(const Remarks& remarks, std::string_view about) {
         text_place(line, about_column, about);
         text_place(line, error_mark_column, remark.is_error ? "*" : " ");
         line += workspace_.console().message_line(remark.message, remark.arguments);
+        if (!remark.field.empty())
+            line = std::string(trimmed_right(line)) + " (" + remark.field + ')';
         line_print(line);
         line_show(line);
     }

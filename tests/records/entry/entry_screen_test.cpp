@@ -113,13 +113,13 @@ TEST_F(EntryList, UndoAfterARefusedValueBringsBackTheStoredOne) {
     EXPECT_EQ(stored(), school);
 }
 
-TEST_F(EntryList, AnUnknownZoneIsRefusedAndTheCursorStaysInItsField) {
+TEST_F(EntryList, AnUnknownZoneIsWarnedOfAndKept) {
     list_open(room, {"H0COR1", "H1", "R0S1", "R1", "R2COR1"});
     user.type("\t\t\t\t\t\t\t\t\t\tXXXX\n");
     EXPECT_THAT(user.screen(), Shows("Zona de vigilância não definida"));
-    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1"));
-    user.press_control('U').type("cor1\n");
-    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1 COR1"));
+    user.press(Key::escape);
+    EXPECT_TRUE(body_ended);
+    EXPECT_THAT(stored("R2"), ElementsAre("R2COR1 XXXX"));
 }
 
 TEST_F(EntryList, TheMessageLineGoesBackToThePromptOnceTheValueIsSound) {
