@@ -150,15 +150,19 @@ TEST_F(Supervision, ValidationTellsOfADutyWithoutItsTeacher) {
     EXPECT_THAT(user.screen(), Shows("Vigilância: Professor ZZZ não definido"));
 }
 
-TEST_F(Supervision, AZoneThatRoomsNameStaysUntilTheyNoLonger) {
-    school.zone("SALAO");
+TEST_F(Supervision, AZoneThatRoomsNameIsBlankedInThemWhenItGoes) {
     start();
     list_open("Zonas com vigilância nos intervalos").press(Key::f6);
-    EXPECT_THAT(user.screen(), Shows("Apagar primeiro a zona nas Salas relacionadas (1 salas)"));
-    user.press(Key::down, 2).press(Key::f6).yes();
+    EXPECT_THAT(user.screen(), Shows("o campo Zona de vigilância da Sala de: S1"));
+    user.yes();
     const records::RecordTable data = saved();
-    EXPECT_NE(data.element_find(ElementKind::zone, "PATIO"), records::no_record);
-    EXPECT_EQ(data.element_find(ElementKind::zone, "SALAO"), records::no_record);
+    EXPECT_EQ(data.element_find(ElementKind::zone, "PATIO"), records::no_record);
+    const auto zone_of = [&](std::string_view room) {
+        return data.entity_record(data.element_find(ElementKind::room, room), room_zones::code)
+            .text(room_zones::first_zone);
+    };
+    EXPECT_EQ(zone_of("S1"), "     ");
+    EXPECT_EQ(zone_of("S3"), "ATRIO");
 }
 
 TEST_F(Supervision, WhatIsMissingGetsItsHintAndItsList) {

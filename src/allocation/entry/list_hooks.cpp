@@ -10,9 +10,7 @@
 #include "allocation/loads/load_displays.h"
 #include "allocation/printing/list_loads.h"
 #include "allocation/qualifications/qualification_window.h"
-#include "allocation/supervision/messages.h"
 #include "allocation/supervision/supervision_menu.h"
-#include "allocation/supervision/supervision_plan.h"
 #include "allocation/supervision/zone_grid.h"
 #include "allocation/timetables/element_timetable.h"
 #include "data_format/elements.h"
@@ -148,15 +146,6 @@ Key ListHooks::function_key(EntryScreen& screen, Key key) {
 
 Key ListHooks::common_key(EntryScreen& screen, Key key) {
     Console& console = screen.console();
-    // The rooms would go on naming a zone that no longer exists.
-    if (key == Key::f6 && screen.kind() == ElementKind::zone && !screen.on_separator() &&
-        !screen.workspace().view_only()) {
-        if (const int rooms = zone_rooms_count(screen.table(), screen.current_key()); rooms > 0) {
-            records::field_message_show(console, supervision_msg::zone_in_rooms,
-                                        {.numbers = {rooms}});
-            return Key::enter;
-        }
-    }
     if (key == Key::f9 && is_offered(console, key))
         records::menu_bar_offer(console, requests_menu_bar, {Key::f2, Key::f5, Key::f6, Key::f9});
     const Key left = MasterDataHooks::function_key(screen, key);

@@ -5,7 +5,6 @@ namespace kadro::allocation::supervision_msg {
 
 inline constexpr int title = 1609;
 inline constexpr int no_break_here = 7118;
-inline constexpr int zone_in_rooms = 7119;
 
 // The five hints, which together are the user's guide.
 inline constexpr int define_zones = 8401;

@@ -163,16 +163,6 @@ bool room_zone_match(const RecordTable& data, int room, std::string_view zone) {
     return false;
 }
 
-int zone_rooms_count(const RecordTable& data, std::string_view zone) {
-    int count = 0;
-    for (const int room : data.heads(ElementKind::room)) {
-        const DataRecord& zones = data.entity_record(room, room_zones::code);
-        count += records::keys_equal(zones.text(room_zones::first_zone), zone) ||
-                 records::keys_equal(zones.text(room_zones::second_zone), zone);
-    }
-    return count;
-}
-
 ZoneRooms zone_rooms_find(const RecordTable& data, std::string_view zone) {
     ZoneRooms rooms{.sufficient = supervision_weights_load(data).next_to_lesson == 0};
     if (rooms.sufficient)

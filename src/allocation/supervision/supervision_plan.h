@@ -65,7 +65,5 @@ struct ZoneRooms {
 /// With a blank key: of any zone.
 ZoneRooms zone_rooms_find(const records::RecordTable& data, std::string_view zone);
 bool room_zone_match(const records::RecordTable& data, int room, std::string_view zone);
-/// The rooms that name the zone by its own key, not through a pattern.
-int zone_rooms_count(const records::RecordTable& data, std::string_view zone);
 
 }  // namespace kadro::allocation

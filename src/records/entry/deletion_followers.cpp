@@ -6,9 +6,11 @@
 #include "data_format/text.h"
 #include "framework/calendar/school_day_field.h"
 #include "framework/console.h"
+#include "records/dictionary/master_data.h"
 #include "records/entry/messages.h"
 #include "records/lessons/lesson_queries.h"
 #include "records/requests/element_requests.h"
+#include "records/table/key_references.h"
 #include "records/validation/clean_up.h"
 #include "records/workspace.h"
 
@@ -32,15 +34,16 @@ bool names_subject(const DataRecord& record, int slot, std::string_view subject)
            keys_equal(record.text(qualification::subject(slot)), subject);
 }
 
-/// A qualification may name a group of subjects by the key of one of them. While another subject
-/// is of that group, the qualification still covers something and stays.
-bool is_group_of_another(const RecordTable& data, std::string_view subject, int except) {
-    const std::vector<int> subjects = data.heads(ElementKind::subject);
-    return std::ranges::any_of(subjects, [&](int other) {
+/// A qualification or a room's zone may name a group of subjects or of zones by the key of one of
+/// them. While another element is of that group, the key still covers something and stays.
+bool is_group_of_another(const RecordTable& data, ElementKind kind, std::string_view key,
+                         int except) {
+    if (kind != ElementKind::subject && kind != ElementKind::zone)
+        return false;
+    const std::string code{letter_of(kind), '1'};
+    return std::ranges::any_of(data.heads(kind), [&](int other) {
         return other != except &&
-               keys_equal(
-                   data.entity_record(other, subject_data::code).text(subject_data::subject_group),
-                   subject);
+               keys_equal(data.entity_record(other, code).text(subject_data::subject_group), key);
     });
 }
 
@@ -59,7 +62,7 @@ bool is_for_subject(const DataRecord& record, std::string_view subject) {
 std::vector<std::string> holders_of_subject(const RecordTable& data, ElementKind kind, int head) {
     const std::string_view subject = data[head].text(entity_head::key);
     std::vector<std::string> holders;
-    if (is_group_of_another(data, subject, head))
+    if (is_group_of_another(data, ElementKind::subject, subject, head))
         return holders;
     for (const int holder : data.heads(kind)) {
         for (int at = holder + 1, end = data.entity_end(holder); at < end; ++at) {
@@ -90,6 +93,77 @@ int requests_count(const Workspace& workspace, int head) {
         count +=
             time_requests_count(time_requests_load(workspace, head, RequestLines::breaks), kind);
     return count;
+}
+
+/// A field outside the element that names it and goes blank with it.
+struct Naming {
+    const KeyReference* reference;
+    int position;
+};
+
+/// In file order. The element's own records are left out: they go with it.
+std::vector<Naming> namings_cleared(const RecordTable& data, ElementKind kind,
+                                    std::string_view key) {
+    std::vector<Naming> namings;
+    if (key_blank_test(key) || is_group_of_another(data, kind, key, no_record))
+        return namings;
+    const int own = data.element_find(kind, key);
+    const int own_end = own == no_record ? no_record : data.entity_end(own);
+    for (int at = 0; at < data.count(); ++at) {
+        if (at >= own && at < own_end)
+            continue;
+        for (const KeyReference& reference : key_references) {
+            if (reference.kind == kind && reference.on_deletion == OnDeletion::cleared &&
+                data[at].is(reference.code) && key_matches(key, data[at].text(reference.field)))
+                namings.push_back({&reference, at});
+        }
+    }
+    return namings;
+}
+
+/// The label of the field in the lists of the entity that holds it; none for a placement, which no
+/// list shows.
+std::optional<int> reference_label(const KeyReference& reference) {
+    const std::optional<FieldMap> map = master_field_map(reference.code.front());
+    if (!map)
+        return std::nullopt;
+    const auto field = std::ranges::find_if(map->fields, [&](const FieldDescriptor& field) {
+        return field.record == reference.code && field.place.column == reference.field.column;
+    });
+    return field == map->fields.end() ? std::nullopt : std::optional(field->label);
+}
+
+/// The line before the elements or lessons whose field goes blank.
+std::string naming_heading(Console& console, const KeyReference& reference) {
+    const std::optional<int> label = reference_label(reference);
+    if (!label)
+        return console.message_line(entry_msg::placement_rooms_go);
+    const bool of_lessons = reference.code.front() == letter_of(ElementKind::lesson);
+    return console.message_line(of_lessons ? entry_msg::field_of_lessons_goes
+                                           : entry_msg::field_of_elements_goes,
+                                {.text_e = console.message_text_copy(*label)});
+}
+
+/// For each field that goes blank, the elements or lessons that hold it, each named once.
+std::vector<std::string> cleared_fields_name(Console& console, const RecordTable& data,
+                                             ElementKind kind, std::string_view key) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> fields;
+    for (const auto& [reference, position] : namings_cleared(data, kind, key)) {
+        std::string heading = naming_heading(console, *reference);
+        auto field = std::ranges::find(fields, heading, &decltype(fields)::value_type::first);
+        if (field == fields.end())
+            field = fields.insert(field, {std::move(heading), {}});
+        const int owner = data.entity_head(position);
+        std::string owner_key(
+            trimmed(data[owner].text(data.key_field(ElementKind{data[owner].letter()}))));
+        if (std::ranges::count(field->second, owner_key) == 0)
+            field->second.push_back(std::move(owner_key));
+    }
+    std::vector<std::string> lines;
+    for (const auto& [heading, owners] : fields)
+        for (std::string& line : items_lines(heading, owners))
+            lines.push_back(std::move(line));
+    return lines;
 }
 
 }  // namespace
@@ -166,6 +240,8 @@ std::vector<std::string> deletion_followers_name(const Workspace& workspace, int
         add(entry_msg::qualifications_go, holders_of_subject(data, ElementKind::teacher, head));
         add(entry_msg::grid_lines_go, holders_of_subject(data, ElementKind::curriculum, head));
     }
+    for (std::string& line : cleared_fields_name(console, data, kind, key))
+        lines.push_back(std::move(line));
     if (!lines.empty())
         lines.insert(lines.begin(), console.message_line(entry_msg::going_with_it));
     return lines;
@@ -176,7 +252,9 @@ void deletion_followers_remove(RecordTable& data, ElementKind kind, std::string_
         return;
     if (kind == ElementKind::teacher)
         supervision_assignments_clear(data, key);
-    if (kind != ElementKind::subject || is_group_of_another(data, key, no_record))
+    for (const auto& [reference, position] : namings_cleared(data, kind, key))
+        data.field_write(position, reference->field, "");
+    if (kind != ElementKind::subject || is_group_of_another(data, kind, key, no_record))
         return;
     // A grid line is about its one subject and goes whole; a qualification record keeps the
     // other subjects it names.

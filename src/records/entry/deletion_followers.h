@@ -21,12 +21,15 @@ class RecordTable;
 class Workspace;
 
 /// Lines for the question before the entity with this head is deleted: its time requests, the
-/// supervisions of a teacher or of a zone, a teacher's own qualifications and the teachers'
-/// qualifications for a subject. Empty when only the entity itself goes.
+/// supervisions of a teacher or of a zone, a teacher's own qualifications, the teachers'
+/// qualifications for a subject, and the fields of other entities that name it, such as a room's
+/// alternative room, each with the elements or lessons that hold it. Empty when only the entity
+/// itself goes.
 std::vector<std::string> deletion_followers_name(const Workspace& workspace, int head);
 
 /// Once the element is gone: the supervisions of a teacher and the qualifications for a subject
-/// leave the other entities. What lay inside the entity went with it.
+/// leave the other entities, and the fields that named it are blanked. What lay inside the entity
+/// went with it. The lines of lessons are not touched: the lessons are seen to before.
 void deletion_followers_remove(RecordTable& data, ElementKind kind, std::string_view key);
 
 /// The first lessons whose lines name the element, and how many there are.

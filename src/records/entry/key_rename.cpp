@@ -1,8 +1,5 @@
 #include "records/entry/key_rename.h"
 
-#include "data_format/elements.h"
-#include "data_format/lesson.h"
-#include "data_format/placements.h"
 #include "data_format/text.h"
 #include "framework/console.h"
 #include "records/checks/field_check.h"
@@ -10,6 +7,7 @@
 #include "records/entry/message_line.h"
 #include "records/entry/messages.h"
 #include "records/lessons/record_flags.h"
+#include "records/table/key_references.h"
 #include "records/workspace.h"
 
 namespace kadro::records {
@@ -17,47 +15,6 @@ namespace kadro::records {
 namespace {
 
 constexpr int rename_layout = 1019;
-
-struct Reference {
-    ElementKind kind;
-    std::string_view code;
-    Field field;
-};
-
-using enum ElementKind;
-
-constexpr Reference references[] = {
-    {room, class_head::code, class_head::room},
-    {room, teacher_head::code, teacher_head::room},
-    {room, subject_head::code, subject_head::room},
-    {room, room_head::code, room_head::alternative},
-    {room, lesson_line::code, lesson_line::room},
-    {room, lesson_line::code, lesson_line::home_room},
-    {room, placement_line::code, placement_line::room(0)},
-    {room, placement_line::code, placement_line::room(1)},
-    {room, placement_line::code, placement_line::room(2)},
-    {room, two_slot_placement_line::code, two_slot_placement_line::first_room},
-    {room, two_slot_placement_line::code, two_slot_placement_line::second_room},
-    {subject, teacher_qualification::code, teacher_qualification::subject(0)},
-    {subject, teacher_qualification::code, teacher_qualification::subject(1)},
-    {subject, curriculum_line::code, curriculum_line::subject},
-    {subject, lesson_line::code, lesson_line::subject},
-    {lesson_group, lesson_dates::code, lesson_dates::lesson_group},
-    {zone, room_zones::code, room_zones::first_zone},
-    {zone, room_zones::code, room_zones::second_zone},
-    {school_class, class_reference::code, class_reference::model_class},
-    {school_class, lesson_line::code, lesson_line::school_class},
-    {teacher, supervision_line::code, supervision_line::teacher(0)},
-    {teacher, supervision_line::code, supervision_line::teacher(1)},
-    {teacher, supervision_line::code, supervision_line::teacher(2)},
-    {teacher, lesson_line::code, lesson_line::teacher},
-    {department, class_limits::code, class_limits::department},
-    {department, teacher_limits::code, teacher_limits::department},
-    {department, teacher_personal::code, teacher_personal::second_department},
-    {department, teacher_personal::code, teacher_personal::third_department},
-    {department, room_data::code, room_data::department},
-    {curriculum, class_pupils::code, class_pupils::curriculum},
-};
 
 CheckResult new_key_check(const RecordTable& data, ElementKind kind, std::string key) {
     if (key.starts_with(separator_mark))
@@ -127,7 +84,7 @@ void element_key_replace(RecordTable& data, int head, std::string_view new_key) 
     const Field key = data.key_field(kind);
     const std::string old_key(data[head].text(key));
     data.field_write(head, key, new_key);
-    for (const Reference& reference : references)
+    for (const KeyReference& reference : key_references)
         if (reference.kind == kind)
             key_column_replace(data, reference.code, reference.field, old_key, new_key);
 }

@@ -42,5 +42,8 @@ inline constexpr int supervisions_go = 9854;
 inline constexpr int qualifications_go = 9855;
 inline constexpr int own_qualifications_go = 9862;
 inline constexpr int grid_lines_go = 9991;
+inline constexpr int field_of_elements_goes = 9863;
+inline constexpr int field_of_lessons_goes = 9864;
+inline constexpr int placement_rooms_go = 9865;
 
 }  // namespace kadro::records::entry_msg

@@ -98,6 +98,73 @@ TEST_F(Deletion, WhatStillNamesAGroupStays) {
     EXPECT_THAT(stored("S1"), ElementsAre("S1EF   0204"));
 }
 
+/// A record with the text from that column on.
+std::string record_with(std::string_view code, int column, std::string_view text) {
+    return padded(code, column - 1) + std::string(text);
+}
+
+// X1 stands in for MUS and is the room of 5A; lesson 1 took it for MUS. 5B plans after 5A, whose
+// teachers are of the group MATE, as ANA is of it too; MUS lies in the zone of the yard.
+class Namings : public EntryFixture {
+protected:
+    const Lines school = {
+        "G0G1",
+        "G1",
+        "H0PATIO",
+        "H1",
+        record_with("K05A", 26, "X1"),
+        record_with("K1", 22, "MATE"),
+        "K05B",
+        "K1",
+        "K45A",
+        "L0ANA",
+        "L1",
+        record_with("L4", 22, "MATE"),
+        "M0MATE",
+        record_with("R0MUS", 26, "X1"),
+        "R1",
+        "R2PATIO",
+        "R0X1",
+        "R1",
+        "U01     1",
+        "U4G1",
+        "U1   5B   ANA       MUS",
+        "PL101X1",
+    };
+};
+
+TEST_F(Namings, EveryFieldThatNamesTheElementIsNamedInTheQuestionAndCleared) {
+    const struct {
+        ElementKind kind;
+        int line;
+        std::vector<std::string> named;
+        std::vector<std::pair<std::string, Lines>> after;
+    } cases[] = {
+        {room,
+         1,
+         {"Com ela apagam-se também:", "o campo Sala alternativa de: MUS",
+          "o campo Sala da Turma de: 5A", "a sala em que estão colocadas as aulas: 1"},
+         {{"R0", {"R0MUS"}}, {"K0", {"K05A", "K05B"}}, {"PL", {"PL101"}}}},
+        {zone, 0, {"o campo Zona de vigilância da Sala de: MUS"}, {{"R2", {"R2"}}}},
+        {school_class, 0, {"o campo Turma de referência de: 5B"}, {{"K4", {"K4"}}}},
+        {department,
+         0,
+         {"o campo Grupo Disciplinar dos Professores de: 5A",
+          "o campo Segundo Grupo Disciplinar de: ANA"},
+         {{"K1", {"K1", "K1"}}, {"L4", {"L4"}}}},
+        {lesson_group, 0, {"o campo Grupo de Aulas das aulas: 1"}, {{"U4", {"U4"}}}},
+    };
+    for (const auto& [kind, line, named, after] : cases) {
+        list_open(kind, school);
+        user.press(Key::down, line).press(Key::f6);
+        for (const std::string& text : named)
+            EXPECT_THAT(user.box().text, testing::HasSubstr(text)) << letter_of(kind);
+        user.yes();
+        for (const auto& [code, lines] : after)
+            EXPECT_EQ(stored(code), lines) << letter_of(kind);
+    }
+}
+
 TEST_F(Deletion, AnElementWithNothingBesideItIsOnlyAskedFor) {
     EXPECT_EQ(delete_asked(teacher, 1), "Apagar a linha (S/N) ?");
     user.yes();
