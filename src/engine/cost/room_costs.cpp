@@ -44,7 +44,6 @@ public:
 
     void add() {
         rooms_search();
-        displacements_match_placement();
         for (PeriodIndex period = 0; period < costs_.size(); ++period)
             if (!costs_[period].saturated()) {
                 const int cost = period_cost(period);
@@ -65,7 +64,6 @@ private:
         auto tried_end = tried.begin();
         int charge = 0;
         int alternatives = 0;
-        bool priced = true;
         const int limit = lesson_.has(LessonFlag::keep_room) ? 1 : max_chain_rooms;
         for (RoomRecord& room : RoomChain(model_, own_room_.id, limit)) {
             if (std::find(tried.begin(), tried_end, room.id) != tried_end)
@@ -73,42 +71,10 @@ private:
             *tried_end++ = room.id;
             if (room.capacity != 0 && room.capacity < pupils_)
                 continue;
-            if (!priced) {
-                free_periods_note(room);
-                continue;
-            }
             room_offer(room, std::min(charge + size_cost(room), without_room_));
             charge = model_.weights.gwausw + alternatives++ / 4;
-            priced = charge <= without_room_;
-            // A room dearer than none is not worth its price, but the placement takes it all the
-            // same rather than push a lesson out.
-            if (!priced && !takes_rooms_over(lesson_, evaluation_.run_kind))
+            if (charge > without_room_)
                 return;
-        }
-    }
-
-    /// Past the rooms worth their price: where one is free, the placement displaces nobody. As
-    /// among the rooms priced, one that the evaluation already counts on, for another slot of the
-    /// lesson, is not free.
-    void free_periods_note(const RoomRecord& room) {
-        for (PeriodIndex period = 0; period < costs_.size(); ++period) {
-            const TimetableCell cell = cell_of(room, period);
-            if (!costs_[period].saturated() && cell.open() && !cell.has(CellFlag::reserved))
-                free_beyond_[static_cast<std::size_t>(period)] = true;
-        }
-    }
-
-    /// The placement pushes a lesson out only where no room of the chain is free: there the free
-    /// room it takes is priced instead, or, past the rooms worth their price, none.
-    void displacements_match_placement() {
-        for (std::size_t period = 0; period < candidates_.size(); ++period) {
-            RoomCandidate& best = candidates_[period];
-            if (!best.displaces)
-                continue;
-            if (free_offers_[period].room)
-                best = free_offers_[period];
-            else if (free_beyond_[period])
-                best = {};
         }
     }
 
@@ -133,17 +99,11 @@ private:
         for (PeriodIndex period = 0; period < costs_.size(); ++period) {
             RoomCandidate& best = candidates_[static_cast<std::size_t>(period)];
             const TimetableCell cell = cell_of(room, period);
-            if (costs_[period].saturated() || cell.pinned())
+            if (costs_[period].saturated() || cell.pinned() || cost >= best.cost)
                 continue;
-            RoomCandidate& free = free_offers_[static_cast<std::size_t>(period)];
-            if (!cell.has(CellFlag::reserved) && (cell.empty() || cell.lesson == lesson_.id) &&
-                cost < free.cost)
-                free = {.room = room.id, .cost = capped(cost), .free = true};
-            if (cost >= best.cost)
-                continue;
-            if (takes_rooms_over(lesson_, evaluation_.run_kind) && !best.room &&
-                period != evaluation_.reference)
-                best.room = room.id;  // the placement, too, pushes out the first lesson it meets
+            if (evaluation_.run_kind == RunKind::exchange && !best.room &&
+                period != evaluation_.reference && room.indispensable())
+                best.room = room.id;  // only the first such room is worth displacing a lesson
             if (cell.has(CellFlag::reserved))
                 continue;
             if (cell.empty() || cell.lesson == lesson_.id ||
@@ -190,9 +150,6 @@ private:
     const int without_room_;
     const int request_weight_;
     RoomCandidateTable candidates_{};
-    RoomCandidateTable free_offers_{};  ///< the best room free at each period, even when dearer
-    /// A room is free there among those past the ones worth their price.
-    std::array<bool, max_week_days * max_day_periods> free_beyond_{};
 };
 
 void room_costs_evaluate(Model& model, const Evaluation& evaluation, CostArray& costs) {

@@ -223,10 +223,11 @@ private:
                lesson_.periods_in_room - slot.placed >= lesson_.periods_to_place;
     }
 
+    /// In an exchange, a lesson of option R may push the lesson in its room out of the period.
     bool could_give_way(const RoomRecord& room) const {
         const TimetableCell& cell = room.cell(period_.index);
-        return takes_rooms_over(lesson_, placement_.run_kind) && !cell.has(CellFlag::fixed) &&
-               cell.lesson != lesson_.id;
+        return in_exchange_run() && lesson_.has(LessonFlag::marginal_subject) &&
+               !cell.has(CellFlag::fixed) && cell.lesson != lesson_.id;
     }
 
     void room_place(int slot_number) {

@@ -30,13 +30,6 @@ struct PlaceResult {
     LessonId displaced{};
 };
 
-/// In an exchange run, a lesson of option R that finds no room of its chain free pushes the lesson
-/// in one of them out of the period. The room costs plan a displacement for just these lessons, so
-/// that a move is valued with the room it really gets.
-inline bool takes_rooms_over(const LessonRecord& lesson, RunKind run_kind) {
-    return run_kind == RunKind::exchange && lesson.has(LessonFlag::marginal_subject);
-}
-
 /// Writes the lesson into the cells of its classes and teachers and, with the start letter
 /// "optimise", of the best free rooms, and keeps all counters and marks.
 PlaceResult lesson_place(Model& model, LessonRecord& lesson, PeriodIndex period,

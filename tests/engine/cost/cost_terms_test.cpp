@@ -411,63 +411,53 @@ CostArray exchange_room_costs(SchoolModel& school, int lesson) {
     return costs;
 }
 
-TEST(RoomCosts, AnExchangePricesADisplacementOnlyWhereThePlacementMakesIt) {
-    // A lesson in the way in the room is planned to give way exactly when placing the lesson there
-    // in an exchange pushes it out: only for a lesson of option R, whatever the room's weight, and
-    // only when no room of its chain is free, however dear that room would be. Where nobody gives
-    // way, the lesson of option R is priced as any other.
-    const struct Setting {
+TEST(RoomCosts, AnExchangePlansADisplacementInARoomOfWeight4AndPlacingMakesItForOptionR) {
+    // The room costs plan that the lesson in LAB gives way when LAB has occupancy weight 4,
+    // whatever the options of the lesson moved there; placing it pushes that lesson out only for
+    // option R, whatever the weight. A free room of the chain that costs less than giving way is
+    // priced instead, and one that costs more is not.
+    const struct Case {
         const char* weight;
-        const char* weighting;  ///< of room use
-        int step;               ///< to the alternative room
-        bool alternative;
-        const char* says;
-    } settings[] = {
-        {"3", "2", 30, false, "no other room"},
-        {"4", "2", 30, false, "no other room"},
-        {"3", "2", 30, true, "LAB2, dearer than none"},
-        {"4", "2", 30, true, "LAB2, cheaper than pushing out"},
-        {"4", "4", 1500, true, "LAB2, dearer than pushing out"},
+        const char* options;
+        int step;  ///< to the free alternative LAB2; 0: LAB has none
+        bool planned;
+        bool pushed_out;
+        int cost;  ///< 0: not checked
+    } cases[] = {
+        {"3", "", 0, false, false, 0},   {"3", "R", 0, false, true, 0},
+        {"4", "", 0, true, false, 0},    {"4", "R", 0, true, true, 0},
+        {"4", "", 30, false, false, 30}, {"4", "R", 30, false, false, 30},
+        {"4", "", 1500, true, false, 0}, {"4", "R", 1500, true, false, 0},
     };
-    struct Outcome {
-        int cost;
-        LessonId planned;
-        LessonId placed;
-    };
-    const auto exchange_into_lab = [](const Setting& setting, const char* options) {
+    for (const Case& test : cases) {
         SchoolBuilder builder({.days = 1, .morning_periods = 3});
-        builder.header("B4", weight_field::room_occupancy.field, setting.weighting);
-        builder.room("LAB", setting.alternative ? "LAB2" : "")
-            .with("R1", room_data::occupancy_weight, setting.weight);
-        builder.room("LAB2").with("R1", room_data::occupancy_weight, setting.weight);
+        builder.header("B4", weight_field::room_occupancy.field, "4");
+        builder.room("LAB", test.step ? "LAB2" : "")
+            .with("R1", room_data::occupancy_weight, test.weight);
+        builder.room("LAB2").with("R1", room_data::occupancy_weight, test.weight);
         builder.lesson(1, 1, {"5A", "ANA", "FIS", "LAB"});
-        builder.lesson(2, 1, {"5C", "RUI", "QUI", "LAB"}).options(options);
+        builder.lesson(2, 1, {"5C", "RUI", "QUI", "LAB"}).options(test.options);
         SchoolModel school(builder, StartLetter::optimise);
-        school.model.weights.gwausw = setting.step;
+        school.model.weights.gwausw = test.step;
         school.place(1, 1, 1);
         const CostEntry planned = exchange_room_costs(school, 2)[school.at(1, 1)];
-        return Outcome{planned.cost, planned.displaced,
-                       school.place(2, 1, 1, RunKind::exchange).displaced};
-    };
+        const std::string says = std::string("weight ") + test.weight + ", options '" +
+                                 test.options + "', step " + std::to_string(test.step);
 
-    for (const Setting& setting : settings) {
-        const Outcome plain = exchange_into_lab(setting, "");
-        const Outcome pushing = exchange_into_lab(setting, "R");
-        const std::string says = std::string("weight ") + setting.weight + ", " + setting.says;
-        EXPECT_EQ(plain.planned, LessonId{}) << says;
-        EXPECT_EQ(plain.placed, LessonId{}) << says;
-        EXPECT_EQ(pushing.planned, pushing.placed) << says;
-        EXPECT_EQ(bool(pushing.placed), !setting.alternative) << says;
-        if (setting.alternative) {
-            EXPECT_EQ(pushing.cost, plain.cost) << says;
+        EXPECT_EQ(planned.displaced, test.planned ? school.lesson(1).id : LessonId{}) << says;
+        if (test.cost) {
+            EXPECT_EQ(planned.cost, test.cost) << says;
         }
+        EXPECT_EQ(school.place(2, 1, 1, RunKind::exchange).displaced,
+                  test.pushed_out ? school.lesson(1).id : LessonId{})
+            << says;
     }
 }
 
-TEST(RoomCosts, AnExchangeCountsNoRoomFreeThatAnotherLineOfTheLessonTakes) {
-    // Both lines of the lesson of option R may go to LAB2. The first takes it; the second, for
-    // which LAB2 is dearer than none, then finds no room of its chain free and pushes the lesson in
-    // LAB3 out, as placing it does.
+TEST(RoomCosts, AnExchangeLooksNoFurtherThanTheRoomsCheaperThanNone) {
+    // The second line of the lesson of option R finds LAB3 taken and LAB2, dearer than going
+    // without a room, past the end of its search: its costs plan no displacement. Placing it finds
+    // LAB2 taken by the first line and pushes the lesson in LAB3 out.
     SchoolBuilder builder({.days = 1, .morning_periods = 3});
     builder.header("B4", weight_field::room_occupancy.field, "2");
     builder.room("LAB", "LAB2").with("R1", room_data::occupancy_weight, "4");
@@ -483,7 +473,7 @@ TEST(RoomCosts, AnExchangeCountsNoRoomFreeThatAnotherLineOfTheLessonTakes) {
     school.place(1, 1, 1);
     school.place(2, 1, 1);
 
-    EXPECT_EQ(exchange_room_costs(school, 3)[school.at(1, 1)].displaced, school.lesson(2).id);
+    EXPECT_EQ(exchange_room_costs(school, 3)[school.at(1, 1)].displaced, LessonId{});
     EXPECT_EQ(school.place(3, 1, 1, RunKind::exchange).displaced, school.lesson(2).id);
 }
 
