@@ -36,7 +36,8 @@ public:
     /// `missing`: the periods of the lesson that still want a room in this slot.
     SlotCosts(Model& model, const Evaluation& evaluation, int slot, int missing, CostArray& costs)
         : model_(model), evaluation_(evaluation), costs_(costs), lesson_(model[evaluation.lesson]),
-          own_room_(model[lesson_.slot(slot).room]), pupils_(slot_pupils(model, lesson_, slot)),
+          own_room_(model[lesson_.slot(slot).room]),
+          pupils_(lesson_student_count(model, lesson_, slot)),
           cap_(lenient(model, evaluation) && !model.run.second_placement ? model.weights.gwsetzs
                                                                          : cost::forbidden),
           without_room_(std::min(missing * own_room_.occupancy_weight, cap_)),

@@ -40,7 +40,7 @@ void unplaced_periods(Findings& findings, const LessonRecord& lesson) {
 }
 
 void teacher_missing(Findings& findings, const LessonRecord& lesson) {
-    if (lesson_group_info_get(findings.model, lesson.id).unnamed_teachers > 0)
+    if (teacherless_lines_number(findings.model, lesson.id) > 0)
         lesson_add(findings, lesson, {});
 }
 
@@ -84,7 +84,7 @@ bool double_changes_room(const Spot& spot) {
 bool room_too_small(const Spot& spot) {
     const int capacity = spot.model[spot.ref.as<RoomId>()].capacity;
     return capacity > 0 && !spot.cell.empty() &&
-           slot_pupils(spot.model, spot.lesson(), spot.cell.slot()) > capacity;
+           lesson_student_count(spot.model, spot.lesson(), spot.cell.slot()) > capacity;
 }
 
 bool any_capacity(const Model& model) {

@@ -94,9 +94,12 @@ public:
     }
 
     void rooms_place() {
-        for (int slot = 1; slot <= lesson_.slot_count(); ++slot)
+        for (int slot = 1; slot <= lesson_.slot_count(); ++slot) {
+            // Counted for a full slot too, since the count numbers the lines without a teacher.
+            const int pupils = lesson_student_count(model_, lesson_, slot);
             if (lesson_.slot(slot).placed < lesson_.periods_in_room)
-                room_place(slot);
+                room_place(slot, pupils);
+        }
     }
 
 private:
@@ -230,9 +233,8 @@ private:
                !cell.has(CellFlag::fixed) && cell.lesson != lesson_.id;
     }
 
-    void room_place(int slot_number) {
+    void room_place(int slot_number, int pupils) {
         RoomSlot& slot = lesson_.slot(slot_number);
-        const int pupils = slot_pupils(model_, lesson_, slot_number);
         const int limit = lesson_.has(LessonFlag::keep_room) ? 1 : max_chain_rooms;
 
         RoomRecord* best = nullptr;

@@ -12,16 +12,6 @@ std::string text_of(const DataRecord& record, Field field) {
     return std::string(trimmed_right(record.text(field)));
 }
 
-/// Numbers the lines of the lesson that name no teacher yet "?-1", "?-2", ..., so that each can be
-/// told apart. Their count.
-int unnamed_teachers_number(RecordGroup entity) {
-    int count = 0;
-    for (DataRecord& line : entity)
-        if (line.is(lesson_line::code) && line.character(lesson_line::teacher) == '?')
-            line.set(lesson_line::teacher, "?-" + std::to_string(++count));
-    return count;
-}
-
 }  // namespace
 
 int slot_pupils(const Model& model, const LessonRecord& lesson, int slot) {
@@ -36,15 +26,28 @@ int slot_pupils(const Model& model, const LessonRecord& lesson, int slot) {
                : 0;
 }
 
-LessonGroupInfo lesson_group_info_get(Model& model, LessonId lesson) {
+int lesson_student_count(Model& model, const LessonRecord& lesson, int slot) {
+    if (!lesson.has(LessonFlag::no_pupil_count) && model.descriptor(lesson).pupils == 0)
+        teacherless_lines_number(model, lesson.id);
+    return slot_pupils(model, lesson, slot);
+}
+
+int teacherless_lines_number(Model& model, LessonId lesson) {
+    int count = 0;
+    for (DataRecord& line : model.store.group(model[lesson].record))
+        if (line.is(lesson_line::code) && line.character(lesson_line::teacher) == '?')
+            line.set(lesson_line::teacher, "?-" + std::to_string(++count));
+    return count;
+}
+
+LessonGroupInfo lesson_group_info_get(const Model& model, LessonId lesson) {
     if (!lesson)
         return {};
-    const RecordGroup entity = model.store.group(model[lesson].record);
     LessonGroupInfo info;
-    info.key = text_of(record_in(entity, lesson_dates::code), lesson_dates::lesson_group);
+    info.key = text_of(record_in(model.store.group(model[lesson].record), lesson_dates::code),
+                       lesson_dates::lesson_group);
     if (const GroupId group = model[lesson].group)
         info.name = model.groups[group].name;
-    info.unnamed_teachers = unnamed_teachers_number(entity);
     return info;
 }
 

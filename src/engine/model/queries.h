@@ -12,18 +12,26 @@ struct LessonRecord;
 struct Model;
 
 /// The pupils who need the room of a slot (from 1); 0 when that is not known or capacities are not
-/// checked. Only looks: it leaves the lines without a teacher as they are.
+/// checked. Only looks, as the check of the rooms at a load does.
 int slot_pupils(const Model& model, const LessonRecord& lesson, int slot);
+
+/// The same, for placing the lesson in a room, pricing or planning its rooms and diagnosing them.
+/// Unless the lesson's own count answers at once, the walk over its lines numbers those without a
+/// teacher on the way (`teacherless_lines_number`).
+int lesson_student_count(Model& model, const LessonRecord& lesson, int slot);
+
+/// Writes "?-1", "?-2", ... into the teacher keys of the lesson's lines that name no teacher yet,
+/// so that each of them can be told apart, as the planning lines of the lesson tell them. Their
+/// count.
+int teacherless_lines_number(Model& model, LessonId lesson);
 
 /// Empty texts stand for what is absent.
 struct LessonGroupInfo {
     std::string key;
     std::string name;
-    int unnamed_teachers = 0;  ///< lines whose teacher is still to be named
 };
 
-/// Also numbers those lines in the store: their teacher keys become "?-1", "?-2", ...
-LessonGroupInfo lesson_group_info_get(Model& model, LessonId lesson);
+LessonGroupInfo lesson_group_info_get(const Model& model, LessonId lesson);
 
 /// Empty texts stand for what is absent.
 struct ElementDepartments {

@@ -20,8 +20,8 @@ constexpr int bonus_per_missing_period = 20;
 constexpr int overfull_cost_per_pupil = 4;
 constexpr int overfull_margin = 10;
 
-int capacity_cost(const Model& model, SlotRef use, const RoomRecord& room) {
-    const int pupils = slot_pupils(model, use.lesson, use.number);
+int capacity_cost(Model& model, SlotRef use, const RoomRecord& room) {
+    const int pupils = lesson_student_count(model, use.lesson, use.number);
     if (!model.settings.check_room_capacities || pupils == 0)
         return 0;
     if (room.capacity == 0)

@@ -100,6 +100,8 @@ Items text_items(Workbench& workbench, engine::ElementRef element, CellLesson le
     if (lesson.lesson) {
         const ElementTexts texts = element_texts_collect(model, lesson, element);
         const engine::LessonGroupInfo group = engine::lesson_group_info_get(model, lesson.lesson);
+        // Showing the lesson's group tells its lines without a teacher apart, as its block does.
+        engine::teacherless_lines_number(model, lesson.lesson);
         add(texts.title);
         add(texts.short_name, texts.long_name);
         add(group.key, group.name);

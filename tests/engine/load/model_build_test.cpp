@@ -108,21 +108,24 @@ TEST(ModelBuild, ListsEachElementOnceAndLeavesIgnoredLessonsOut) {
     EXPECT_EQ(lesson.rooms.size(), 1U);
     EXPECT_EQ(lesson.items.size(), 2U) << "only the pairs that stand on a line";
     EXPECT_EQ(loaded.model.total_hours, 4);
-    EXPECT_EQ(lesson_group_info_get(loaded.model, lesson.id).unnamed_teachers, 1);
+    EXPECT_EQ(teacherless_lines_number(loaded.model, lesson.id), 1);
     EXPECT_EQ(loaded.model.store[lesson.record + 2].text(lesson_line::teacher), "?-1  ");
 }
 
-TEST(SlotPupils, ComeFromTheLessonOrItsClassAndLeaveTheLinesWithoutATeacherAsTheyWere) {
+TEST(LessonStudentCount, NumbersTheLinesWithoutATeacherUnlessTheLessonKnowsItsPupils) {
+    // The load's check of the rooms only looks; the count for a room walks the lines, and numbers
+    // those without a teacher, unless the lesson's own count answers first.
     struct Case {
         std::string_view capacities_checked;
         std::string_view pupils_of_line;  ///< of the first line
         int pupils;
+        std::string_view teachers;  ///< after the count
     };
-    for (const auto& [checked, of_line, pupils] : {
-             Case{"1", "   ", 21},
-             Case{" ", "   ", 0},
-             Case{"1", "025", 25},
-             Case{" ", "025", 0},
+    for (const auto& [checked, of_line, pupils, teachers] : {
+             Case{"1", "   ", 21, "?-1  ?-2  "},
+             Case{" ", "   ", 0, "?-1  ?-2  "},
+             Case{"1", "025", 25, "?    ?    "},
+             Case{" ", "025", 0, "?    ?    "},
          }) {
         SchoolBuilder school;
         school.header("B5", optimisation_settings::room_capacities, checked);
@@ -143,6 +146,10 @@ TEST(SlotPupils, ComeFromTheLessonOrItsClassAndLeaveTheLinesWithoutATeacherAsThe
         EXPECT_EQ(named(), "?    ?    ") << "the load only looks, though the room is too small";
 
         EXPECT_EQ(slot_pupils(loaded.model, lesson, 1), pupils) << of_line;
+        EXPECT_EQ(named(), "?    ?    ") << "a count that only looks";
+
+        EXPECT_EQ(lesson_student_count(loaded.model, lesson, 1), pupils) << of_line;
+        EXPECT_EQ(named(), teachers) << checked << of_line;
     }
 }
 

@@ -147,7 +147,7 @@ TEST(Optimiser, ClassesOfAGroupMeetTogetherAndOtherDigitsApart) {
     EXPECT_EQ(periods, (std::vector<PeriodIndex>{1, 1, 0, 1, 1}));
 }
 
-TEST(Optimiser, CountsThePupilsForARoomWithoutNumberingTheLinesThatLackATeacher) {
+TEST(Optimiser, NumbersTheLinesThatLackATeacherWhenItCountsThePupilsForARoom) {
     SchoolBuilder school({.days = 1, .morning_periods = 2});
     school.header("B5", optimisation_settings::room_capacities, "1");
     school.room("S1").with("R1", room_data::capacity, "030");
@@ -155,10 +155,11 @@ TEST(Optimiser, CountsThePupilsForARoomWithoutNumberingTheLinesThatLackATeacher)
     school.lesson(1, 2, {"5A", "?", "POR", "S1"});
     HeadlessOptimiser module(school.records());
     EXPECT_EQ(open_periods(module.series_run()), 0);
-    for (const auto& [file, records] : module.files)
-        for (const DataRecord& line : records)
+    ASSERT_THAT(module.files_written, testing::Not(testing::IsEmpty()));
+    for (const std::string& file : module.files_written)
+        for (const DataRecord& line : module.files.at(file))
             if (line.is(lesson_line::code)) {
-                EXPECT_EQ(line.text(lesson_line::teacher), std::string_view("?    ")) << file;
+                EXPECT_EQ(line.text(lesson_line::teacher), std::string_view("?-1  ")) << file;
             }
 }
 

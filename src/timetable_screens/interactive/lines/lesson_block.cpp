@@ -16,7 +16,7 @@ std::vector<PlanningLine> block_of(engine::Model& model, const engine::LessonRec
     };
     add_all(lesson.classes);
     add_all(lesson.teachers);
-    const int unassigned = engine::lesson_group_info_get(model, lesson.id).unnamed_teachers;
+    const int unassigned = engine::teacherless_lines_number(model, lesson.id);
     for (int number = 1; number <= unassigned; ++number)
         block.push_back({.kind = LineKind::unassigned_teacher, .unassigned_number = number});
     for (const engine::RoomSlot& slot : lesson.rooms)
