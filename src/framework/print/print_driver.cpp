@@ -368,10 +368,4 @@ void PrintDriver::line_list(std::string_view text) {
     device_state_check();
 }
 
-void PrintDriver::text_send(std::string_view text) {
-    held_line_output();
-    if (!control_listed('S', text) && !stopped_ && !uses_graphic_printer())
-        device().bytes_put(text);
-}
-
 }  // namespace kadro

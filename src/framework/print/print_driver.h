@@ -115,8 +115,6 @@ public:
     void print_line_emit(PrintLine line);
     /// The text begins with its carriage control.
     void print_text_line(std::string_view text);
-    /// Sends a text as it is, outside the page keeping. The graphic printer ignores it.
-    void text_send(std::string_view text);
 
     /// A sequence of CONFIG.ZO or a built-in one (`sequence_name`). For the graphic printer it is a
     /// page set-up. An unknown name is noted in the printout; outside a print, a sequence goes to

@@ -80,7 +80,6 @@ struct LayoutEntry {
         return shown_as(Display::decimals).set(&LayoutEntry::decimals, count);
     }
     constexpr LayoutEntry labelled(int number) const { return set(&LayoutEntry::text, number); }
-    constexpr LayoutEntry tied_to(int key) const { return set(&LayoutEntry::function_key, key); }
 
 private:
     template <typename Value>
