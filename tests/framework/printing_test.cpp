@@ -463,19 +463,16 @@ TEST(PrinterFont, TakesTheFaceOfTheCentralEuropeanLettersForTheirLanguages) {
 
 TEST(PrintHeader, KeepsLongNamesAndThePageNumberWithinTheWidth) {
     const std::string a(28, 'a'), b(28, 'b');
-    HeaderParts parts{"zoKadro/13.2", {a, a}, "", {b, b}, " 7. 9.26", " 9.05", "Versão 123"};
+    HeaderParts parts{"zoKadro/13.2  12", {a, a}, "", {b, b}, " 7. 9.26", " 9.05"};
     for (const int width : {80, 100, 130}) {
         const PrintHeader header = header_line_build(parts, width);
-        const std::string first(header.first_line(' ', 12).printed());
+        const std::string first(header.first_line(' ', 7).printed());
         EXPECT_EQ(length_of(first), width);
-        EXPECT_THAT(first, AllOf(Shows(a), Shows(b), testing::EndsWith(" 12")));
+        // The version and its request counter open the first line, however long the names.
+        EXPECT_THAT(first, AllOf(testing::StartsWith("  zoKadro/13.2  12 "), Shows(a), Shows(b),
+                                 testing::EndsWith("  7")));
         EXPECT_THAT(first + header.second.text, Shows("7. 9.26"));
     }
-    // The timetable's version stands labelled under the program's, where the names leave room.
-    const PrintHeader wide = header_line_build(parts, 130);
-    EXPECT_EQ(wide.first.text.find("zoKadro/13.2"), wide.second.text.find("Versão 123"));
-    EXPECT_THAT(wide.first.text, DoesNotShow("123"));
-    EXPECT_THAT(header_line_build(parts, 80).second.text, DoesNotShow("123"));
     parts.title = "01 Turmas";
     EXPECT_THAT(header_line_build(parts, 73).second.text, AllOf(Shows("01 Turmas"), Shows("9.26")));
 }

@@ -16,8 +16,6 @@ inline constexpr int sequence_name = 377;
 inline constexpr int print_in_colour = 380;
 inline constexpr int graphic_printer = 381;
 inline constexpr int chosen_sequence = 382;
-/// Of the timetable module's own texts, the only module whose headers show it.
-inline constexpr int timetable_version = 392;
 inline constexpr int press_enter = 394;
 inline constexpr int paper_size = 440;
 inline constexpr int printable_size = 441;

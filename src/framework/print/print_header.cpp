@@ -40,7 +40,7 @@ int spare_columns(const Sections& sections, int width) {
 }
 
 Sections side_by_side(const HeaderParts& parts, std::string_view date) {
-    return without_blank_ones({{parts.version, parts.timetable_version},
+    return without_blank_ones({{parts.version},
                                {parts.header[0], parts.header[1]},
                                {parts.title},
                                {parts.school[0], parts.school[1]},

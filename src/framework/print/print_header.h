@@ -15,15 +15,12 @@ inline constexpr int page_number_width = 3;
 
 /// What a header says. Blank parts take no room.
 struct HeaderParts {
-    std::string version;
+    std::string version;  ///< in the timetable module with its request counter behind it
     std::array<std::string, 2> header;
     std::string title;
     std::array<std::string, 2> school;
     std::string date;
     std::string time;
-    /// Below the version, in the timetable module: the timetable's version, labelled. Long names
-    /// that leave no room for it leave it out.
-    std::string timetable_version;
 };
 
 struct PrintHeader {

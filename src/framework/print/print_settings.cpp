@@ -3,7 +3,6 @@
 #include "data_format/header_records.h"
 #include "data_format/text.h"
 #include "framework/console.h"
-#include "framework/print/messages.h"
 #include "framework/program/time_of_day.h"
 
 namespace kadro {
@@ -55,12 +54,8 @@ HeaderParts header_parts_load(Console& console, const HeaderAccess& headers,
         .date = date_today_text(now),
         .time = time_now_text(now)};
     if (const bool timetable_module = console.identity().program_letter == 'U'; timetable_module) {
-        // A bare number after the version would say nothing of what it counts.
-        const int version =
-            decimal_parse(field_text(headers, module_request::position, module_request::counter));
-        if (version > 0)
-            parts.timetable_version =
-                console.message_line(print_msg::timetable_version) + ' ' + std::to_string(version);
+        // As the file holds them: three characters, blanks included.
+        parts.version += field_text(headers, module_request::position, module_request::counter);
         parts.school = {field_text(headers, school_name::position, school_name::text),
                         field_text(headers, school_name::second_position, school_name::text)};
     }

@@ -86,15 +86,15 @@ TEST_F(TimetablePrint, PeriodsAsRowsAreRuledAfterTheBreakAndBeforeTheAfternoon) 
     EXPECT_EQ(ruled_before, "135") << text;
 }
 
-TEST_F(TimetablePrint, TheHeaderNamesTheTimetablesVersionUnderTheProgramsOwn) {
+TEST_F(TimetablePrint, TheHeaderFollowsTheVersionWithTheRequestCounter) {
     school.header("A4", module_request::counter, " 12");
     const std::string text = print(plain_format("F00101K009"));
     std::istringstream lines(text);
     std::string first, second;
     std::getline(lines, first);
     std::getline(lines, second);
-    EXPECT_THAT(first, AllOf(Shows("  zoKadro/13.2 "), DoesNotShow(" 12 ")));
-    EXPECT_EQ(second.find("Versão de Horário 12"), first.find("zoKadro/13.2"));
+    EXPECT_THAT(first, Shows("  zoKadro/13.2  12 "));
+    EXPECT_THAT(second, DoesNotShow("12"));
 }
 
 TEST_F(TimetablePrint, AfterAComparisonOnlyChangedTimetablesArePrintedWithTheirChangesStarred) {
