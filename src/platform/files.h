@@ -43,6 +43,8 @@ struct SaveObstacle {
         return kind == Kind::read_only_file || kind == Kind::other_users_file ||
                kind == Kind::folder_protected;
     }
+    /// Nothing can be saved under the name, however small: only a full disk depends on the size.
+    bool refuses_every_save() const { return kind != Kind::unknown && kind != Kind::disk_full; }
 };
 
 /// A file that is open for writing. Dropping it closes it unchecked.

@@ -204,7 +204,9 @@ TEST_F(Printing, RefusesSystemFilesAndBadNamesAndAsksAgain) {
         EXPECT_THAT(destination_type(name).screen(), Shows("Escolha outro nome"));
         user.ok();
     }
-    EXPECT_THAT(destination_type("nada/A.TXT").screen(), Shows("Não foi possível escrever"));
+    EXPECT_THAT(destination_type("nada/A.TXT").screen(),
+                AllOf(Shows("não pode ser gravada no ficheiro /escola/nada/A.TXT"),
+                      Shows("O disco pode estar cheio, ou o ficheiro ou a pasta protegidos")));
     user.ok().press(Key::escape);
     EXPECT_TRUE(user.has_ended());
     EXPECT_THAT(user.files().list("/escola"), testing::Not(testing::Contains("config.zo")));
@@ -233,9 +235,69 @@ TEST_F(Printing, ReportsAFullDiskAndPrintsAgainAfterwards) {
         report_print(printer);
     });
     user.files().fail_operation(6);
-    EXPECT_THAT(destination_type("A.TXT").screen(), Shows("Não foi possível escrever"));
+    user.files().obstacle_set({SaveObstacle::Kind::disk_full, "/escola"});
+    EXPECT_THAT(destination_type("A.TXT").screen(),
+                AllOf(Shows("A impressão não pode ser gravada no ficheiro /escola/A.TXT"),
+                      Shows("O disco está cheio."), DoesNotShow("O disco pode estar")));
+    user.files().obstacle_set({});
     user.ok().press(Key::f5).type("4\n").type("\n").yes();
     EXPECT_THAT(user.files().content("A.TXT"), Shows("\r\n    Dois"));
+}
+
+TEST_F(Printing, NamesWhatKeepsAPrintOutOfItsFileBeforeAnythingIsPrinted) {
+    const std::pair<SaveObstacle, const char*> cases[] = {
+        {{SaveObstacle::Kind::not_a_file, "/escola/A.TXT"},
+         "/escola/A.TXT não é um ficheiro normal"},
+        {{SaveObstacle::Kind::folder_protected, "/escola"}, "A pasta /escola está protegida"},
+        {{SaveObstacle::Kind::other_users_file, "/escola/A.TXT", "rui"}, "é do utilizador rui"},
+    };
+    user.files().put("A.TXT", "");  // a pipe, say, for the first case
+    run([](PrintDriver& printer) {
+        for (;;)
+            report_print(printer);
+    });
+    for (const auto& [obstacle, named] : cases) {
+        user.files().obstacle_set(obstacle);
+        EXPECT_THAT(destination_type("A.TXT").screen(),
+                    AllOf(Shows("A impressão não pode ser gravada no ficheiro /escola/A.TXT"),
+                          Shows(named), DoesNotShow("Já existe")))
+            << named;
+        user.ok();
+    }
+    EXPECT_EQ(user.files().content("A.TXT"), "");
+}
+
+TEST_F(Printing, APdfThatCannotBeWrittenIsNamedWithItsCause) {
+    graphic_printer_choose();
+    printers().prints_pdf = true;
+    printers().pdf_names = {"/escola/fechada/Horario.pdf", "novo.pdf", "cheio.pdf"};
+    int lines_sent = 0;
+    run([&lines_sent](PrintDriver& printer) {
+        for (;;) {
+            if (!print_start(printer))
+                return;
+            for (lines_sent = 0; lines_sent < 200 && !printer.stopped(); ++lines_sent)
+                printer.print_text_line(" linha " + std::to_string(lines_sent + 1) + '.');
+            printer.print_close();
+        }
+    });
+    // Before any line is drawn: then the name is asked again.
+    user.files().obstacle_set({SaveObstacle::Kind::folder_protected, "/escola/fechada"});
+    EXPECT_THAT(user.menu("Iniciar impress.").screen(),
+                AllOf(Shows("não pode ser gravada no ficheiro /escola/fechada/Horario.pdf"),
+                      Shows("A pasta /escola/fechada está protegida contra escrita.")));
+    EXPECT_LE(lines_sent, 1) << "a line waits for the next to be joined with its frames";
+    user.files().obstacle_set({});
+    user.ok();
+    EXPECT_THAT(user.files().content("novo.pdf"), Shows("linha 200."));
+
+    // A full disk shows only once the document is made, and is named, not the printer.
+    user.files().fail_from_operation(1);
+    user.files().obstacle_set({SaveObstacle::Kind::disk_full, "/escola"});
+    EXPECT_THAT(user.menu("Iniciar impress.").screen(),
+                AllOf(Shows("não pode ser gravada no ficheiro /escola/cheio.pdf"),
+                      Shows("O disco está cheio."), DoesNotShow("impressora")));
+    EXPECT_EQ(lines_sent, 200);
 }
 
 TEST_F(Printing, WaitsForAPrinterThatIsNotReady) {

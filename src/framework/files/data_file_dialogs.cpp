@@ -228,9 +228,9 @@ std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacl
 }
 
 void save_failure_show(Console& console, int message, const MessageArguments& arguments,
-                       const Path& file) {
+                       const Path& file, std::size_t bytes) {
     std::vector lines{console.message_line(message, arguments)};
-    const SaveObstacle obstacle = file_save_obstacle(console.platform().files(), file, 0);
+    const SaveObstacle obstacle = file_save_obstacle(console.platform().files(), file, bytes);
     const int message_lines = static_cast<int>(std::ssize(console.texts().lines(message)));
     if (obstacle.kind == SaveObstacle::Kind::unknown && message_lines > 1)
         lines.push_back(console.message_line(message, arguments, 2));

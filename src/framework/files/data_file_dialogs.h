@@ -27,9 +27,10 @@ RecordFile record_file_read(Console& console, const Path& file, RecordLayout lay
 std::vector<std::string> save_obstacle_lines(Console& console, const SaveObstacle& obstacle);
 
 /// The box of a file that could not be saved: the first line of `message`, then what stands in the
-/// way of `file` when that can be seen, in place of the message's second line, which guesses.
+/// way of `file` when that can be seen, in place of the message's second line, which guesses. A
+/// full disk is seen by the size of what was to be saved.
 void save_failure_show(Console& console, int message, const MessageArguments& arguments,
-                       const Path& file);
+                       const Path& file, std::size_t bytes = 0);
 
 /// The box of a file that could not be read. The first line of `message` names it; then, when a
 /// folder or the like stands under its name, a line says so, and otherwise the message goes on.

@@ -91,14 +91,15 @@ void ByteDevice::emphasis_switch(Emphasis emphasis, char from, char to) {
 TextFileDevice::TextFileDevice(Files& files, Destination destination, const PrinterType& type)
     : ByteDevice(std::move(destination), type), files_(files) {
     if (!file_save(files_, destination_.file, ""))
-        state_ = State::failed;
+        file_failure_set(destination_.file, 0);
 }
 
 void TextFileDevice::finish() {
     if (std::exchange(bytes_saved_, bytes_.size()) == bytes_.size())
         return;
-    if (!file_save(files_, destination_.file, bytes_ + end_of_file_mark))
-        state_ = State::failed;
+    if (const std::string file = bytes_ + end_of_file_mark;
+        !file_save(files_, destination_.file, file))
+        file_failure_set(destination_.file, file.size());
 }
 
 RawPrinterDevice::RawPrinterDevice(Printers& printers, const PrinterType& type,

@@ -79,8 +79,9 @@ PrintJobDevice::PrintJobDevice(Console& console, const GraphicPrinter& printer)
     job_ = console.platform().printers().job_start(texts);
     if (!job_)
         state_ = State::failed;
-    // A No to the question asks for another name; giving none up ends the print.
-    while (job_ && job_->pdf_file() && !print_file_replace_confirmed(console, *job_->pdf_file())) {
+    // A name that cannot take the file, or a No to replacing one, asks for another name before
+    // anything is drawn; giving none up ends the print.
+    while (job_ && job_->pdf_file() && !print_file_accepted(console, *job_->pdf_file())) {
         job_ = console.platform().printers().job_start(texts);
         if (!job_)
             state_ = State::cancelled;
@@ -101,9 +102,15 @@ void PrintJobDevice::finish() {
     form_feed();
     if (state_ != State::working)
         return;
-    const std::optional<Path> file = job_->pdf_file();
-    if (!job_->finish() || (file && !file_save(files_, *file, job_->pdf_document())))
+    if (!job_->finish()) {
         state_ = State::failed;
+        return;
+    }
+    if (const std::optional<Path> file = job_->pdf_file()) {
+        const std::string document = job_->pdf_document();
+        if (!file_save(files_, *file, document))
+            file_failure_set(*file, document.size());
+    }
 }
 
 }  // namespace kadro

@@ -1,11 +1,19 @@
 // What every destination of a printout can do.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "framework/print/print_line.h"
+#include "platform/files.h"
 
 namespace kadro {
+
+/// What a device could not write into its file.
+struct UnwrittenFile {
+    Path file;
+    std::size_t bytes = 0;
+};
 
 struct LineStyle {
     int width = 0;  ///< the line is cut behind this column
@@ -39,9 +47,19 @@ public:
     virtual void finish() = 0;
 
     State state() const { return state_; }
+    /// Where the device failed because its file could not be written.
+    const std::optional<UnwrittenFile>& unwritten_file() const { return unwritten_file_; }
 
 protected:
+    void file_failure_set(const Path& file, std::size_t bytes) {
+        state_ = State::failed;
+        unwritten_file_ = UnwrittenFile{file, bytes};
+    }
+
     State state_ = State::working;
+
+private:
+    std::optional<UnwrittenFile> unwritten_file_;
 };
 
 }  // namespace kadro

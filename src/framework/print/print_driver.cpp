@@ -24,7 +24,6 @@ constexpr char listing_mode = 'T';
 constexpr int longest_page_with_form_feed = 999;
 constexpr int narrowest_blank_line = 75;
 constexpr int longest_cleared_line = 255;
-constexpr std::size_t path_width_in_box = 70;
 
 }  // namespace
 
@@ -87,7 +86,7 @@ bool PrintDriver::destination_open(std::string_view name) {
         console_.message_show(print_msg::file_is_protected, BoxKind::notice);
         destination_ = {};
         stopped_ = true;
-    } else if (goes_to(Kind::file) && !print_file_replace_confirmed(console_, destination_.file)) {
+    } else if (goes_to(Kind::file) && !print_file_accepted(console_, destination_.file)) {
         destination_ = {};
         stopped_ = true;
     } else if (goes_to(Kind::file)) {
@@ -197,6 +196,7 @@ void PrintDriver::device_state_check() {
 void PrintDriver::print_stop(PrintDevice::State reason) {
     stopped_ = true;
     stop_button_.reset();
+    const std::optional<UnwrittenFile> unwritten = device_->unwritten_file();
     if (goes_to(Kind::file) && reason == PrintDevice::State::cancelled)
         device_->finish();
     else
@@ -205,9 +205,8 @@ void PrintDriver::print_stop(PrintDevice::State reason) {
 
     if (reason == PrintDevice::State::cancelled)
         console_.message_show(print_msg::print_cancelled, BoxKind::notice);
-    else if (reason == PrintDevice::State::failed && goes_to(Kind::file))
-        console_.message_show({.messages = {print_msg::file_not_written},
-                               .lines = {path_text(destination_.file, path_width_in_box)}});
+    else if (reason == PrintDevice::State::failed && unwritten)
+        print_file_failure_show(console_, unwritten->file, unwritten->bytes);
     else if (reason == PrintDevice::State::failed)
         console_.message_show(print_msg::job_failed, BoxKind::notice);
 }
