@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -38,17 +39,20 @@ protected:
     PaintedJob(QWidget* parent, const PrintJobTexts& texts) : parent_(parent), texts_(texts) {}
 
     /// Only once a page is printed, so that no question of the module before it stands behind
-    /// the box.
+    /// the box, and only from the job's own calls: shown by a timer, it could come up in the
+    /// middle of a question that the print asks, over it and keeping the answer out.
     void box_show() {
-        if (box_)
-            return;
-        box_ =
-            std::make_unique<QProgressDialog>(QString::fromStdString(texts_.progress),
-                                              QString::fromStdString(texts_.cancel), 0, 0, parent_);
-        box_->setWindowTitle(QString::fromStdString(texts_.progress));
-        box_->setWindowModality(Qt::WindowModal);
-        box_->setMinimumDuration(box_delay_ms);
-        box_->setValue(0);
+        if (!box_) {
+            box_ = std::make_unique<QProgressDialog>(QString::fromStdString(texts_.progress),
+                                                     QString::fromStdString(texts_.cancel), 0, 0,
+                                                     parent_);
+            box_->setWindowTitle(QString::fromStdString(texts_.progress));
+            box_->setWindowModality(Qt::WindowModal);
+            box_->reset();  // which stops the timer that would show the box by itself
+            running_.start();
+        }
+        if (!box_->isVisible() && running_.hasExpired(box_delay_ms))
+            box_->show();
     }
 
     virtual QPagedPaintDevice& device() = 0;
@@ -59,6 +63,7 @@ private:
     QWidget* parent_;
     PrintJobTexts texts_;
     std::unique_ptr<QProgressDialog> box_;
+    QElapsedTimer running_;
 };
 
 class PrinterJob : public PaintedJob {
