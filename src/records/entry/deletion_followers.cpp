@@ -101,13 +101,16 @@ struct Naming {
     int position;
 };
 
-/// In file order. The element's own records are left out: they go with it.
+/// In file order. The element's own records are left out: they go with it. Before the deletion
+/// and after it the same fields are found, so that the question names what goes blank.
 std::vector<Naming> namings_cleared(const RecordTable& data, ElementKind kind,
                                     std::string_view key) {
     std::vector<Naming> namings;
-    if (key_blank_test(key) || is_group_of_another(data, kind, key, no_record))
-        return namings;
     const int own = data.element_find(kind, key);
+    // The element itself is left out, or one whose group is its own key would keep its names
+    // before the deletion and lose them after it.
+    if (key_blank_test(key) || is_group_of_another(data, kind, key, own))
+        return namings;
     const int own_end = own == no_record ? no_record : data.entity_end(own);
     for (int at = 0; at < data.count(); ++at) {
         if (at >= own && at < own_end)

@@ -165,6 +165,15 @@ TEST_F(Namings, EveryFieldThatNamesTheElementIsNamedInTheQuestionAndCleared) {
     }
 }
 
+// A zone's H1 may give it a group, here its own key: then the rooms name the zone itself.
+TEST_F(Namings, AZoneThatIsItsOwnGroupIsNamedInTheQuestionBeforeItsRoomsLoseIt) {
+    list_open(zone, {"H0PATIO", record_with("H1", 21, "PATIO"), "R0MUS", "R1", "R2PATIO"});
+    user.press(Key::f6);
+    EXPECT_THAT(user.box().text, testing::HasSubstr("o campo Zona de vigilância da Sala de: MUS"));
+    user.yes();
+    EXPECT_THAT(stored("R2"), ElementsAre("R2"));
+}
+
 TEST_F(Deletion, AnElementWithNothingBesideItIsOnlyAskedFor) {
     EXPECT_EQ(delete_asked(teacher, 1), "Apagar a linha (S/N) ?");
     user.yes();
