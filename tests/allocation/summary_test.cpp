@@ -238,6 +238,32 @@ TEST_F(LessonSummary, FormatsAreEditedInTheUsersLettersAndSavedOnLeaving) {
                                      "UZAA  WWWWW  UUUU  XXXXXXXXXXX", "UZXXXXXXXXXXXXXXXXXX"));
 }
 
+// The menu names the first format's summary PROFESSOR and the second's TURMA.
+TEST_F(LessonSummary, ANewSchoolPrintsTheClassSummaryByClass) {
+    start().menu("TURMA (Resumo das aulas)");
+    EXPECT_EQ(printed(), R"page(
+                       RESUMO DAS AULAS 02
+5A
+       Temp.               No.         Aula
+       Lect.   Disc. Prof. al.  Valor   No.  Texto
+        2.00   MAT   ANA    21   3.00
+        1.00   EF    RUI    21   1.00     2
+       (1.00)  EV    ANA    21  (1.00)   (2)
+5B
+       Temp.               No.         Aula
+       Lect.   Disc. Prof. al.  Valor   No.  Texto
+        1.00   EF    RUI         1.00     2
+       (1.00)  EV    ANA        (1.00)   (2)
+        3.00   POR   RUI         3.00
+)page");
+    std::string first_fields;
+    const records::RecordTable formats = stored_formats();
+    for (const int head : formats.heads(ElementKind::department))
+        first_fields +=
+            formats.entity_record(head, summary_field::first_code).character(summary_field::kind);
+    EXPECT_EQ(first_fields, "LKLLLLLLL");
+}
+
 TEST_F(LessonSummary, TheFormatsFileDoesNotGetTheAccessKey) {
     start().press(Key::f4).type("CHAVE\nCHAVE\n");
     ASSERT_FALSE(saved()[file_access::position].is_blank(file_access::key_digits));

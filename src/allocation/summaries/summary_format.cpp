@@ -4,6 +4,7 @@
 #include "data_format/text.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace kadro::allocation {
@@ -145,15 +146,21 @@ void summary_kinds_settle(RecordTable& formats, int head) {
 }
 
 std::vector<DataRecord> summary_formats_default_create(const RecordTable& data) {
+    // The menu prints the class summary with the second format, so that one lists the classes.
+    constexpr std::array<ElementKind, 3> by_teacher{ElementKind::teacher, ElementKind::subject,
+                                                    ElementKind::school_class};
+    constexpr std::array<ElementKind, 3> by_class{ElementKind::school_class, ElementKind::subject,
+                                                  ElementKind::teacher};
     std::vector<DataRecord> records;
     for (int position = 0; position < summary_format_header_count; ++position)
         records.emplace_back(data[position].line());
     for (int number = 1; number <= default_format_count; ++number) {
         records.emplace_back(summary_head::code)
             .set(summary_head::number, decimal_format(number, 2));
+        const std::array<ElementKind, 3>& kinds = number == 2 ? by_class : by_teacher;
         for (std::size_t index = 0; index < std::size(field_codes); ++index)
             records.emplace_back(field_codes[index])
-                .set(summary_field::kind, letter_of(field_kinds[index]))
+                .set(summary_field::kind, letter_of(kinds[index]))
                 .set(summary_field::from, "#1")
                 .set(summary_field::to, "#999");
     }

@@ -55,7 +55,8 @@ void summary_pattern_store(records::RecordTable& formats, int head, std::string_
 /// Makes the kinds of fields 2 and 3 those that field 1 leaves for them.
 void summary_kinds_settle(records::RecordTable& formats, int head);
 
-/// The header records of the data file, and nine formats of teachers by subject.
+/// The header records of the data file, and nine formats of teachers by subject, but for the
+/// second, of classes by subject.
 std::vector<DataRecord> summary_formats_default_create(const records::RecordTable& data);
 
 }  // namespace kadro::allocation
