@@ -1,6 +1,9 @@
 #include "data_format/usable_values.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "data_format/elements.h"
 #include "data_format/header_records.h"
@@ -78,6 +81,11 @@ DamagedField field_in(std::span<const DataRecord> entity, int first, int at, int
             .fault = fault};
 }
 
+/// Periods 1 to `last`.
+std::uint32_t periods_up_to(int last) {
+    return last <= 0 ? 0 : (std::uint32_t{1} << std::min(last, max_day_periods)) - 1;
+}
+
 /// The records from `at` up to the next head.
 std::span<const DataRecord> entity_at(std::span<const DataRecord> records, std::size_t at) {
     std::size_t end = at + 1;
@@ -88,15 +96,46 @@ std::span<const DataRecord> entity_at(std::span<const DataRecord> records, std::
 
 }  // namespace
 
+std::uint32_t day_periods_read(const DataRecord& day_record, int periods_per_day) {
+    if (day_record.number(week_day::last_morning_period) == 0 &&
+        day_record.number(week_day::last_afternoon_period) == 0)
+        return periods_up_to(periods_per_day);
+    constexpr std::pair<Field, Field> halves[] = {
+        {week_day::first_morning_period, week_day::last_morning_period},
+        {week_day::first_afternoon_period, week_day::last_afternoon_period},
+    };
+    std::uint32_t periods = 0;
+    int last_of_morning = 0;
+    for (const auto& [first_field, last_field] : halves) {
+        // The afternoon begins after the morning, whatever its record says.
+        const int stated_first = day_record.number(first_field);
+        const int first = std::max(stated_first, last_of_morning + 1);
+        const int last = std::min(day_record.number(last_field), max_day_periods);
+        if (stated_first == 0 || last < first)
+            continue;
+        periods |= periods_up_to(last) & ~periods_up_to(first - 1);
+        last_of_morning = last;
+    }
+    return periods;
+}
+
 WeekBounds week_bounds_find(std::span<const DataRecord> records) {
     const auto head = records.first(std::min(records.size(), header_search_limit));
-    const auto week = std::ranges::find_if(
-        head, [](const DataRecord& record) { return record.is(week_settings::code); });
-    if (week == head.end())
+    const auto header = [&](std::string_view code) {
+        const auto found =
+            std::ranges::find_if(head, [&](const DataRecord& record) { return record.is(code); });
+        return found == head.end() ? std::optional<DataRecord>() : *found;
+    };
+    const std::optional<DataRecord> week = header(week_settings::code);
+    if (!week)
         return {};
-    return {.days = std::min(week->number(week_settings::days_digit), max_week_days),
-            .periods_per_day =
-                std::min(week->number(week_settings::periods_per_day), max_day_periods)};
+    WeekBounds bounds{.days = std::min(week->number(week_settings::days_digit), max_week_days),
+                      .periods_per_day =
+                          std::min(week->number(week_settings::periods_per_day), max_day_periods)};
+    for (int day = 1; day <= bounds.days; ++day)
+        bounds.day_periods[static_cast<std::size_t>(day - 1)] = day_periods_read(
+            header("C" + std::to_string(day)).value_or(DataRecord()), bounds.periods_per_day);
+    return bounds;
 }
 
 bool number_usable(std::string_view text) {
@@ -143,7 +182,7 @@ bool key_names_element(ElementKind kind, std::string_view key) {
            !(kind == ElementKind::subject && first >= '0' && first <= '9');
 }
 
-bool placement_usable(const DataRecord& line, int slot, WeekBounds week) {
+bool placement_usable(const DataRecord& line, int slot, const WeekBounds& week) {
     const std::string_view day = line.text(placement_line::day(slot));
     const std::string_view period = line.text(placement_line::period(slot));
     if (is_zero_or_blank(day) && is_zero_or_blank(period))
@@ -151,6 +190,12 @@ bool placement_usable(const DataRecord& line, int slot, WeekBounds week) {
     return number_usable(day) && number_usable(period) && period.find(' ') == period.npos &&
            week.holds(line.number(placement_line::day(slot)),
                       line.number(placement_line::period(slot)));
+}
+
+bool supervision_usable(const DataRecord& line, int slot, const WeekBounds& week) {
+    // Read as the supervision plan reads it, which takes the digits of each field.
+    const int day = line.number(supervision_line::day(slot));
+    return day == 0 || week.holds(day, line.number(supervision_line::period(slot)));
 }
 
 UsableValues::UsableValues(std::span<const DataRecord> records) : week_(week_bounds_find(records)) {

@@ -3,6 +3,8 @@
 // leaves out what another accepts.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "data_format/data_record.h"
 #include "data_format/entity.h"
+#include "data_format/week_days.h"
 
 namespace kadro {
 
@@ -50,17 +53,27 @@ struct DamagedField {
     ValueFault fault = ValueFault::not_a_number;
 };
 
-/// The days and periods that B3 gives the week; placements outside it lie nowhere.
+/// The days and periods of the teaching week; placements outside it lie nowhere. B3 gives the
+/// days and the longest day, and each day's record C1 to C7 the periods of that day.
 struct WeekBounds {
     int days = 0;
     int periods_per_day = 0;
+    /// Of each day, bit p - 1 for period p.
+    std::array<std::uint32_t, max_week_days> day_periods{};
 
     bool holds(int day, int period) const {
-        return day >= 1 && day <= days && period >= 1 && period <= periods_per_day;
+        return day >= 1 && day <= days && period >= 1 && period <= periods_per_day &&
+               (day_periods[static_cast<std::size_t>(day - 1)] >> (period - 1) & 1U) != 0;
     }
 };
 
-/// From the week settings among the header records; none when B3 is missing.
+/// The periods that a day's record gives the day, as main menu II builds them: the morning from
+/// its first to its last period, then the afternoon up to its last, each only when it has a first
+/// period. A record without a last period of either half stands for a day whose periods are all
+/// morning, as a new data set begins.
+std::uint32_t day_periods_read(const DataRecord& day_record, int periods_per_day);
+
+/// From the week settings and the day records among the header records; none when B3 is missing.
 WeekBounds week_bounds_find(std::span<const DataRecord> records);
 
 /// Digits and blanks only: what a number field of the file may hold.
@@ -78,7 +91,10 @@ bool factor_usable(std::string_view text);
 bool key_names_element(ElementKind kind, std::string_view key);
 
 /// Whether slot 0 to 2 of a PL record is empty (day and period blank or zero) or lies in the week.
-bool placement_usable(const DataRecord& line, int slot, WeekBounds week);
+bool placement_usable(const DataRecord& line, int slot, const WeekBounds& week);
+/// Whether slot 0 to 2 of a PN record is empty or lies in the week: a break lies before its
+/// period, and goes with it.
+bool supervision_usable(const DataRecord& line, int slot, const WeekBounds& week);
 
 /// Numbers that hold other characters than digits, keys in the lines of lessons that name no
 /// element, and placements in no period of the week.
@@ -94,7 +110,7 @@ class UsableValues {
 public:
     explicit UsableValues(std::span<const DataRecord> records);
 
-    WeekBounds week() const { return week_; }
+    const WeekBounds& week() const { return week_; }
     /// `first` is the position of the entity's head, by which the fields found are numbered.
     std::vector<DamagedField> entity_damage(std::span<const DataRecord> entity, int first) const;
 

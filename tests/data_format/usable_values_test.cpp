@@ -8,20 +8,49 @@
 namespace kadro {
 namespace {
 
-TEST(UsableValues, APlacementIsEmptyOrInTheWeek) {
-    const WeekBounds week{.days = 5, .periods_per_day = 8};
+/// Five days of up to 8 periods: Monday ends at 7, Wednesday at 5, Thursday begins at 2 and has no
+/// period 5, and Friday's record, left empty, gives it all 8.
+std::vector<DataRecord> week_of_five_days() {
+    std::vector<DataRecord> records;
+    for (const std::string_view line :
+         {"B30508", "C11 5 6 7", "C21 6 7 8", "C31 5 0 0", "C42 4 6 8", "C5"})
+        records.emplace_back(line);
+    return records;
+}
+
+TEST(UsableValues, APlacementIsEmptyOrInAPeriodOfItsDay) {
+    const WeekBounds week = week_bounds_find(week_of_five_days());
     const struct {
         std::string_view slot;
         bool usable;
     } cases[] = {
-        {"   ", true},  {"000", true},  {"0  ", true},  {"101", true},  {"508", true},
-        {"601", false}, {"509", false}, {"100", false}, {"402", true},  {"4 2", false},
-        {"Z02", false}, {"1A1", false}, {"001", false}, {"-01", false}, {" 05", false},
+        {"   ", true},  {"000", true},  {"0  ", true},  {"101", true},  {"107", true},
+        {"108", false}, {"208", true},  {"305", true},  {"306", false}, {"401", false},
+        {"404", true},  {"405", false}, {"406", true},  {"508", true},  {"509", false},
+        {"601", false}, {"100", false}, {"4 4", false}, {"Z02", false}, {"1A1", false},
+        {"001", false}, {"-01", false}, {" 05", false},
     };
     for (const auto& [slot, usable] : cases) {
         DataRecord line(placement_line::code);
         line.set(placement_line::whole_slot(1), slot);
         EXPECT_EQ(placement_usable(line, 1, week), usable) << slot;
+    }
+}
+
+TEST(UsableValues, ABreakGoesWithThePeriodThatItComesBefore) {
+    const WeekBounds week = week_bounds_find(week_of_five_days());
+    const struct {
+        std::string_view slot;
+        bool usable;
+    } cases[] = {
+        {"        ", true},  {"000ANA  ", true},  {"107ANA  ", true},
+        {"108ANA  ", false}, {"108     ", false}, {"306RUI  ", false},
+        {"401RUI  ", false}, {"406RUI  ", true},  {"609ANA  ", false},
+    };
+    for (const auto& [slot, usable] : cases) {
+        DataRecord line(supervision_line::code);
+        line.set(supervision_line::whole_slot(2), slot);
+        EXPECT_EQ(supervision_usable(line, 2, week), usable) << slot;
     }
 }
 

@@ -179,7 +179,7 @@ TEST(Validation, PassesNoLessonThatMainMenu2WouldLeaveOut) {
     user.ok().menu("Validação").no();
     EXPECT_THAT(
         user.screen(),
-        Shows("A 4       Colocada em dias ou tempos que a semana não tem; retirada deles: 1"));
+        Shows("A 4       Colocada em dias ou tempos que a semana não tem; tempos retirados: 1"));
     EXPECT_THAT(user.screen(),
                 Shows("A 1-2  *  Valor que não pode ser usado: número da aula «1-2» não é um "
                       "número"));

@@ -5,6 +5,8 @@
 #include "records/lessons/lesson_queries.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace kadro::records {
 namespace {
@@ -174,8 +176,9 @@ bool placements_check(RecordTable& data, int head) {
         std::vector(static_cast<std::size_t>(missing), DataRecord(placement_line::code)));
 }
 
-int lesson_placements_outside_week_clear(RecordTable& data, int head, WeekBounds week) {
-    int cleared = 0;
+int lesson_placements_outside_week_clear(RecordTable& data, int head, const WeekBounds& week) {
+    // A period placed in several rooms has a slot for each.
+    std::set<std::string> periods;
     for (int at = head + 1, end = data.entity_end(head); at < end; ++at) {
         if (!data[at].is(placement_line::code))
             continue;
@@ -183,27 +186,32 @@ int lesson_placements_outside_week_clear(RecordTable& data, int head, WeekBounds
         for (int slot = 0; slot < placement_line::slot_count; ++slot) {
             if (placement_usable(line, slot, week))
                 continue;
+            // Its day and period.
+            periods.emplace(line.text(placement_line::whole_slot(slot)).substr(0, 3));
             line.clear(placement_line::whole_slot(slot)).clear(placement_line::mark(slot));
-            ++cleared;
         }
         if (line != data[at])
             data.TABAUS(line, at);
     }
-    return cleared;
+    return static_cast<int>(periods.size());
 }
 
-int placements_outside_week_clear(RecordTable& data) {
-    const WeekBounds week = week_bounds_find(data.records());
+PlacementsTakenOff placements_outside_week_clear(RecordTable& data, const WeekBounds& week) {
     // Without a week nothing can be told apart; the load refuses such a file anyway.
     if (week.days == 0)
-        return 0;
-    int lessons = 0;
-    for (const int head : data.heads(ElementKind::lesson))
-        if (!is_separator(data[head]) && lesson_placements_outside_week_clear(data, head, week) > 0)
-            ++lessons;
-    if (lessons > 0)
+        return {};
+    PlacementsTakenOff taken_off;
+    for (const int head : data.heads(ElementKind::lesson)) {
+        if (is_separator(data[head]))
+            continue;
+        if (const int periods = lesson_placements_outside_week_clear(data, head, week)) {
+            ++taken_off.lessons;
+            taken_off.periods += periods;
+        }
+    }
+    if (taken_off.lessons > 0)
         lesson_placements_recount(data);
-    return lessons;
+    return taken_off;
 }
 
 void lesson_placements_recount(RecordTable& data) {

@@ -52,12 +52,17 @@ bool lesson_placements_pack(RecordTable& data, int lesson, const PlacementTable&
 /// data file is full.
 bool placements_check(RecordTable& data, int head);
 
-/// Takes the lesson off every period that the week of B3 does not have, such as those of a day or
-/// a period that the week no longer has; the rest of its placements stay. The number of periods
-/// taken off.
-int lesson_placements_outside_week_clear(RecordTable& data, int head, WeekBounds week);
-/// The same for every lesson: the number of lessons that lost a placement.
-int placements_outside_week_clear(RecordTable& data);
+/// Takes the lesson off every period that the week does not have, such as those of a day or a
+/// period that the week no longer has; the rest of its placements stay. The number of periods
+/// taken off, each once however many rooms it had.
+int lesson_placements_outside_week_clear(RecordTable& data, int head, const WeekBounds& week);
+
+struct PlacementsTakenOff {
+    int lessons = 0;
+    int periods = 0;
+};
+/// The same for every lesson.
+PlacementsTakenOff placements_outside_week_clear(RecordTable& data, const WeekBounds& week);
 
 /// Keeps in the count byte of every lesson that is not excluded how many periods are unplaced.
 void lesson_placements_recount(RecordTable& data);

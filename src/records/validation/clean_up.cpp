@@ -50,6 +50,26 @@ void supervision_slot_remove(RecordTable& data, int record, int slot) {
         data.records_delete(record);
 }
 
+int supervisions_outside_week_clear(RecordTable& data, const WeekBounds& week) {
+    if (week.days == 0)
+        return 0;
+    int supervised = 0;
+    // From the end, since a record left empty goes; by then its other slots are empty too.
+    for (int at = data.count() - 1; at >= 0; --at) {
+        if (!data[at].is(supervision_line::code))
+            continue;
+        const DataRecord line = data[at];
+        for (int slot = supervision_line::slot_count - 1; slot >= 0; --slot) {
+            if (supervision_usable(line, slot, week))
+                continue;
+            if (!key_blank_test(line.text(supervision_line::teacher(slot))))
+                ++supervised;
+            supervision_slot_remove(data, at, slot);
+        }
+    }
+    return supervised;
+}
+
 void all_lessons_delete(RecordTable& data) {
     lessons_delete(data, Lessons::all);
 }

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "data_format/usable_values.h"
+
 namespace kadro::records {
 
 class RecordTable;
@@ -18,6 +20,10 @@ void supervision_assignments_clear(RecordTable& data, std::string_view teacher =
 
 /// Empties one slot of a supervision record, and deletes the record when nothing is left in it.
 void supervision_slot_remove(RecordTable& data, int record, int slot);
+
+/// Takes out of the supervision plan the breaks that the week does not have, as a day or a period
+/// that the week no longer has leaves them. The number of them that had a teacher.
+int supervisions_outside_week_clear(RecordTable& data, const WeekBounds& week);
 
 /// Every lesson with its separators, and nothing else.
 void all_lessons_delete(RecordTable& data);

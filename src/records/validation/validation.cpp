@@ -185,7 +185,7 @@ private:
     }
 
     Remarks placements_outside_week_check(int head) {
-        const WeekBounds week = usable_values().week();
+        const WeekBounds& week = usable_values().week();
         if (week.days == 0)
             return {};
         const int cleared = lesson_placements_outside_week_clear(data_, head, week);

@@ -18,6 +18,8 @@ inline constexpr int break_help = 8313;
 inline constexpr int too_many_periods = 7115;
 inline constexpr int inner_period_deleted = 7147;
 inline constexpr int wrong_character = 10102;
-inline constexpr int lessons_taken_off = 9760;
+inline constexpr int week_shortened = 9760;
+inline constexpr int lessons_taken_off = 9786;
+inline constexpr int supervisions_taken_off = 9787;
 
 }  // namespace kadro::records::week_msg

@@ -6,6 +6,7 @@
 #include "records/entry/key_bars.h"
 #include "records/entry/record_form.h"
 #include "records/lessons/placement_table.h"
+#include "records/validation/clean_up.h"
 #include "records/week/messages.h"
 #include "records/week/week_cells.h"
 #include "records/week/week_records.h"
@@ -82,6 +83,20 @@ void key_bar_show(FunctionKeyBar& bar) {
     bar.function_key_label_set(Key::f9, week_msg::details_label);
 }
 
+/// A lesson placed in a day or a period that is gone would lie nowhere, and main menu II would
+/// leave it out of the timetable; a break before a period that is gone is no break.
+void leftovers_take_off(Workspace& workspace) {
+    const WeekBounds week = week_bounds_find(workspace.data().records());
+    const PlacementsTakenOff lessons = placements_outside_week_clear(workspace.data(), week);
+    const int supervisions = supervisions_outside_week_clear(workspace.data(), week);
+    if (lessons.lessons == 0 && supervisions == 0)
+        return;
+    workspace.console().message_show(
+        {week_msg::week_shortened, lessons.lessons > 0 ? week_msg::lessons_taken_off : 0,
+         supervisions > 0 ? week_msg::supervisions_taken_off : 0},
+        BoxKind::notice, {.numbers = {lessons.lessons, lessons.periods, supervisions}});
+}
+
 }  // namespace
 
 void week_grid_edit(Workspace& workspace) {
@@ -102,11 +117,8 @@ void week_grid_edit(Workspace& workspace) {
     week_store(workspace);
     if (workspace.week_grid().week_periods_count() > max_week_periods)
         console.message_show(week_msg::too_many_periods, BoxKind::notice);
-    // A lesson placed in a day or a period that is gone would lie nowhere, and main menu II would
-    // leave it out of the timetable.
-    if (const int lessons =
-            workspace.view_only() ? 0 : placements_outside_week_clear(workspace.data()))
-        console.message_show(week_msg::lessons_taken_off, BoxKind::notice, {.numbers = {lessons}});
+    if (!workspace.view_only())
+        leftovers_take_off(workspace);
     console.windows().text_window_close(week_grid_window);
 }
 

@@ -1,5 +1,6 @@
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
+#include "data_format/usable_values.h"
 #include "data_format/weights.h"
 #include "engine/load/messages.h"
 #include "engine/model/queries.h"
@@ -48,6 +49,25 @@ TEST(TimeGrid, IsSizedByTheDayRecordsWhenTheStatedTotalDisagrees) {
     EXPECT_EQ(loaded.model.periods.size(), 8);
     EXPECT_EQ(loaded.positions(1), "3/4");
     EXPECT_FALSE(loaded.teacher("ANA").cell(loaded.at(3, 1)).open());
+}
+
+TEST(TimeGrid, HasThePeriodsInWhichTheDataFileLetsALessonLie) {
+    // Monday ends at 7, Wednesday has no afternoon, Thursday begins at 2 and has no period 5, and
+    // Friday's afternoon is said to begin inside its morning.
+    SchoolBuilder school({.days = 5, .morning_periods = 5, .afternoon_periods = 3});
+    school.header("C1", week_day::last_afternoon_period, "7")
+        .header("C3", week_day::first_afternoon_period, "0")
+        .header("C3", week_day::last_afternoon_period, "0")
+        .header("C4", week_day::first_morning_period, "2")
+        .header("C4", week_day::last_morning_period, "4")
+        .header("C5", week_day::first_afternoon_period, "3");
+    const SchoolModel loaded(school);
+    const WeekBounds week = week_bounds_find(school.records());
+    for (int day = 1; day <= max_week_days; ++day)
+        for (int period = 1; period <= max_day_periods; ++period)
+            EXPECT_EQ(loaded.model.periods.find(day, period) != no_period, week.holds(day, period))
+                << day << '/' << period;
+    EXPECT_EQ(loaded.model.periods.size(), 7 + 8 + 5 + 6 + 8);
 }
 
 TEST(ModelBuild, StopsWithoutHeaderRecordsOrPeriods) {

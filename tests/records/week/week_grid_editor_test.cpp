@@ -63,14 +63,32 @@ TEST_F(WeekGridEditor, DeletingTheLastPeriodOfEveryDayShortensTheDay) {
 }
 
 TEST_F(WeekGridEditor, AShorterWeekTakesTheLessonsOffTheDaysAndPeriodsThatGo) {
-    start({"B3050600", "U0   1  2", "PL501     203             X  ", "U0   2  1", "PL106",
+    start({"B3050600", "U0   1  2", "PL501     203             X  ", "U0   2  2", "PL106     206",
            "U0   3  2", "PL101R1   405R2            X "},
           week_grid_edit);
     user.type("4\n5\n");
-    EXPECT_THAT(user.press(Key::escape).screen(), Shows("Aulas retiradas: 2"));
+    EXPECT_THAT(user.press(Key::escape).screen(),
+                Shows("Aulas retiradas: 2 (3 tempos lectivos, que ficam por colocar)"));
     EXPECT_THAT(stored("PL"),
                 testing::ElementsAre("PL        203", "PL", "PL101R1   405R2            X"));
     EXPECT_EQ(workspace->data()[header_record_count].count, 1);
+}
+
+TEST_F(WeekGridEditor, ADayMadeShorterInTheGridLosesItsLessonsAndBreaksThere) {
+    start({"B3020600", "U0   1  2", "PL106R1   106R2   203R1", "PL203R2", "U0   2  1", "PL105",
+           "U0   3  2", "PL106     206", "H0PAT", "H1", "PN103ANA  106ANA  206RUI", "PN106",
+           "H0COR", "H1", "PN106RUI"},
+          week_grid_edit);
+    user.press(Key::f9).press(Key::end).type(" ");
+    EXPECT_THAT(user.press(Key::escape, 2).screen(),
+                AllOf(Shows("Aulas retiradas: 2 (2 tempos lectivos, que ficam por colocar)"),
+                      Shows("Vigilâncias retiradas: 2")));
+    EXPECT_EQ(day_record(1), "C11 5 0 0 0 0 0 0 0");
+    EXPECT_EQ(header(week_settings::position, week_settings::periods_per_day), "06");
+    EXPECT_THAT(stored("PL"), testing::ElementsAre("PL                203R1", "PL203R2", "PL105",
+                                                   "PL        206"));
+    // A record left with no break goes; the other breaks stay as they were.
+    EXPECT_THAT(stored("PN"), testing::ElementsAre("PN103ANA          206RUI"));
 }
 
 TEST_F(WeekGridEditor, WarnsOfAWeekThatIsTooLong) {
