@@ -15,18 +15,28 @@ protected:
     /// Escape leaves the field and closes the list; the menu of the lists is then open. The list
     /// opens again on the field it was left in.
     ScriptedUser& reopened() { return user.press(Key::escape).menu("Professores"); }
+    /// Ctrl+U puts back the value from before the refused one, which Escape then leaves as it was.
+    ScriptedUser& given_up() { return user.press_control('U'); }
 };
 
-TEST_F(TypedValues, EscapeLeavesAHalfTypedValueAsItWas) {
+TEST_F(TypedValues, EscapeKeepsATypedValueAndChecksItAsEnterDoes) {
     start();
     list_open("Professores").press(Key::down).type("\n33");
     reopened();
-    EXPECT_THAT(user.screen(), Shows(" EVA   18.00"));
+    EXPECT_THAT(user.screen(), Shows(" EVA   33.00"));
 
-    user.type("abc\n");
+    user.type("abc").press(Key::escape);
     EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    EXPECT_THAT(user.screen(), Shows(" EVA   abc"));  // still in the field, to be corrected
+    user.press(Key::escape);
+    EXPECT_THAT(user.screen(), Shows("Campo não numérico"));
+    given_up();
     reopened();
-    EXPECT_THAT(user.screen(), Shows(" EVA   18.00"));
+    EXPECT_THAT(user.screen(), Shows(" EVA   33.00"));
+
+    // A menu command chosen while a refused value is asked again leaves the old one.
+    user.type("abc\n").menu("Introdução/Actualização de dados").menu("Professores");
+    EXPECT_THAT(user.screen(), Shows(" EVA   33.00"));
 }
 
 TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges) {
@@ -50,6 +60,7 @@ TEST_F(TypedValues, ValuesWithDecimalsAreRefusedWithTheirRangeAndNothingChanges)
     for (const auto& [moves, typed, says] : cases) {
         user.type(moves).type(typed);
         EXPECT_THAT(user.screen(), Shows(says)) << typed;
+        given_up();
         reopened();
         EXPECT_THAT(user.screen(), Shows(" ANA   20.00\n")) << typed;
     }
@@ -66,7 +77,7 @@ TEST_F(TypedValues, ALessonValueOfALetterOrASignAndNoNumberIsRefused) {
          {std::pair{"AB00", "AB00"}, {"x", "x0.000"}, {"-", "-0.000"}}) {
         user.type(std::string(typed) + "\n");
         EXPECT_THAT(user.screen(), Shows("Campo não numérico")) << typed;
-        user.press(Key::escape).menu("Aulas");
+        given_up().press(Key::escape).menu("Aulas");
         EXPECT_THAT(user.screen(), DoesNotShow(stored)) << typed;
     }
 }

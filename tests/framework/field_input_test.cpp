@@ -120,29 +120,41 @@ TEST_F(FieldInput, HelpOpensAndTheKeyThatClosesItDoesNothingElse) {
     EXPECT_EQ(result.key, Key::enter);
 }
 
-TEST(AskedField, IsAskedUntilRightAndEscapeLeavesItAsItWas) {
-    ScriptedUser user;
-    std::string text = "12";
+TEST(AskedField, IsAskedUntilRightWhicheverKeyEndsItAndAMenuCommandLeavesIt) {
+    std::string text;
     std::vector<std::string> offered;
     FieldResult result;
-    console_start(user, [&](Console& console) {
-        result = field_asked_until_right(console, text, 5, 10, {}, [&](std::string& typed, Key) {
-            offered.push_back(typed);
-            return typed != "XX";
+    const auto asked = [&](ScriptedUser& user) -> ScriptedUser& {
+        text = "12";
+        offered.clear();
+        return console_start(user, [&](Console& console) {
+            result =
+                field_asked_until_right(console, text, 5, 10, {}, [&](std::string& typed, Key) {
+                    offered.push_back(typed);
+                    return typed != "XX";
+                });
         });
-    });
+    };
     // A refused text stays to be corrected, and Ctrl+U puts back the one from before it.
-    user.type("xx\n").press_control('U').type("7\n");
+    ScriptedUser user;
+    asked(user).type("xx\n").press_control('U').type("7\n");
     EXPECT_EQ(text, "7 ");
     EXPECT_EQ(offered, (std::vector<std::string>{"XX", "7 "}));
 
-    text = "12";
+    // Escape keeps what was typed, once it is checked as on Enter.
     ScriptedUser leaving;
-    console_start(leaving, [&](Console& console) {
-        result = field_asked_until_right(console, text, 5, 10, {},
-                                         [](std::string&, Key) { return true; });
-    });
+    asked(leaving).type("xx").press(Key::escape);
+    EXPECT_FALSE(leaving.has_ended());
     leaving.type("34").press(Key::escape);
+    EXPECT_EQ(text, "34");
+    EXPECT_EQ(offered, (std::vector<std::string>{"XX", "34"}));
+    EXPECT_EQ(result.raw_key, Key::escape);
+    EXPECT_TRUE(result.changed());
+
+    // A menu command leaves the text as it was, also while a refused one is asked again.
+    ScriptedUser choosing;
+    asked(choosing).type("xx\n").type("5").menu("Turmas");
+    EXPECT_TRUE(choosing.has_ended());
     EXPECT_EQ(text, "12");
     EXPECT_FALSE(result.changed());
 }

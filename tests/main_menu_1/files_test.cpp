@@ -259,14 +259,17 @@ TEST(End, WhicheverWriteFailsTheModuleStaysAndTheOldFileIsWhole) {
     }
 }
 
-TEST(End, EscapeOnTheHeadingAndFooterLeavesThemAsTheyWere) {
+TEST(End, EscapeOnTheHeadingAndFooterSavesNothingAndKeepsWhatWasTyped) {
     Planner user;
     user.open(small_school().header("A8", page_header::text, "Escola da Ribeira"));
+    const std::string before = user.files().content("ZODAT.ZOK");
     user.menu(end_saved).type("XYZ").press(Key::escape);
-    EXPECT_THAT(user.screen(), DoesNotShow("XYZ"));
-    user.menu(end_saved).press(Key::confirm);
-    EXPECT_THAT(user.files().content("ZODAT.ZOK"),
-                AllOf(Shows("A8Escola da Ribeira"), DoesNotShow("XYZ")));
+    EXPECT_FALSE(user.has_ended());
+    EXPECT_EQ(user.files().content("ZODAT.ZOK"), before);
+    user.menu(end_saved);
+    EXPECT_THAT(user.screen(), Shows("XYZ"));
+    user.press(Key::confirm);
+    EXPECT_THAT(user.files().content("ZODAT.ZOK"), Shows("A8XYZ"));
 }
 
 TEST(Saving, AFileWithANameOfItsOwnIsOfferedACopyAtTheEnd) {

@@ -121,6 +121,18 @@ TEST(Establishment, TheFormStaysUntilTheYearBeginsBeforeItEnds) {
     EXPECT_EQ(user.saved_header(school_year::position), DataRecord("C9290901300630"));
 }
 
+TEST(Establishment, EscapeKeepsWhatWasTypedAndAMenuCommandDoesNot) {
+    Planner user;
+    user.open(small_school()).menu("Dados do Estabelecimento").type("\nESC99").press(Key::escape);
+    user.menu("Dados do Estabelecimento").type("\nMENU1").menu("Grelha semanal");
+    user.press(Key::escape).menu("Dados do Estabelecimento");
+    EXPECT_THAT(user.screen(), Shows("Código da Escola ESC99 "));
+    user.press(Key::escape);
+    user.save();
+    EXPECT_EQ(user.saved_header(school_details::position).text(school_details::school_code),
+              "ESC99   ");
+}
+
 TEST(Establishment, RefusesAYearThatTheCalendarOfEveryModuleWouldCallWrong) {
     // The year of 07.09.26 that ends on 25.06.28 begins before it ends, but is two years long.
     Planner user;

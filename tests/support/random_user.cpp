@@ -60,6 +60,10 @@ void RandomUser::settle() {
             throw ScriptFailure("There is no way out of:\n" + user_.screen());
         if (user_.awaited() == Awaited::message_box)
             box_answer();
+        else if (user_.awaited() == Awaited::input && level % 2 == 1)
+            // Escape stores what was typed, and a refused value keeps its field until it is
+            // corrected: Ctrl+U puts back the value from before it.
+            user_.press_control('U').press(Key::escape);
         else
             user_.press(Key::escape);
     }

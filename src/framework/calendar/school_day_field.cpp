@@ -89,7 +89,7 @@ DayPass date_pass(Console& console, const SchoolCalendar& calendar, int day, int
                            ? padded("", date_field_width)
                            : school_day_text(console, calendar, day, DayForm::day_month);
     const FieldResult result = console.field_input(text, row, column);
-    if (result.changed() && result.key != Key::escape) {
+    if (result.changed()) {
         const auto typed = typed_day(calendar, text);
         if (!typed)
             console.message_show(msg::date_wrong, BoxKind::notice);

@@ -11,7 +11,9 @@ FieldResult field_asked_until_right(Console& console, std::string& text, int row
     asked_again.earlier = options.earlier.value_or(before);
     for (std::string typed = before;;) {
         FieldResult result = console.field_input(typed, row, column, asked_again);
-        if (result.raw_key == Key::escape || typed == before) {
+        // A menu command chosen meanwhile stored nothing: the field keeps its old text, also after
+        // a refused one, which would only be refused again while every input answers Escape.
+        if (console.commands().waiting || typed == before) {
             text = before;
             result.changed_to = 0;
             return result;

@@ -40,8 +40,8 @@ std::string day_moved(const SchoolCalendar& calendar, std::string_view mmdd, int
     return date_key(calendar.school_day(day).date.value());
 }
 
-/// Asks until the text can be read as a value; Escape then keeps the value as it was, and so it
-/// does after a day was only moved.
+/// Asks until the text can be read as a value, also when Escape ends the input; a day moved with
+/// the arrows is kept as a typed one is. A menu command chosen meanwhile keeps the value as it was.
 Key text_input(Workspace& workspace, const FieldSite& site, std::string& value,
                const FieldOptions& options) {
     Console& console = workspace.console();
@@ -69,7 +69,7 @@ Key text_input(Workspace& workspace, const FieldSite& site, std::string& value,
         const bool moves_day = !typed_in && days_moved_by(key) != 0 &&
                                steps_days(workspace, site.field, site.entry, offered);
         if (!moves_day) {
-            if (key != Key::escape)
+            if (!console.commands().waiting)
                 value = offered;
             return key;
         }
@@ -155,8 +155,10 @@ FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord
         const std::string offered = value;
         const Key key = entry_field_input(
             workspace, site, value, value == old_value ? std::nullopt : std::optional(old_value));
-        if (value == old_value || key == rules.discarding_key || key == Key::escape ||
-            site.entry.has(LayoutFlag::keeps_value) || (value == offered && gives_up(key)))
+        // A menu command chosen while a refused value was asked again leaves the old value.
+        if (value == old_value || key == rules.discarding_key ||
+            workspace.console().commands().waiting || site.entry.has(LayoutFlag::keeps_value) ||
+            (value == offered && gives_up(key)))
             return finish(key);
 
         if (!permitted) {

@@ -37,8 +37,9 @@ struct FieldOutcome {
     bool changed = false;
 };
 
-/// A refused value stays on the screen to be corrected, and never reaches the record; Escape then
-/// gives it up. The field's help line is the caller's business.
+/// What was typed is checked whichever key ends the input, Escape too. A refused value stays on the
+/// screen to be corrected, and never reaches the record; a menu command chosen meanwhile leaves the
+/// field's old value. The field's help line is the caller's business.
 FieldOutcome field_enter(Workspace& workspace, const FieldSite& site, DataRecord& record,
                          const FieldRules& rules);
 

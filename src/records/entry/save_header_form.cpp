@@ -1,6 +1,5 @@
 #include "records/entry/save_header_form.h"
 
-#include "data_format/header_records.h"
 #include "framework/console.h"
 #include "records/dictionary/header_fields.h"
 #include "records/entry/key_bars.h"
@@ -22,9 +21,6 @@ constexpr int save_label = 1852;
 
 constexpr KeyFunction save_function{Key::confirm, 1851};
 
-constexpr std::array edited_positions{page_header::position, page_header::second_position,
-                                      page_footer::position, page_footer::second_position};
-
 constexpr LayoutEntry layout[] = {
     form_text(msg::question, 2, 3),         form_text(msg::header, 4, 3),
     form_field("aub1", 5, 7).unlabelled(),  form_field("aub2", 6, 7).unlabelled(),
@@ -45,17 +41,9 @@ bool save_header_edit(Workspace& workspace) {
     options.hooks.key_handle = [](RecordForm&, Key key) {
         return key == Key::confirm ? key : Key::enter;
     };
-    // Unlike other forms, this one is a question: what was typed before Escape is not kept.
-    RecordTable& data = workspace.data();
-    std::vector<DataRecord> before;
-    for (const int position : edited_positions)
-        before.push_back(data[position]);
-    if (RecordForm(workspace, header_field_map(layout), options).record_form_run() == Key::confirm)
-        return true;
-    for (std::size_t at = 0; at < before.size(); ++at)
-        if (data[edited_positions[at]] != before[at])
-            data.record_store(before[at], edited_positions[at]);
-    return false;
+    // As every form, this one keeps what was typed before Escape; only the save is given up.
+    return RecordForm(workspace, header_field_map(layout), options).record_form_run() ==
+           Key::confirm;
 }
 
 }  // namespace kadro::records

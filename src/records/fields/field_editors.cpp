@@ -21,8 +21,8 @@ constexpr int prompt_field_column = 3;
 /// Gives the stored form of a typed text, or nothing when it has none.
 using Conversion = std::function<std::optional<std::string>(std::string_view typed)>;
 
-/// Edits `shown` until it converts, is left as it was, or is given up with Escape. `refusal` says
-/// why a text does not convert.
+/// Edits `shown` until it converts or is left as it was, whichever key ends the input. `refusal`
+/// says why a text does not convert.
 FieldResult converted_input(Console& console, std::string& field, const std::string& shown, int row,
                             int column, const FieldOptions& options, const Conversion& convert,
                             const std::function<void(std::string_view typed)>& refusal) {

@@ -18,7 +18,7 @@ namespace kadro::records {
 void date_field_show(Console& console, std::string_view field, int row, int column,
                      Colour colour = Colour::normal);
 
-/// An impossible date is refused and asked again; Escape keeps the stored date, and a leading
+/// An impossible date is refused and asked again, also when Escape ended its input, and a leading
 /// blank clears it. `school_year_begin` (yymmdd) supplies what is not typed.
 FieldResult date_field_input(Console& console, std::string& field, int row, int column,
                              std::string_view school_year_begin, const FieldOptions& options = {});
@@ -27,8 +27,8 @@ FieldResult date_field_input(Console& console, std::string& field, int row, int 
 void fraction_field_show(Console& console, std::string_view field, int row, int column,
                          int decimals, Colour colour = Colour::normal);
 
-/// A value too large for the field is refused and asked again; Escape keeps the stored one,
-/// whatever was typed.
+/// A value too large for the field, or below 0, is refused and asked again, also when Escape ended
+/// its input.
 FieldResult fraction_field_input(Console& console, std::string& field, int row, int column,
                                  int decimals, const FieldOptions& options = {});
 

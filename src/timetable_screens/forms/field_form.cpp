@@ -88,7 +88,7 @@ FormField number_field(Console& console, int& number, int width) {
     const auto edit = [&, width](int row, int column) {
         std::string typed = number_left_format(number, width);
         const FieldResult input = console.field_input(typed, row, column);
-        if (input.changed() && input.raw_key != Key::escape)
+        if (input.changed())
             number = decimal_parse(typed);
         return input.raw_key;
     };
@@ -125,8 +125,7 @@ FormField day_field(Console& console, const SchoolCalendar& calendar, int& day) 
             .edit =
                 [&](int row, int column) {
                     const DayInput input = school_day_input(console, calendar, day, row, column);
-                    if (input.key != Key::escape)
-                        day = input.day;
+                    day = input.day;
                     return input.key == Key::right ? Key::enter : input.key;
                 }};
 }

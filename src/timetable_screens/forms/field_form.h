@@ -33,10 +33,11 @@ FormField yes_no_field(Console& console, bool& answer);
 /// A school day as a date, or the letter of a week type.
 FormField day_field(Console& console, const SchoolCalendar& calendar, int& day);
 
-/// `check` runs after every input but one that Escape ended. When it answers false, the field is
-/// edited again.
+/// `check` runs after every input but one that Escape ended, for a field that Escape leaves as it
+/// was. When it answers false, the field is edited again.
 FormField checked_field(FormField field, std::function<bool()> check);
-/// A text field so checked. Asked again, Ctrl+U puts back the text from before the refused one.
+/// A text field whose check runs whichever key ended its input, Escape too, as it keeps what was
+/// typed. Asked again, Ctrl+U puts back the text from before the refused one.
 FormField checked_text_field(Console& console, std::string& text, int width,
                              std::function<bool()> check);
 

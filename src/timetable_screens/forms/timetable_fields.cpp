@@ -50,9 +50,10 @@ FormField element_key_field(Workbench& workbench, std::function<ElementKind()> k
         Console& console = workbench.console();
         std::string text = padded(choice.text, key_width);
         element_search_start_set(workbench, choice.element);
+        // A key is looked for only when it is confirmed: Escape leaves the choice as it was.
         return field_asked_until_right(console, text, row, column, {.lower_case = true},
-                                       [&](std::string& typed, Key) {
-                                           if (resolve(typed) ||
+                                       [&](std::string& typed, Key key) {
+                                           if (key == Key::escape || resolve(typed) ||
                                                workbench.model().count(kind()) == 0)
                                                return true;
                                            console.message_show(key_not_defined_message,
@@ -80,8 +81,7 @@ FormField display_mode_field(Console& console, ElementKind timetable_kind, CellD
         std::string letter{display_mode_letter(console, mode)};
         const Key key = console.field_input(letter, row, column).raw_key;
         console.windows().text_window_close(window_slot::message);
-        if (key != Key::escape)
-            mode = display_mode_from_letter(console, letter.front(), mode);
+        mode = display_mode_from_letter(console, letter.front(), mode);
         return key;
     };
     return {.width = 1, .show = show, .edit = edit};

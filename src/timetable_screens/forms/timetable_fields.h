@@ -15,8 +15,9 @@ struct ElementChoice {
     engine::ElementRef element{};
 };
 
-/// Asks until the text names an element, see `element_search`. The choice is resolved at once, and
-/// anew whenever the form is shown, so `kind` may follow another field.
+/// Asks until the text names an element, see `element_search`; Escape leaves the choice as it was.
+/// The choice is resolved at once, and anew whenever the form is shown, so `kind` may follow
+/// another field.
 FormField element_key_field(Workbench& workbench, std::function<ElementKind()> kind,
                             ElementChoice& choice);
 FormField element_key_field(Workbench& workbench, ElementKind kind, ElementChoice& choice);

@@ -95,9 +95,13 @@ TEST_F(EntryList, ARefusedValueGetsItsMessageAndNeverReachesTheRecord) {
     const auto& tones = user.platform().sound().tones;
     ASSERT_EQ(tones.size(), 2u);
     EXPECT_LT(tones[0].hertz, tones[1].hertz);
-    user.press(Key::down);
-    EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
-    user.press(Key::escape);
+    // Escape checks it as every other key does; Ctrl+U puts back the key from before it.
+    for (const Key key : {Key::down, Key::escape}) {
+        user.press(key);
+        EXPECT_THAT(user.screen(), Shows("Abreviatura 9Z não definida"));
+        EXPECT_FALSE(body_ended);
+    }
+    user.press_control('U').press(Key::escape);
     EXPECT_TRUE(body_ended);
     EXPECT_EQ(stored(), school);
     EXPECT_FALSE(workspace->data().changed());
@@ -389,10 +393,11 @@ TEST_F(EntryList, TheArrowsMoveADayThatIsThereAndTheCursorWhereThereIsNone) {
     user.press(Key::page_down).type("\t");
     EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
 
+    // Escape keeps the day that the field shows, as it keeps a typed one.
     user.press(Key::left).press(Key::page_up, 5);
     EXPECT_THAT(list_line(1), HasSubstr("14.09."));
     user.press(Key::escape);
-    EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           1008"));
+    EXPECT_THAT(stored("G1"), ElementsAre("G1", "G1           0914"));
 }
 
 TEST_F(EntryList, A29thOfFebruaryIsADayOnlyInALeapYearOfTheSchoolYear) {
@@ -425,7 +430,9 @@ TEST_F(EntryList, DaysWithoutLessonsAreEditedAsABlock) {
     EXPECT_THAT(user.screen(), Shows("01.12. 02.12."));
     user.press(Key::down).type(" \n ").press(Key::down, 2).type("31.2.\n");
     EXPECT_THAT(user.screen(), Shows("Data errada"));
-    user.press(Key::home).press(Key::escape);
+    user.press(Key::escape);
+    EXPECT_THAT(user.screen(), Shows("Data errada"));
+    user.press_control('U').press(Key::escape);
     EXPECT_THAT(stored("G5"), ElementsAre("G510011002", "G512011202"));
 }
 

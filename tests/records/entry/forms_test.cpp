@@ -11,7 +11,7 @@ namespace {
 
 using Forms = EntryFixture;
 
-TEST_F(Forms, EscapeLeavesTheFieldAsItWasAndClicksChooseFields) {
+TEST_F(Forms, EscapeKeepsWhatWasTypedAndClicksChooseFields) {
     static constexpr LayoutEntry layout[] = {
         form_field("aplv", 3, 2).display_only(),
         form_field("aanf", 4, 2).shown_as(Display::date),
@@ -25,15 +25,16 @@ TEST_F(Forms, EscapeLeavesTheFieldAsItWasAndClicksChooseFields) {
             RecordForm(opened, header_field_map(layout), {.bar_text = 10500}).record_form_run();
     });
     EXPECT_THAT(user.screen(), Shows("14.09.26 12:05"));
-    user.type("1.9.26\n").type("x\n");
+    // Escape checks what was typed as Enter does, and a refusal keeps the form open.
+    user.type("1.9.26\n").type("x").press(Key::escape);
     EXPECT_THAT(user.screen(), Shows("S(im) ou N(ão) ?"));
-    const std::string school_code = header(school_details::position, school_details::school_code);
+    EXPECT_EQ(ending, Key::none);
     user.type("s").click("Código da Escola").type("E17").press(Key::escape);
 
     EXPECT_EQ(ending, Key::escape);
     EXPECT_EQ(header(school_year::position, school_year::first_day), "260901");
     EXPECT_EQ(header(optimisation_settings::position, optimisation_settings::print_errors), "1");
-    EXPECT_EQ(header(school_details::position, school_details::school_code), school_code);
+    EXPECT_EQ(header(school_details::position, school_details::school_code), "E17     ");
     EXPECT_THAT(user.screen(), Shows("Imprimir mensagens de erro S"));
 }
 

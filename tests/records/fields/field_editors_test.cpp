@@ -8,14 +8,16 @@ namespace {
 
 using FieldEditors = EntryFixture;
 
-TEST_F(FieldEditors, ADateIsAskedAgainUntilItIsPossibleOrGivenUp) {
+TEST_F(FieldEditors, ADateIsAskedAgainUntilItIsPossibleOrPutBack) {
     Lines dates(3, "260901");
     start({}, [&](Workspace& opened) {
         for (std::string& date : dates)
             date_field_input(opened.console(), date, 5, 5, "260901");
     });
     EXPECT_THAT(user.type("31.2\n").screen(), Shows("Campo não numérico"));
-    user.type("5.3\n").type("1.13\n").press(Key::escape).type(" \n");
+    // Escape keeps a date and refuses an impossible one as Enter does; Ctrl+U puts back the old.
+    user.type("5.3").press(Key::escape).type("1.13").press(Key::escape);
+    user.press_control('U').press(Key::escape).type(" \n");
     EXPECT_EQ(dates, (Lines{"270305", "260901", "      "}));
 }
 

@@ -40,10 +40,14 @@ TEST_F(PrintFormatEditor, AMissingFileIsCreatedAndSurvivesAnotherVisitUnchanged)
     EXPECT_THAT(first, Shows("F00101K002   ;\r\nF1DRU 1      ;\r\nF2050103-03|00\r\n"));
     EXPECT_THAT(first, testing::EndsWith("P1F15101     ;\r\n\x1A"));
 
-    // What is typed before Escape is given up.
+    open(PrintFormatScreen::period_times);
+    user.press(Key::escape);
+    EXPECT_EQ(file(), first);
+
+    // What is typed before Escape is kept.
     open(PrintFormatScreen::period_times);
     user.type("07.00").press(Key::escape);
-    EXPECT_EQ(file(), first);
+    EXPECT_THAT(file(), testing::StartsWith("S107.0009.20 ;\r\n"));
 }
 
 TEST_F(PrintFormatEditor, TheDefaultFormatsPrintTheSchoolsWholeWeek) {

@@ -32,5 +32,30 @@ TEST_F(TimetableFields, AKeyIsAskedForUntilItNamesAnElement) {
     EXPECT_TRUE(user.press(Key::confirm).has_ended());
 }
 
+TEST_F(TimetableFields, EscapeKeepsATypedTextOrNumberAndGivesUpAKeyNotLookedFor) {
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).lesson(2, 1, {"5B", "ANA", "MAT"});
+    std::string text = "ABC";
+    int number = 4;
+    ElementChoice choice{"5A"};
+    run([&](Workbench& workbench) {
+        Console& console = workbench.console();
+        const FieldFormEntry form[] = {
+            {0, 3, 3, text_field(console, text, 5)},
+            {0, 4, 3, number_field(console, number, 2)},
+            {0, 5, 3, element_key_field(workbench, ElementKind::school_class, choice)},
+        };
+        for (int field = 0; field < 3; ++field)
+            EXPECT_EQ(field_form_run(console, form), Key::escape);
+    });
+    // Each form begins on its first field.
+    user.type("XYZ").press(Key::escape);
+    user.type("\n7").press(Key::escape);
+    user.type("\n\n5B").press(Key::escape);
+    ASSERT_TRUE(user.has_ended());
+    EXPECT_EQ(text, "XYZ  ");
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(choice.text, "5A");
+}
+
 }  // namespace
 }  // namespace kadro::timetable_screens
