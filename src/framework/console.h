@@ -10,6 +10,7 @@
 #include "framework/files/data_folder.h"
 #include "framework/input/field.h"
 #include "framework/keybar/function_key_bar.h"
+#include "framework/scoped_value.h"
 #include "framework/screen/text_windows.h"
 #include "framework/text/message_box.h"
 #include "platform/launcher_link.h"
@@ -180,6 +181,8 @@ public:
     /// The help text that F2 shows from now on; 0 for the general one.
     void help_set(int number) { help_number_ = number; }
     int help_number() const { return help_number_; }
+    /// Lends a screen its help for as long as the loan lives; then F2 shows the one before again.
+    [[nodiscard]] ScopedValue<int> help_lend(int number) { return {help_number_, number}; }
     /// Four lines for each text, at the foot of the screen unless a row is given. The window stays
     /// until the next input ends. Nothing opens when the first text does not exist.
     void help_window_show(std::span<const int> numbers, const MessageArguments& arguments = {},

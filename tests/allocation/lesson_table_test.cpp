@@ -156,8 +156,10 @@ TEST_F(LessonTable, ALessonOfManyLinesToCoupleLosesNoneBesideTheCellsLessons) {
     EXPECT_THAT(user.screen(), Shows("│2  ANA    4"));
 }
 
-TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWhole) {
+TEST_F(LessonTable, TheHelpWindowHoldsItsLinesWholeAndIsTheTablesAgainAfterTheBaseData) {
     EXPECT_THAT(open().press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
+    user.press(Key::escape).press(Key::down).press(Key::f9).press(Key::escape);
+    EXPECT_THAT(user.press(Key::f2).screen(), Shows("aula em vista e o terceiro"));
 }
 
 TEST_F(LessonTable, OnlyLessonsEmptiedHereAreDeleted) {

@@ -45,6 +45,7 @@ TableScreen::TableScreen(Workspace& workspace, records::EntryScreen& lists)
       cell_lessons_(workspace) {}
 
 void TableScreen::lesson_matrix_run() {
+    const auto help = console_.help_lend(msg::table_help);
     layout_apply(matrix_.layout());
     lesson_matrix_keys_set(console_, matrix_, cursor_);
     for (;;) {
@@ -62,7 +63,6 @@ void TableScreen::lesson_matrix_run() {
             lesson_matrix_command(key);
     }
     cell_lessons_.emptied_lessons_delete();
-    console_.help_set(0);
     console_.windows().text_windows_close_all();
 }
 
@@ -76,7 +76,6 @@ void TableScreen::layout_apply(const LessonTableLayout& layout) {
 
 void TableScreen::screen_set_up() {
     workspace_.screen_heading_show(msg::title);
-    console_.help_set(msg::table_help);
 }
 
 void TableScreen::cells_rebuild() {

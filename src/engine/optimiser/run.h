@@ -8,6 +8,7 @@
 #include "engine/optimiser/optimisation_request.h"
 #include "engine/optimiser/optimiser_host.h"
 #include "engine/optimiser/optimiser_memory.h"
+#include "framework/scoped_value.h"
 
 namespace kadro::engine {
 
@@ -22,21 +23,6 @@ struct Run {
     bool other_classes_may_change() const { return !request || request->other_classes_may_change; }
     /// Whether the sweeps may move the lesson of their own accord.
     bool in_scope(const LessonRecord& lesson) const;
-};
-
-/// Gives a variable another value until the end of the block.
-template <class Value>
-class ScopedValue {
-public:
-    ScopedValue(Value& variable, Value value)
-        : variable_(variable), saved_(std::exchange(variable, value)) {}
-    ~ScopedValue() { variable_ = saved_; }
-    ScopedValue(const ScopedValue&) = delete;
-    ScopedValue& operator=(const ScopedValue&) = delete;
-
-private:
-    Value& variable_;
-    Value saved_;
 };
 
 /// The teachers' day requests count, even while the sweeps have them switched off.

@@ -40,6 +40,8 @@ Console& EntryScreen::console() const {
 void EntryScreen::entry_screen_run(ElementKind kind, int start) {
     if (console().commands().waiting)
         return;
+    // Its fields set their own help meanwhile; then the screen that opened it has its own back.
+    const auto help = console().help_lend(0);
     starting_kind_ = kind;
     asks_before_new_line_ = true;
     entry_type_switch(kind, start);
@@ -53,7 +55,6 @@ void EntryScreen::entry_screen_run(ElementKind kind, int start) {
     detail_panel_close(console());
     console().windows().select(whole_screen);
     console().windows().scroll_bar_set(std::nullopt);
-    console().help_set(0);
     hooks_.screen_left(*this);
 }
 

@@ -36,6 +36,8 @@ RecordForm::RecordForm(Workspace& workspace, FieldMap map, WorkArea records, For
 
 Key RecordForm::record_form_run() {
     Console& console = workspace_.console();
+    // Its fields set their own help meanwhile; then the screen that opened it has its own back.
+    const auto help = console.help_lend(0);
     if (options_.title > 0)
         workspace_.screen_heading_show(options_.title);
     if (options_.bar_text > 0)
@@ -54,7 +56,6 @@ Key RecordForm::record_form_run() {
     }
     console.windows().select(window);
     console.help_line_show("");
-    console.help_set(0);
     return key;
 }
 

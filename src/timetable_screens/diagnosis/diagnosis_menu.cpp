@@ -142,11 +142,10 @@ int command_choose(Workbench& workbench, int list) {
         .start = last == choices.end() ? 0 : static_cast<int>(last - choices.begin()),
         .text = [&](int index) { return ' ' + choices[static_cast<std::size_t>(index)].text; },
         .flow = TextFlow::prose};
-    console.help_set(menu_msg::help);
+    const auto help = console.help_lend(menu_msg::help);
     ListResult result;
     while ((result = pick_list_run(console, pick)).key == Key::click)
         pick.start = result.entry;
-    console.help_set(0);
     return result.chosen() ? choices[static_cast<std::size_t>(result.entry)].command
                            : command::none;
 }
@@ -176,8 +175,7 @@ void diagnosis_menu_run(Workbench& workbench) {
     Console& console = workbench.console();
     CommandQueue& commands = console.commands();
     DiagnosisMemory& memory = workbench.memory().diagnosis;
-    const engine::ScopedValue pupils_counted(workbench.model().settings.check_room_capacities,
-                                             true);
+    const ScopedValue pupils_counted(workbench.model().settings.check_room_capacities, true);
     commands.screen_command = overview;
     diagnosis_availability_set(workbench);
 

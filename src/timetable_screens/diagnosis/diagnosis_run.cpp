@@ -44,9 +44,8 @@ Key diagnosis_threshold_ask(Workbench& workbench) {
     console.window_text_show(question, 2, 3, Colour::normal, TextFlow::prose);
 
     std::string digit = std::to_string(engine::diagnosis_threshold(model));
-    console.help_set(run_msg::threshold_help);
+    const auto help = console.help_lend(run_msg::threshold_help);
     const Key key = console.field_input(digit, 2, length_of(question) + 4).key;
-    console.help_set(0);
     if (key != Key::escape) {
         engine::diagnosis_threshold_set(model, decimal_parse(digit));
         workbench.change_mark();

@@ -163,14 +163,15 @@ private:
 void global_diagnosis_show(Workbench& workbench, ElementKind kind) {
     Console& console = workbench.console();
     // The values are those of the exchange sweeps, and so are the marks of weeks chosen meanwhile.
-    const engine::ScopedValue phase(workbench.model().run.phase, engine::Phase::exchanging);
+    const ScopedValue phase(workbench.model().run.phase, engine::Phase::exchanging);
     for (;;) {
         workbench.menu2_header_show(kind == ElementKind::teacher ? diagnosis_msg::global_teachers
                                                                  : diagnosis_msg::global_classes);
         console.key_bar().function_key_bar_show({global_msg::key_bar}, functions);
-        console.help_set(global_msg::help);
-        const bool weeks_wanted = GlobalDiagnosisScreen(workbench, kind).run();
-        console.help_set(0);
+        const bool weeks_wanted = [&] {
+            const auto help = console.help_lend(global_msg::help);
+            return GlobalDiagnosisScreen(workbench, kind).run();
+        }();
         if (!weeks_wanted)
             break;
         weeks_choose(workbench);

@@ -140,7 +140,7 @@ void free_day_page_show(Workbench& workbench, int title, const engine::FreeDayCo
 
 void lunch_break_statistics_show(Workbench& workbench) {
     Console& console = workbench.console();
-    console.help_set(statistics_msg::lunch_help);
+    const auto help = console.help_lend(statistics_msg::lunch_help);
     Key key = Key::f3;
     while (key == Key::f3 || key == Key::f4) {
         const bool pupils = key == Key::f4;
@@ -155,7 +155,6 @@ void lunch_break_statistics_show(Workbench& workbench) {
         lunch_table_show(console, workbench.model(), counted);
         key = console.key_read(2, 2).key;
     }
-    console.help_set(0);
     engine::lunch_load_update(workbench.model());
 }
 

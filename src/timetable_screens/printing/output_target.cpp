@@ -111,11 +111,10 @@ bool OutputTarget::destination_ask(OutputChoices& choices) const {
     console.windows().text_window_raise(slot);
     const WindowScope scope(console.windows(), slot);
     console.key_bar().function_key_bar_show({print_text::destination_key_bar}, form_functions);
-    console.help_set(print_text::destination_help);
     std::string name = destination_name(workbench_.printer());
+    const auto help = console.help_lend(print_text::destination_help);
     const Key key =
         field_form_run(console, destination_form(workbench_, name, choices, asks_colour_));
-    console.help_set(0);
     console.key_bar().function_key_bar_show({});
     if (key != Key::escape)
         workbench_.printer().choices().destination = trimmed(name);

@@ -40,9 +40,8 @@ std::optional<engine::RoomUseOptions> options_ask(Console& console) {
         {msg::start_or_cancel, 17, 10},
     };
     console.key_bar().function_key_bar_show({msg::room_use_key_bar}, form_functions);
-    console.help_set(msg::room_use_help);
+    const auto help = console.help_lend(msg::room_use_help);
     const Key key = field_form_run(console, form);
-    console.help_set(0);
     console.key_bar().function_key_bar_show({});
     return key == Key::escape ? std::nullopt : std::optional(options);
 }

@@ -38,6 +38,23 @@ TEST_F(Forms, EscapeKeepsWhatWasTypedAndClicksChooseFields) {
     EXPECT_THAT(user.screen(), Shows("Imprimir mensagens de erro S"));
 }
 
+TEST_F(Forms, AFormAndAListGiveBackTheHelpOfTheScreenThatOpenedThem) {
+    constexpr int opener_help = 6701;
+    static constexpr LayoutEntry layout[] = {form_field("asnr", 3, 2)};
+    std::vector<int> helps;
+    start({"K05A", "K1"}, [&](Workspace& opened) {
+        Console& console = opened.console();
+        console.help_set(opener_help);
+        RecordForm(opened, header_field_map(layout), FormOptions{}).record_form_run();
+        helps.push_back(console.help_number());
+        MasterDataHooks hooks(opened);
+        EntryScreen(opened, opened.data(), hooks).entry_screen_run(ElementKind::school_class);
+        helps.push_back(console.help_number());
+    });
+    user.type("E17").press(Key::escape).press(Key::escape);
+    EXPECT_EQ(helps, (std::vector<int>{opener_help, opener_help}));
+}
+
 TEST_F(Forms, TimeStampsShowTwoDigitsEachWhicheverModuleWroteThem) {
     static constexpr LayoutEntry layout[] = {
         form_field("alup", 3, 2).shown_as(Display::time_stamp).display_only(),

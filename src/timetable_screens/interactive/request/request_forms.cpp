@@ -45,10 +45,8 @@ bool form_ask(Console& console, int title, int help, std::span<const FieldFormEn
                              .width = 66,  // for the longest question
                              .title = console.message_line(title)});
     console.prompt_buttons_place(form_layout, 3, -3, {.confirm_text = msg::request_buttons});
-    const int help_before = console.help_number();
-    console.help_set(help);
+    const auto lent = console.help_lend(help);
     const Key key = field_form_run(console, form);
-    console.help_set(help_before);
     console.prompt_buttons_remove();
     return key == Key::confirm;
 }

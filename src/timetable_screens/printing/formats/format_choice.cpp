@@ -89,13 +89,12 @@ private:
     Key form_run() {
         console_.windows().select(form_slot);
         console_.key_bar().function_key_bar_show({print_text::format_key_bar}, form_functions);
-        console_.help_set(print_text::format_form_help);
         week_range_show(workbench_, dates_layout, dates_row, dates_column);
         format_show();
 
         console_.click() = {};
+        const auto help = console_.help_lend(print_text::format_form_help);
         const Key key = field_form_run(console_, form());
-        console_.help_set(0);
         if (key != Key::escape || console_.commands().waiting)
             return key;
         // A click beside the form ends it like Escape.
