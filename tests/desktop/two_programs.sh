@@ -44,11 +44,26 @@ keys alt+f s
 answer alt+s
 ends_with 0 "$started"
 
-# A program that is killed ends whole: its module goes with it and leaves the folder to the next.
+# A control program that is killed leaves its module at work: it keeps what is typed and the folder
+# while it runs, and at its end starts nothing and leaves the folder free.
+start ZORKDRP
+kadro=$started
+await_title 'Menu Principal I'
+keys alt+e d
+await_title 'Dados do Estabelecimento'
+types KILL01
+keys Return Escape
+await_title 'Menu Principal I'
+kill "$kadro"
+ends_with 143 "$kadro"
+keys alt+f g
+await 'the save of what was typed' file_holds ZODAT.ZOK 'DCKIL'
 start ZORVARP
-await_title 'Vardin.*SELEC'
-kill "$started"
-await 'the module to end with its control program' nothing_runs
+answer alt+n
+ends_with 0 "$started"
+keys alt+f s
+answer alt+s
+await 'main menu I to end, with nothing after it' nothing_runs
 start ZORVARP
 await_title 'Vardin.*SELEC'
 keys alt+f s

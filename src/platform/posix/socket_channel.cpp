@@ -1,12 +1,9 @@
 #include "platform/posix/socket_channel.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace kadro {
 namespace {
@@ -39,19 +36,6 @@ bool is_packet_socket(int descriptor) {
     return getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_SEQPACKET;
 }
 
-/// A module lives no longer than the control program that started it: a control program that is
-/// killed would otherwise leave its module holding the data folder, with nobody to hand over to.
-void control_program_outlive_refuse(int descriptor) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
-        peer.pid != getppid() || prctl(PR_SET_PDEATHSIG, SIGTERM) != 0)
-        return;
-    // The control program may have ended before the kernel was asked to tell.
-    if (getppid() != peer.pid)
-        raise(SIGTERM);
-}
-
 }  // namespace
 
 std::unique_ptr<SocketChannel> SocketChannel::inherited() {
@@ -63,7 +47,6 @@ std::unique_ptr<SocketChannel> SocketChannel::inherited() {
     if (!is_packet_socket(descriptor))
         return nullptr;
     fcntl(descriptor, F_SETFD, FD_CLOEXEC);
-    control_program_outlive_refuse(descriptor);
     return std::make_unique<SocketChannel>(Descriptor(descriptor));
 }
 
