@@ -43,7 +43,7 @@ TEST(HeldFolder, IsNamedWithItsHolderAndOnlyLookedAtOrLeft) {
             ScriptedUser user;
             example_school_put(user.files());
             const std::string before = user.files().content("ZODAT.ZOK");
-            user.platform().launcher().folder_holder = other_holder;
+            user.platform().launcher().folder_claim = {.holder = other_holder};
             user.files().put("lingua.zo", "LOGO=NO\r\n");
             user.start(module.run);
             EXPECT_THAT(user.screen(),
@@ -70,6 +70,46 @@ TEST(HeldFolder, IsNamedWithItsHolderAndOnlyLookedAtOrLeft) {
             for (const char* status : {"STATUSV.ZO", "STATUSU.ZO", "STATUSM.ZO"})
                 EXPECT_FALSE(user.files().has(status)) << status;
         }
+    }
+}
+
+// Without a hold that serves, two programs could write at once: the module says so, and only looks.
+TEST(HeldFolder, ThatNobodyCanHoldOrWhoseHolderIsNotNamedIsOnlyLookedAt) {
+    using enum LockFault;
+    const FolderHolder unnamed;
+    const struct {
+        FolderClaim claim;
+        std::vector<const char*> told;
+    } cases[] = {
+        {{.holder = unnamed}, {"a ser usada por outro programa:", "o sistema não o diz"}},
+        {{.fault = folder, .lock_file = "/escola/.ZODAT.LCK"},
+         {"/escola/.ZODAT.LCK é uma pasta, não um ficheiro.", "Apague-o"}},
+        {{.fault = link, .lock_file = "/escola/.ZODAT.LCK"}, {"é uma ligação", "Apague-o"}},
+        {{.fault = other_users_file, .lock_file = "/escola/.ZODAT.LCK", .file_owner = "joao"},
+         {"O ficheiro /escola/.ZODAT.LCK é do utilizador joao", "não podem escrever nele"}},
+        {{.holder = other_holder, .fault = replaced, .lock_file = "/escola/.ZODAT.LCK"},
+         {"/escola/.ZODAT.LCK foi apagado ou substituído", "utilizador maria no programa ZorK1P"}},
+        {{.holder = unnamed, .fault = replaced}, {"o sistema não o diz"}},
+        {{.fault = no_locks}, {"O sistema não guarda reservas de ficheiros nesta pasta."}},
+    };
+    for (const auto& [claim, told] : cases) {
+        ScriptedUser user;
+        example_school_put(user.files());
+        const std::string before = user.files().content("ZODAT.ZOK");
+        user.platform().launcher().folder_claim = claim;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        user.start(main_menu_1::menu1_main);
+        for (const char* line : told)
+            EXPECT_THAT(user.screen(), Shows(line)) << told.front();
+        if (claim.fault != none) {
+            EXPECT_THAT(user.screen(),
+                        AllOf(Shows("A pasta de dados não pode ficar reservada"),
+                              Shows("Sem essa reserva, dois programas podem gravar")));
+        }
+        EXPECT_EQ(user.box().preset, BoxButton::no);
+        user.yes().press(Key::enter);
+        EXPECT_THAT(user.menu("Gravar no ZODAT.ZOK").screen(), Shows("Modo de consulta"));
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), before);
     }
 }
 

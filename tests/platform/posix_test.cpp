@@ -3,10 +3,14 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_launcher_link.h"
 #include "platform/posix/socket_channel.h"
+#include "platform/posix/user_name.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <random>
 #include <signal.h>
+#include <sstream>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -190,36 +194,150 @@ TEST(SharedFolder, LetsOnlyTheOwnersReplaceAFile) {
             << who << ' ' << file_owner << ' ' << folder_mode << ' ' << folder_owner;
 }
 
-TEST_F(OnTheDisk, OneProgramHoldsADataFolderUntilItEndsAndHandsItDown) {
+/// A program in a process of its own that claims the working folder's hold and keeps what it got
+/// until it is ended. A program started apart is not a child of this test, which may hold the
+/// folder as a control program does for the modules that it starts.
+class Program {
+public:
+    Program(const char* name, bool apart, uid_t user = getuid()) {
+        std::array<int, 2> report{};
+        std::array<int, 2> end{};
+        if (pipe(report.data()) != 0 || pipe(end.data()) != 0)
+            return;
+        id_ = fork();
+        if (id_ == 0) {
+            // Nor may it keep the pipes of the others, which would outlive them.
+            for (int number = 3; number < 1024; ++number)
+                if (number != report[1] && number != end[0])
+                    close(number);
+            if (apart && fork() != 0) {
+                close(report[1]);
+                close(end[0]);
+                wait(nullptr);
+                _exit(0);
+            }
+            prctl(PR_SET_NAME, name);
+            if (user != getuid() && setuid(user) != 0)
+                _exit(1);
+            FolderHold hold;
+            const FolderClaim claim = hold.claim();
+            const FolderHolder holder = claim.holder.value_or(FolderHolder{});
+            const std::string told = std::to_string(static_cast<int>(claim.fault)) + '\n' +
+                                     std::to_string(claim.holder.has_value()) + '\n' +
+                                     std::to_string(holder.process) + '\n' + holder.user + '\n' +
+                                     holder.program + '\n' + claim.file_owner + '\n' +
+                                     std::to_string(getpid()) + '\n';
+            static_cast<void>(::write(report[1], told.data(), told.size()));
+            close(report[1]);
+            char byte = 0;
+            static_cast<void>(read(end[0], &byte, 1));
+            _exit(0);
+        }
+        close(report[1]);
+        close(end[0]);
+        end_ = Descriptor(end[1]);
+        std::string told;
+        std::array<char, 256> bytes{};
+        for (ssize_t count = 0; (count = read(report[0], bytes.data(), bytes.size())) > 0;)
+            told.append(bytes.data(), static_cast<std::size_t>(count));
+        close(report[0]);
+        std::istringstream lines(told);
+        int fault = 0;
+        int held_elsewhere = 0;
+        FolderHolder holder;
+        lines >> fault >> held_elsewhere >> holder.process;
+        lines.ignore();
+        std::getline(lines, holder.user);
+        std::getline(lines, holder.program);
+        std::getline(lines, claim.file_owner);
+        lines >> process;
+        claim.fault = static_cast<LockFault>(fault);
+        if (held_elsewhere)
+            claim.holder = holder;
+    }
+    ~Program() { end(); }
+
+    void end() {
+        if (!end_)
+            return;
+        end_.close();
+        waitpid(id_, nullptr, 0);
+        // The one started apart ends after its parent.
+        while (process != id_ && kill(process, 0) == 0)
+            usleep(1000);
+    }
+
+    FolderClaim claim;
+    pid_t process = 0;
+
+private:
+    pid_t id_ = 0;
+    Descriptor end_;
+};
+
+TEST_F(OnTheDisk, OneProgramHoldsADataFolderUntilItEndsAndTheSystemNamesIt) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
+    const std::string me = user_name_of(getuid());
     {
-        FolderHold control;
-        EXPECT_FALSE(control.claim("ZORKDRP"));
-        FolderHold other;
-        const std::optional holder = other.claim("ZorV1P");
-        ASSERT_TRUE(holder);
-        EXPECT_EQ(holder->program, "ZORKDRP");
-        EXPECT_EQ(holder->process, getpid());
-        EXPECT_FALSE(holder->user.empty());
-
-        // The module that the control program starts finds the hold passed on, and says so.
-        setenv(FolderHold::variable, std::to_string(dup(control.number())).c_str(), true);
-        FolderHold module;
-        EXPECT_FALSE(module.claim("ZorK1P"));
-        unsetenv(FolderHold::variable);
-        EXPECT_EQ(FolderHold().claim("ZorK2P").value_or(FolderHolder{}).program, "ZorK1P");
+        auto control = std::make_unique<FolderHold>();
+        EXPECT_TRUE(control->claim().held_here());
+        // The module that the control program starts holds the folder beside it.
+        Program module("ZorK1P", false);
+        EXPECT_TRUE(module.claim.held_here());
+        // What the file says is not asked.
+        std::ofstream(FolderHold::file_name) << "director\nZorK1P\nserver\n1\n";
+        for (const bool control_ended : {false, true}) {
+            if (control_ended)
+                control.reset();
+            Program other("ZorV1P", true);
+            ASSERT_TRUE(other.claim.holder) << control_ended;
+            EXPECT_EQ(other.claim.holder->process, module.process);
+            EXPECT_EQ(other.claim.holder->program, "ZorK1P");
+            EXPECT_EQ(other.claim.holder->user, me);
+        }
     }
-    EXPECT_FALSE(FolderHold().claim("ZorV1P"));
+    EXPECT_TRUE(Program("ZorV1P", true).claim.held_here());
 
-    // Neither a planted link nor a pipe holds anybody up.
-    fs::remove(FolderHold::file_name);
-    fs::create_symlink(folder / "outro", FolderHold::file_name);
-    EXPECT_FALSE(FolderHold().claim("ZorK1P"));
-    EXPECT_FALSE(fs::exists(folder / "outro"));
-    fs::remove(FolderHold::file_name);
-    ASSERT_EQ(mkfifo(FolderHold::file_name, S_IRUSR | S_IWUSR), 0);
-    EXPECT_FALSE(FolderHold().claim("ZorK1P"));
+    // A lock file taken away while it is held: the program that holds the folder is still found.
+    {
+        Program holder("ZorK1P", true);
+        ASSERT_TRUE(holder.claim.held_here());
+        fs::remove(FolderHold::file_name);
+        const Program other("ZorV1P", true);
+        EXPECT_EQ(other.claim.fault, LockFault::replaced);
+        EXPECT_EQ(other.claim.holder.value_or(FolderHolder{}).process, holder.process);
+        holder.end();
+        EXPECT_TRUE(Program("ZorV1P", true).claim.held_here());
+    }
+
+    // What stands under the name and cannot hold the folder for anybody; nothing is followed.
+    const struct {
+        std::function<void()> make;
+        LockFault fault;
+    } cases[] = {
+        {[] { fs::create_directory(FolderHold::file_name); }, LockFault::folder},
+        {[&] { fs::create_symlink(folder / "outro", FolderHold::file_name); }, LockFault::link},
+        {[] { ASSERT_EQ(mkfifo(FolderHold::file_name, S_IRUSR | S_IWUSR), 0); },
+         LockFault::not_a_file},
+    };
+    for (const auto& [make, fault] : cases) {
+        fs::remove_all(FolderHold::file_name);
+        make();
+        for (const bool apart : {false, true})
+            EXPECT_EQ(Program("ZorK1P", apart).claim.fault, fault) << static_cast<int>(fault);
+        EXPECT_FALSE(fs::exists(folder / "outro"));
+    }
+    fs::remove_all(FolderHold::file_name);
+    std::ofstream(FolderHold::file_name) << "";
+    fs::permissions(FolderHold::file_name, fs::perms::owner_read | fs::perms::owner_write);
+    // Another user's file that no one else may write.
+    if (getuid() == 0) {
+        fs::permissions(folder, fs::perms::all);
+        const Program other_user("ZorK1P", true, 65534);
+        EXPECT_EQ(other_user.claim.fault, LockFault::other_users_file);
+        EXPECT_EQ(other_user.claim.file_owner, me);
+    }
     fs::current_path(before);
 }
 

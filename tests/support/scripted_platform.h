@@ -31,17 +31,15 @@ class ScriptedLauncher : public LauncherLink {
 public:
     bool other_instance_runs = false;
     bool other_module_ran = false;
-    /// Another program that holds the data folder.
-    std::optional<FolderHolder> folder_holder;
+    /// Another program that holds the data folder, or what keeps anybody from holding it.
+    FolderClaim folder_claim;
 
     std::string accepted_name;
     std::optional<ModuleCode> notified_code;
     std::vector<PlanDialogBlock> plan_dialog_notices;
 
     bool instance_claim(std::string_view) override { return !other_instance_runs; }
-    std::optional<FolderHolder> folder_hold_claim(std::string_view) override {
-        return folder_holder;
-    }
+    FolderClaim folder_hold_claim() override { return folder_claim; }
     void launcher_link_accept(std::string_view name) override { accepted_name = name; }
     bool module_ran_before() override { return other_module_ran; }
     void launcher_exit_notify(ModuleCode next) override { notified_code = next; }

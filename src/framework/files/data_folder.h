@@ -15,7 +15,8 @@ namespace kadro {
 
 class DataFolder {
 public:
-    /// Another program holds the folder: this one only looks, and writes nothing there.
+    /// Another program holds the folder, or nothing can hold it: this one only looks, and writes
+    /// nothing there. The holder's fields are empty where the system does not name it.
     void holder_set(FolderHolder holder) { holder_ = std::move(holder); }
     bool held_elsewhere() const { return holder_.has_value(); }
     const std::optional<FolderHolder>& holder() const { return holder_; }

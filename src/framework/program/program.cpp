@@ -5,6 +5,8 @@
 #include "framework/messages.h"
 #include "framework/settings/settings_files.h"
 
+#include <array>
+
 namespace kadro {
 namespace {
 
@@ -15,22 +17,73 @@ constexpr int holder_where = 9743;
 constexpr int holder_unnamed = 9744;
 constexpr int only_to_look = 9745;
 constexpr int open_to_look = 9746;
+constexpr int folder_unreserved = 9771;
+constexpr int lock_is_folder = 9732;
+constexpr int lock_is_link = 9772;
+constexpr int lock_not_a_file = 9733;
+constexpr int lock_protected = 9734;
+constexpr int lock_of_other_user = 9773;
+constexpr int lock_replaced = 9774;
+constexpr int no_locks = 9775;
+constexpr int lock_clear_away = 9776;
+constexpr int unreserved_only_to_look = 9777;
 }  // namespace msg
 
-/// Tells the user who holds the folder, and asks whether to look at the data all the same.
-bool view_only_wanted(Console& console, const FolderHolder& holder) {
-    std::vector lines{console.message_line(msg::folder_in_use)};
-    if (holder.user.empty() && holder.program.empty()) {
+/// What each fault of the lock file is told by, after the line that says the folder cannot be
+/// reserved.
+constexpr std::array fault_messages{0,
+                                    msg::lock_is_folder,
+                                    msg::lock_is_link,
+                                    msg::lock_not_a_file,
+                                    msg::lock_of_other_user,
+                                    msg::lock_protected,
+                                    msg::lock_replaced,
+                                    msg::no_locks};
+static_assert(fault_messages.size() == static_cast<std::size_t>(LockFault::no_locks) + 1);
+
+/// Who holds the folder, as far as the system says.
+void holder_lines_add(Console& console, const FolderHolder& holder,
+                      std::vector<std::string>& lines) {
+    if (holder.process == 0) {
         lines.push_back(console.message_line(msg::holder_unnamed));
-    } else {
-        const MessageArguments who{.numbers = {holder.process},
-                                   .text_a = holder.user,
-                                   .text_b = holder.program,
-                                   .text_e = holder.host};
-        lines.push_back(console.message_line(msg::holder_who, who));
-        lines.push_back(console.message_line(msg::holder_where, who));
+        return;
     }
-    lines.push_back(console.message_line(msg::only_to_look));
+    const MessageArguments who{.numbers = {holder.process},
+                               .text_a = holder.user,
+                               .text_b = holder.program,
+                               .text_e = holder.host};
+    if (!holder.user.empty())
+        lines.push_back(console.message_line(msg::holder_who, who));
+    lines.push_back(console.message_line(msg::holder_where, who));
+}
+
+/// Every line of a message.
+void message_lines_add(Console& console, int message, const MessageArguments& arguments,
+                       std::vector<std::string>& lines) {
+    for (int line = 1; line <= std::ssize(console.texts().lines(message)); ++line)
+        lines.push_back(console.message_line(message, arguments, line));
+}
+
+/// Tells the user who holds the folder, or what keeps it from being held, and asks whether to look
+/// at the data all the same.
+bool view_only_wanted(Console& console, const FolderClaim& claim) {
+    std::vector<std::string> lines;
+    if (claim.fault == LockFault::none) {
+        lines.push_back(console.message_line(msg::folder_in_use));
+        holder_lines_add(console, *claim.holder, lines);
+        lines.push_back(console.message_line(msg::only_to_look));
+    } else {
+        lines.push_back(console.message_line(msg::folder_unreserved));
+        const std::string lock_file = path_text(claim.lock_file, message_path_width);
+        message_lines_add(console, fault_messages[static_cast<std::size_t>(claim.fault)],
+                          {.text = lock_file, .text_a = claim.file_owner, .text_e = lock_file},
+                          lines);
+        if (claim.fault == LockFault::replaced)
+            holder_lines_add(console, claim.holder.value_or(FolderHolder{}), lines);
+        else if (claim.fault != LockFault::no_locks)
+            lines.push_back(console.message_line(msg::lock_clear_away));
+        message_lines_add(console, msg::unreserved_only_to_look, {}, lines);
+    }
     lines.push_back(console.message_line(msg::open_to_look));
     return console.message_show({.kind = BoxKind::no_preset, .lines = std::move(lines)}) ==
            Answer::yes;
@@ -42,8 +95,7 @@ int program_start(Platform& platform, const ModuleIdentity& identity,
                   const std::function<void(Console&)>& body) {
     LauncherLink& launcher = platform.launcher();
     const bool is_first_instance = launcher.instance_claim(identity.name);
-    const std::optional<FolderHolder> holder =
-        is_first_instance ? launcher.folder_hold_claim(identity.name) : std::nullopt;
+    const FolderClaim claim = is_first_instance ? launcher.folder_hold_claim() : FolderClaim{};
 
     Files& files = platform.files();
     UnreadFiles unread;
@@ -60,12 +112,12 @@ int program_start(Platform& platform, const ModuleIdentity& identity,
                              {.text_e = path_text(file)});
 
     launcher.launcher_link_accept(identity.name);
-    if (holder) {
-        if (!view_only_wanted(console, *holder)) {
+    if (!claim.held_here()) {
+        if (!view_only_wanted(console, claim)) {
             launcher.launcher_exit_notify(ModuleCode::end_unsaved);
             return static_cast<int>(ModuleCode::end_unsaved);
         }
-        console.data_folder().holder_set(*holder);
+        console.data_folder().holder_set(claim.holder.value_or(FolderHolder{}));
         console.view_only_set();
     }
     ModuleCode next = ModuleCode::same_again;

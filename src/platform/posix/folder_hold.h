@@ -1,5 +1,7 @@
-// The hold on a data folder: a lock of the kernel's on one file in the folder, which ends with the
-// process that took it, however that ends, and a few lines in that file that say who took it.
+// The hold on a data folder. A program holds it by a lock of the system's on one byte of a file in
+// the folder, which ends with the process, however that ends, and whose holder the system names;
+// and by a shared lock on the folder itself, which still shows the hold when its file was taken
+// away or replaced while it was held.
 #pragma once
 
 #include "platform/launcher_link.h"
@@ -9,21 +11,21 @@ namespace kadro {
 
 class FolderHold {
 public:
-    /// The environment variable through which a control program hands its hold down to a module:
-    /// the number of the open lock file.
-    static constexpr const char* variable = "KADRO_FOLDER_HOLD";
     /// In the working folder. Its leading point keeps it out of the user's sight.
     static constexpr const char* file_name = ".ZODAT.LCK";
 
-    /// Takes the hold of the working folder for the program, or the one that was handed down to it.
+    /// Takes the hold of the working folder, or keeps it while its file is still under the name.
     /// As `LauncherLink::folder_hold_claim`.
-    std::optional<FolderHolder> claim(std::string_view program);
-    bool held() const { return static_cast<bool>(lock_); }
-    /// The lock file's number, to hand down; -1 when the hold is not held.
-    int number() const { return lock_ ? lock_.number() : -1; }
+    FolderClaim claim();
 
 private:
+    bool is_still_named() const;
+    FolderClaim first_hold_take(Descriptor file, FolderClaim claim);
+
+    /// The lock file. A lock of this kind goes when the process closes any descriptor of the file,
+    /// so this is the only one that it ever opens.
     Descriptor lock_;
+    Descriptor folder_;
 };
 
 }  // namespace kadro

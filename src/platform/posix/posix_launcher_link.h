@@ -17,9 +17,7 @@ public:
 
     /// The lock is the kernel's, so it ends with the process, however that ends.
     bool instance_claim(std::string_view module_name) override;
-    std::optional<FolderHolder> folder_hold_claim(std::string_view module_name) override {
-        return folder_hold_.claim(module_name);
-    }
+    FolderClaim folder_hold_claim() override { return folder_hold_.claim(); }
     void launcher_link_accept(std::string_view module_name) override;
     bool module_ran_before() override { return offer_ && offer_->module_ran_before; }
     void launcher_exit_notify(ModuleCode next) override;

@@ -38,13 +38,7 @@ std::unique_ptr<ModuleProcess> PosixProcesses::module_start(std::string_view nam
     const Descriptor module_end(ends[1]);
     fcntl(module_end.number(), F_SETFD, 0);
     setenv(SocketChannel::variable, std::to_string(module_end.number()).c_str(), true);
-    static_cast<void>(folder_hold_.claim(name));
-    if (folder_hold_.held()) {
-        fcntl(folder_hold_.number(), F_SETFD, 0);
-        setenv(FolderHold::variable, std::to_string(folder_hold_.number()).c_str(), true);
-    } else {
-        unsetenv(FolderHold::variable);
-    }
+    static_cast<void>(folder_hold_.claim());
 
     std::string program = own_program.parent_path() / name;
     const std::array<char*, 2> arguments{program.data(), nullptr};

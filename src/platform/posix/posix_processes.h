@@ -8,8 +8,9 @@ namespace kadro {
 
 class PosixProcesses : public Processes {
 public:
-    /// The module finds the folder's hold, when this program could take it, handed down: no other
-    /// program comes in between two modules, and the next module does not have to wait for it.
+    /// The module finds the folder held, when this program could take it, by the program that
+    /// started it: no other program comes in between two modules, and the next module does not
+    /// have to wait for it.
     std::unique_ptr<ModuleProcess> module_start(std::string_view name) override;
 
 private:
