@@ -172,6 +172,45 @@ TEST(DamagedValues, EachOriginalIsKeptBesideTheCopiesBeforeIt) {
     EXPECT_EQ(user.files().content("SAVE0_2.ZOK"), damaged);
 }
 
+TEST(DamagedValues, AreCopiedAsLongAsTheCopiesHaveNamesLeft) {
+    for (const auto module : modules) {
+        ScriptedUser user;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+        user.files().put("ZODAT.ZOK", damaged);
+        user.files().put("SAVE0.ZOK", "cópia 1");
+        for (int number = 2; number <= 99; ++number)
+            user.files().put("SAVE0_" + std::to_string(number) + ".ZOK",
+                             "cópia " + std::to_string(number));
+        user.start(module);
+        EXPECT_THAT(user.screen(),
+                    AllOf(Shows("Não foi possível guardar uma cópia dele, porque os nomes de"),
+                          Shows("SAVE0.ZOK a SAVE0_99.ZOK já guardam todos cópias anteriores."),
+                          Shows("copie-o à mão"), DoesNotShow("já guarda uma cópia anterior")));
+        EXPECT_EQ(user.files().content("SAVE0_99.ZOK"), "cópia 99");
+        user.ok();
+        EXPECT_FALSE(user.has_ended());
+    }
+}
+
+// Another program holds the folder, and keeps the copy when it reads the file.
+TEST(DamagedValues, AreNotCopiedByAProgramThatOnlyLooks) {
+    for (const auto module : modules) {
+        ScriptedUser user;
+        user.files().put("lingua.zo", "LOGO=NO\r\n");
+        const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
+        user.files().put("ZODAT.ZOK", damaged);
+        user.platform().launcher().folder_claim = {.holder = FolderHolder{.process = 4711}};
+        user.start(module).yes();
+        EXPECT_THAT(user.screen(),
+                    AllOf(Shows("tempos por semana «Q» não é um número"),
+                          Shows("Aqui só se consultam os dados, e nenhuma cópia dele é guardada:"),
+                          Shows("guarda-a o programa que tem a pasta"), DoesNotShow("SAVE0")));
+        EXPECT_FALSE(user.files().has("SAVE0.ZOK"));
+        EXPECT_EQ(user.files().content("ZODAT.ZOK"), damaged);
+    }
+}
+
 TEST(DamagedValues, OfAProtectedFileAreNamedWithoutWhatTheyHoldBeforeTheKeyIsAsked) {
     ScriptedUser user;
     user.files().put("lingua.zo", "LOGO=NO\r\n");

@@ -38,6 +38,8 @@ constexpr int cut_texts = 9765;
 constexpr int cut_text = 9766;
 constexpr int blank_numbers = 9768;
 constexpr int same_values_kept = 9747;
+constexpr int copy_names_used_up = 9778;
+constexpr int copy_left_to_holder = 9779;
 }  // namespace msg
 
 /// The header block is merged from this many records at most.
@@ -108,51 +110,28 @@ damage_signature(std::span<const DataRecord> records) {
     return found;
 }
 
-/// What became of the file as it was.
-struct KeptCopy {
-    int message = msg::copy_failed;
-    Path copy;
-    /// The copy that was there before, when the file went to another one beside it.
-    std::optional<Path> earlier;
-    /// What kept the copy from being written.
-    SaveObstacle obstacle = {};
-};
-
-/// Copies the file byte for byte to the first free one of the untouched copies' names. A copy that
-/// is there already may be all that is left of an earlier file as it was, so it is never written
-/// over, unless it is empty; one that holds these bytes, or the same unusable values, which a save
-/// writes back as they are, keeps this file's original already. An empty file is nothing to keep.
-KeptCopy untouched_copy_keep(Files& files, const Path& file, const FileDamage& damage) {
-    const Path source = file_find(files, file).value_or(file);
-    const FileContent content = file_load(files, source);
-    const Path first = untouched_copy_name(file);
-    if (content.status != ReadStatus::ok || content.bytes.empty())
-        return {.copy = first};
-    std::optional<Path> earlier;
-    for (int number = 1; number <= most_untouched_copies; ++number) {
-        const Path name = untouched_copy_name(file, number);
-        const std::optional<Path> found = file_find(files, name);
-        const FileContent kept =
-            found ? file_load(files, *found) : FileContent{.status = ReadStatus::missing};
-        if (!found || (kept.status == ReadStatus::ok && kept.bytes.empty())) {
-            const Path copy = found.value_or(name);
-            if (file_save(files, copy, content.bytes))
-                return {msg::copy_kept, copy, earlier};
-            return {msg::copy_failed, copy, earlier,
-                    file_save_obstacle(files, copy, content.bytes.size())};
-        }
-        if (same_name_ignoring_case(source, *found))
-            continue;
-        if (kept.status == ReadStatus::ok && kept.bytes == content.bytes)
-            return {msg::copy_kept, *found};
-        if (kept.status == ReadStatus::ok && !damage.incomplete() && damage.cut_texts.empty() &&
-            !damage.fields.empty() &&
-            damage_signature(records_decode(kept.bytes).records) ==
-                damage_signature(records_decode(content.bytes).records))
-            return {msg::same_values_kept, *found};
-        earlier = earlier.value_or(*found);
+/// The lines of what is missing are one sentence: the last one closes it. A number shorter than its
+/// place leaves blanks, which must not part it from the mark behind it.
+std::vector<std::string> one_sentence(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        if (line.ends_with(';'))
+            line =
+                std::string(trimmed_right(std::string_view(line).substr(0, line.size() - 1))) + ';';
     }
-    return {.copy = first};
+    if (std::string& last = lines.back(); last.ends_with(';'))
+        last.back() = '.';
+    return lines;
+}
+
+/// A line for each of the first ones, and one that counts the rest.
+template <class Item, class LineOf>
+void first_ones_add(Console& console, std::span<const Item> items, const LineOf& line_of,
+                    std::vector<std::string>& lines) {
+    for (const Item& item : items.first(std::min(items.size(), most_fields_shown)))
+        lines.push_back(line_of(item));
+    if (items.size() > most_fields_shown)
+        lines.push_back(console.message_line(
+            msg::more_values, {.numbers = {static_cast<int>(items.size() - most_fields_shown)}}));
 }
 
 }  // namespace
@@ -207,67 +186,96 @@ Path untouched_copy_name(const Path& file, int number) {
     return file_name_join({.folder = name.folder, .base = std::move(base)});
 }
 
-void file_damage_report(Console& console, const Path& file, const FileDamage& damage) {
-    const KeptCopy kept = untouched_copy_keep(console.platform().files(), file, damage);
+// A copy that is there already may be all that is left of an earlier file as it was, so it is never
+// written over, unless it is empty; one that holds these bytes, or the same unusable values, which
+// a save writes back as they are, keeps this file's original already. An empty file is nothing to
+// keep.
+KeptCopy untouched_copy_keep(Console& console, const Path& file, const FileDamage& damage) {
+    if (console.data_folder().held_elsewhere())
+        return {.message = msg::copy_left_to_holder};
+    Files& files = console.platform().files();
+    const Path source = file_find(files, file).value_or(file);
+    const FileContent content = file_load(files, source);
+    const Path first = untouched_copy_name(file);
+    if (content.status != ReadStatus::ok || content.bytes.empty())
+        return {.message = msg::copy_failed, .copy = first};
+    std::optional<Path> earlier;
+    for (int number = 1; number <= most_untouched_copies; ++number) {
+        const Path name = untouched_copy_name(file, number);
+        const std::optional<Path> found = file_find(files, name);
+        const FileContent kept =
+            found ? file_load(files, *found) : FileContent{.status = ReadStatus::missing};
+        if (!found || (kept.status == ReadStatus::ok && kept.bytes.empty())) {
+            const Path copy = found.value_or(name);
+            if (file_save(files, copy, content.bytes))
+                return {msg::copy_kept, copy, earlier};
+            return {msg::copy_failed, copy, earlier,
+                    file_save_obstacle(files, copy, content.bytes.size())};
+        }
+        if (same_name_ignoring_case(source, *found))
+            continue;
+        if (kept.status == ReadStatus::ok && kept.bytes == content.bytes)
+            return {msg::copy_kept, *found};
+        if (kept.status == ReadStatus::ok && !damage.incomplete() && damage.cut_texts.empty() &&
+            !damage.fields.empty() &&
+            damage_signature(records_decode(kept.bytes).records) ==
+                damage_signature(records_decode(content.bytes).records))
+            return {msg::same_values_kept, *found};
+        earlier = earlier.value_or(*found);
+    }
+    return {.message = msg::copy_names_used_up,
+            .copy = first,
+            .last_name = untouched_copy_name(file, most_untouched_copies)};
+}
 
+std::vector<std::string> file_damage_lines(Console& console, const Path& file,
+                                           const FileDamage& damage, const KeptCopy& kept) {
     const MessageArguments named{.text = path_text(file, message_path_width)};
     std::vector<std::string> lines;
     if (damage.incomplete()) {
-        lines.push_back(console.message_line(msg::incomplete, named));
+        std::vector missing{console.message_line(msg::incomplete, named)};
         if (damage.end_mark_missing)
-            lines.push_back(
+            missing.push_back(
                 console.message_line(msg::end_cut_off, {.numbers = {damage.records_read}}));
         for (const CountMismatch& count : damage.counts)
-            lines.push_back(console.message_line(
+            missing.push_back(console.message_line(
                 msg::count_differs,
                 {.numbers = {count.stated, count.read},
                  .text_a = console.message_line(msg::kind_names, {}, kind_line(count.kind))}));
-        // The lines of what is missing are one sentence: the last one closes it. A number shorter
-        // than its place leaves blanks, which must not part it from the mark behind it.
-        for (std::string& line : lines) {
-            if (line.ends_with(';'))
-                line =
-                    std::string(trimmed_right(std::string_view(line).substr(0, line.size() - 1))) +
-                    ';';
-        }
-        if (std::string& last = lines.back(); last.ends_with(';'))
-            last.back() = '.';
+        std::ranges::move(one_sentence(std::move(missing)), std::back_inserter(lines));
     }
-    const auto fields_name = [&](int heading, const std::vector<DamagedField>& fields) {
-        if (fields.empty())
-            return;
-        lines.push_back(console.message_line(heading, named));
-        for (const DamagedField& field :
-             std::span(fields).first(std::min(fields.size(), most_fields_shown)))
-            lines.push_back(damaged_field_line(console, field, damage.access_key));
-        if (fields.size() > most_fields_shown)
-            lines.push_back(console.message_line(
-                msg::more_values,
-                {.numbers = {static_cast<int>(fields.size() - most_fields_shown)}}));
+    const auto field_line = [&](const DamagedField& field) {
+        return damaged_field_line(console, field, damage.access_key);
     };
-    fields_name(msg::unusable_values, damage.fields);
-    fields_name(msg::blank_numbers, damage.blanks);
-    if (!damage.cut_texts.empty()) {
-        lines.push_back(console.message_line(msg::cut_texts, named));
-        for (const CutText& cut :
-             std::span(damage.cut_texts)
-                 .first(std::min(damage.cut_texts.size(), most_fields_shown))) {
-            // Of a protected file the text is not shown before its key is given.
-            const MessageArguments line{.text = cut.shown, .numbers = {cut.record + 1}};
-            lines.push_back(
-                console.message_line(damage.access_key ? msg::record_line : msg::cut_text, line));
-        }
-        if (damage.cut_texts.size() > most_fields_shown)
-            lines.push_back(console.message_line(
-                msg::more_values,
-                {.numbers = {static_cast<int>(damage.cut_texts.size() - most_fields_shown)}}));
+    for (const auto& [heading, fields] :
+         {std::pair{msg::unusable_values, &damage.fields}, {msg::blank_numbers, &damage.blanks}}) {
+        if (!fields->empty())
+            lines.push_back(console.message_line(heading, named));
+        first_ones_add(console, std::span(*fields), field_line, lines);
     }
+    if (!damage.cut_texts.empty())
+        lines.push_back(console.message_line(msg::cut_texts, named));
+    first_ones_add(
+        console, std::span(damage.cut_texts),
+        [&](const CutText& cut) {
+            // Of a protected file the text is not shown before its key is given.
+            return console.message_line(damage.access_key ? msg::record_line : msg::cut_text,
+                                        {.text = cut.shown, .numbers = {cut.record + 1}});
+        },
+        lines);
     if (kept.earlier)
         lines.push_back(console.message_line(
             msg::earlier_copy_kept, {.text = path_text(*kept.earlier, message_path_width)}));
+    const auto bare_name = [](const Path& name) {
+        FileName parts = file_name_split(name);
+        parts.folder.clear();
+        return path_text(file_name_join(parts));
+    };
+    const MessageArguments copy{.text = path_text(kept.copy, message_path_width),
+                                .text_a = bare_name(kept.copy),
+                                .text_b = bare_name(kept.last_name)};
     for (int line = 1; line <= std::ssize(console.texts().lines(kept.message)); ++line)
-        lines.push_back(console.message_line(
-            kept.message, {.text = path_text(kept.copy, message_path_width)}, line));
+        lines.push_back(console.message_line(kept.message, copy, line));
     if (kept.obstacle.kind != SaveObstacle::Kind::unknown)
         std::ranges::move(save_obstacle_lines(console, kept.obstacle), std::back_inserter(lines));
     if (!damage.fields.empty()) {
@@ -278,7 +286,13 @@ void file_damage_report(Console& console, const Path& file, const FileDamage& da
     // Of a file cut short in its first line nothing was read to go on with.
     if (damage.incomplete() && damage.records_read > 0)
         lines.push_back(console.message_line(msg::work_goes_on));
-    console.message_show({.kind = BoxKind::notice, .lines = std::move(lines)});
+    return lines;
+}
+
+void file_damage_show(Console& console, const Path& file, const FileDamage& damage,
+                      const KeptCopy& kept) {
+    console.message_show(
+        {.kind = BoxKind::notice, .lines = file_damage_lines(console, file, damage, kept)});
 }
 
 }  // namespace kadro

@@ -2,6 +2,7 @@
 // it that is kept before anything can be written over it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data_format/entity.h"
 #include "data_format/usable_values.h"
 #include "framework/files/record_file.h"
+#include "framework/files/whole_file.h"
 
 namespace kadro {
 
@@ -59,9 +61,30 @@ std::string damaged_value_text(Console& console, const DamagedField& field, bool
 /// the first copy and SAVE0_2, SAVE0_3 ... for the ones after it.
 Path untouched_copy_name(const Path& file, int number = 1);
 
+/// What became of the file as it was.
+struct KeptCopy {
+    int message = 0;  ///< that says so
+    Path copy;
+    /// The copy that was there before, when the file went to another one beside it.
+    std::optional<Path> earlier;
+    /// What kept the copy from being written.
+    SaveObstacle obstacle = {};
+    /// The last of the copies' names, when all of them are taken.
+    Path last_name;
+};
+
 /// Copies the file byte for byte under the first free `untouched_copy_name`, unless a copy of it
-/// is kept already, and then tells the user what is missing or cannot be used, where the copy is
-/// or what kept it from being written, and that the work can go on.
-void file_damage_report(Console& console, const Path& file, const FileDamage& damage);
+/// is kept already or all the names are taken. A module that only looks, as another program holds
+/// the folder, writes nothing there and leaves the copy to that one.
+KeptCopy untouched_copy_keep(Console& console, const Path& file, const FileDamage& damage);
+
+/// What is missing or cannot be used, where the copy is or what kept it from being written, and
+/// whether the work can go on. It writes and shows nothing.
+std::vector<std::string> file_damage_lines(Console& console, const Path& file,
+                                           const FileDamage& damage, const KeptCopy& kept);
+
+/// The box of those lines.
+void file_damage_show(Console& console, const Path& file, const FileDamage& damage,
+                      const KeptCopy& kept);
 
 }  // namespace kadro

@@ -120,24 +120,25 @@ bool save_with_copy(Workspace& workspace) {
 }  // namespace
 
 OpenedFile data_file_load(Workspace& workspace, const Path& file) {
+    Console& console = workspace.console();
     RecordTable scratch;
     FileDamage damage;
     if (const LoadResult result = zosles(workspace, scratch, file, &damage);
         result != LoadResult::loaded) {
         // Cut short in its first line: kept before a new data set can come to stand over it.
         if (damage.found())
-            file_damage_report(workspace.console(), file, damage);
+            file_damage_show(console, file, damage, untouched_copy_keep(console, file, damage));
         return {.outcome = result == LoadResult::missing ? Outcome::create : Outcome::cancelled,
                 .file = file,
                 .damaged = damage.found()};
     }
     const DataRecord& identity = scratch[file_identity::position];
     if (!is_data_file(identity)) {
-        file_notice_show(workspace.console(), msg::not_a_data_file, file);
+        file_notice_show(console, msg::not_a_data_file, file);
         return {};
     }
     if (damage.found())
-        file_damage_report(workspace.console(), file, damage);
+        file_damage_show(console, file, damage, untouched_copy_keep(console, file, damage));
     workspace.data_set_open({scratch.records().begin(), scratch.records().end()});
     workspace.file_names().source = file;
     identity_stamp(workspace);

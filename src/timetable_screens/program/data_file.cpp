@@ -30,25 +30,26 @@ std::optional<std::vector<DataRecord>> DataFile::record_store_read(const Path& f
 }
 
 std::optional<std::vector<DataRecord>> DataFile::data_read(const Path& file) {
+    Console& console = workbench_.console();
     std::optional<RecordFile> read = read_checked(file, {});
     if (!read)
         return std::nullopt;
     // Nothing was cut off a file that holds nothing, and there is nothing in it to keep.
     if (read->empty) {
-        workbench_.console().message_show(msg::empty_file, BoxKind::notice,
-                                          {.text = path_text(file, message_path_width)});
+        console.message_show(msg::empty_file, BoxKind::notice,
+                             {.text = path_text(file, message_path_width)});
         return std::nullopt;
     }
     const FileDamage damage = file_damage_find(*read, file);
     // Cut short in its first line, the file gives nothing to show, each time it is read.
     if (read->records.empty()) {
-        file_damage_report(workbench_.console(), file, damage);
+        file_damage_show(console, file, damage, untouched_copy_keep(console, file, damage));
         return std::nullopt;
     }
     // A series of runs reads the file again for each run, and must not stop at each.
     if (damage.found() && damage_told_ != file) {
         damage_told_ = file;
-        file_damage_report(workbench_.console(), file, damage);
+        file_damage_show(console, file, damage, untouched_copy_keep(console, file, damage));
     }
     return std::move(read->records);
 }
