@@ -230,6 +230,23 @@ TEST_F(LessonTable, TheCornerChoosesTheKindsAndATeacherTakesAnOpenLesson) {
     EXPECT_EQ(data[lesson_table_layout::position].text({3, 9}), "LFK25 111");
 }
 
+// The timetable numbers the lines without a teacher "?-1", "?-2", ... to tell them apart; to the
+// table they are all the teacher "?".
+TEST_F(LessonTable, NumberedLinesWithoutATeacherAreTheOpenTeachers) {
+    school.lesson(4, 2, {"5B", "?-1", "MAT"});
+    school.lesson(5, 3, {"5B", "?-1", "POR"});
+    open().press(Key::control_home).type("pd\n");
+    EXPECT_THAT(user.row(4), Shows("?    ║2 /2 │3 /3 │"));
+
+    // Selecting the open lessons from a cell leaves their classes and subjects alone in view.
+    user.press(Key::control_home).type("kd\n").press(Key::down).press(Key::right);
+    user.press(Key::f7).type("?\n");
+    EXPECT_THAT(user.row(2), Shows("MAT  │POR"));
+    EXPECT_THAT(user.row(2), DoesNotShow("EF"));
+    EXPECT_THAT(user.row(4), Shows("5B   ║6 /4 │3 /3 │"));
+    EXPECT_THAT(user.screen(), DoesNotShow("5A"));
+}
+
 TEST_F(LessonTable, AClassesOpenLessonLeadsToItsCellAndNoneIsSaid) {
     school.lesson(4, 1, {"5A", "?", "POR"});
     open().press(Key::left).press(Key::f10);

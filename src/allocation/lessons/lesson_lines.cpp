@@ -38,18 +38,23 @@ int class_grade(const RecordTable& data, std::string_view school_class) {
         .number(class_limits::grade);
 }
 
+std::string line_own_key(const DataRecord& line, ElementKind kind) {
+    const Field field = records::lesson_line_field(kind).value();
+    const std::string_view key = line.text(field);
+    return padded(kind == ElementKind::teacher ? teacher_key_grouped(key) : key, field.width);
+}
+
 std::vector<int> element_lines(const RecordTable& data, ElementKind kind, std::string_view key) {
-    std::optional<Field> field = records::lesson_line_field(kind);
+    const std::optional<Field> field = records::lesson_line_field(kind);
     if (!field || is_blank(key))
         return {};
-    if (kind == ElementKind::teacher && key.starts_with(open_teacher))
-        field->width = length_of(open_teacher);
-    const std::string wanted = padded(key, field->width);
+    const std::string wanted =
+        padded(kind == ElementKind::teacher ? teacher_key_grouped(key) : key, field->width);
 
     std::vector<int> lines;
     for (int position = std::max(data.first_head(ElementKind::lesson), 0); position < data.count();
          ++position)
-        if (data[position].is(lesson_line::code) && data[position].text(*field) == wanted)
+        if (data[position].is(lesson_line::code) && line_own_key(data[position], kind) == wanted)
             lines.push_back(position);
     return lines;
 }

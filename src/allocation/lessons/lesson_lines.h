@@ -13,9 +13,19 @@ using records::RecordTable;
 /// In a lesson line: the teacher is still to be named.
 inline constexpr std::string_view open_teacher = "?";
 
-inline bool is_open(const DataRecord& line) {
-    return line.character(lesson_line::teacher) == open_teacher.front();
+/// The teacher that a key stands for wherever lines are grouped or sought by teacher. Every key
+/// that begins with '?' names no teacher yet, also when the lines of a lesson without one have been
+/// numbered "?-1", "?-2", ... to tell them apart: it stands for the teacher "?".
+inline std::string_view teacher_key_grouped(std::string_view key) {
+    return key.starts_with(open_teacher) ? open_teacher : key;
 }
+
+inline bool is_open(const DataRecord& line) {
+    return teacher_key_grouped(line.text(lesson_line::teacher)) == open_teacher;
+}
+
+/// The key in the line's own column of a kind, padded; a teacher as he is grouped.
+std::string line_own_key(const DataRecord& line, ElementKind kind);
 
 /// Whether the lesson to which a record belongs must not be changed.
 bool is_fixed(const RecordTable& data, int record);

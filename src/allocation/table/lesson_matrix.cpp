@@ -13,7 +13,8 @@ using records::keys_equal;
 
 bool line_holds(const RecordTable& data, int line, const LineKeys& keys) {
     const DataRecord& record = data[line];
-    return (keys.teacher.empty() || keys_equal(record.text(lesson_line::teacher), keys.teacher)) &&
+    return (keys.teacher.empty() || keys_equal(line_own_key(record, ElementKind::teacher),
+                                               teacher_key_grouped(keys.teacher))) &&
            (keys.subject.empty() || keys_equal(record.text(lesson_line::subject), keys.subject)) &&
            (keys.school_class.empty() || line_classes(data, line).contains(keys.school_class));
 }
@@ -36,6 +37,11 @@ std::string line_key(const RecordTable& data, int line, ElementKind kind) {
     if (kind == ElementKind::school_class)
         return padded(line_classes(data, line).key_list_entry(0), key_width);
     return std::string(data[line].text(records::lesson_line_field(kind).value()));
+}
+
+std::string line_axis_key(const RecordTable& data, int line, ElementKind kind) {
+    return kind == ElementKind::school_class ? line_key(data, line, kind)
+                                             : line_own_key(data[line], kind);
 }
 
 std::vector<int> lesson_search(const RecordTable& data, const LineKeys& keys) {
@@ -102,8 +108,8 @@ void LessonMatrix::lesson_matrix_cells_build() {
 
 void LessonMatrix::lesson_matrix_line_count(int line, bool adds_periods) {
     const RecordTable& data = *data_;
-    LineKeys keys{.teacher = std::string(data[line].text(lesson_line::teacher)),
-                  .subject = std::string(data[line].text(lesson_line::subject))};
+    LineKeys keys{.teacher = line_own_key(data[line], ElementKind::teacher),
+                  .subject = line_own_key(data[line], ElementKind::subject)};
     if (layout_.cell_kind() != ElementKind::school_class && is_blank(keys.of(layout_.cell_kind())))
         return;
     for (const std::string& school_class : line_classes(data, line)) {
@@ -133,7 +139,7 @@ void LessonMatrix::lesson_matrix_select(const Element& element) {
                 if (!line_holds(data, line, wanted))
                     continue;
                 if (axis->kind() != ElementKind::school_class)
-                    partners.key_list_add(line_key(data, line, axis->kind()));
+                    partners.key_list_add(line_axis_key(data, line, axis->kind()));
                 else
                     for (const std::string& school_class : line_classes(data, line))
                         partners.key_list_add(school_class);

@@ -22,6 +22,8 @@ records::KeyList line_classes(const records::RecordTable& data, int line);
 
 /// For a class, the first of these.
 std::string line_key(const records::RecordTable& data, int line, ElementKind kind);
+/// The same, as the rows and columns take it: a line without a teacher yet has the teacher "?".
+std::string line_axis_key(const records::RecordTable& data, int line, ElementKind kind);
 
 bool line_holds(const records::RecordTable& data, int line, const LineKeys& keys);
 

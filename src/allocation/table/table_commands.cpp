@@ -225,8 +225,7 @@ void TableScreen::cell_select() {
             cursor_ = {};
             break;
         }
-        if (key.starts_with(open_teacher))
-            key = open_teacher;
+        key = std::string(teacher_key_grouped(key));
         if (key == open_teacher || element_key_find(data_, kind, key) != no_record) {
             matrix_.lesson_matrix_select({kind, key});
             break;
@@ -251,9 +250,10 @@ void TableScreen::cell_search() {
 bool TableScreen::line_cell_go_to(LineKeys keys, int line) {
     const auto reach = [&](TableAxis& axis) {
         const std::string& given = keys.of(axis.kind());
-        return line == no_record ? 0
-                                 : axis.bring_into_view(
-                                       given.empty() ? line_key(data_, line, axis.kind()) : given);
+        return line == no_record
+                   ? 0
+                   : axis.bring_into_view(given.empty() ? line_axis_key(data_, line, axis.kind())
+                                                        : given);
     };
     const TablePlace found{reach(matrix_.rows()), reach(matrix_.columns())};
     cells_rebuild();
