@@ -1,5 +1,6 @@
 #include "platform/qt/cell_painter.h"
 
+#include "platform/figures.h"
 #include "platform/qt/drawing_painter.h"
 
 #include <QFontMetricsF>
@@ -60,16 +61,6 @@ void box_piece_draw(QPainter& painter, const QRect& box, const BoxPiece& piece, 
 bool continues_run(const Cell& before, const Cell& cell) {
     return !cell.starts_run && cell.ink == before.ink && cell.paper == before.paper &&
            cell.fixed_pitch == before.fixed_pitch;
-}
-
-/// Figures end where their cells end, so that their columns line up; so do times and ordinals
-/// that end in a full stop.
-bool is_figure(const QString& text) {
-    const QString figure = text.endsWith('.') ? text.chopped(1) : text;
-    return !figure.isEmpty() && figure.back().isDigit() &&
-           std::none_of(figure.begin(), figure.end(), [](QChar character) {
-               return character.isLetter() || character.isSpace();
-           });
 }
 
 QFont font_sized(Font font, double height) {
@@ -195,7 +186,7 @@ void CellPainter::text_run_draw(QPainter& painter, int row, int column, std::spa
         painter.setClipping(false);
     } else if (run.front().centred) {
         draw(text.trimmed(), column, static_cast<int>(run.size()), 0.5);
-    } else if (is_figure(text)) {
+    } else if (is_figure(text.toStdU32String())) {
         draw(text, column, length, 0.9);
     } else if (length == 1) {
         draw(text, column, 1, 0.5);
