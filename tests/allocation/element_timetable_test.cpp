@@ -77,6 +77,19 @@ TEST_F(ElementTimetable, AClassCollisionShowsEachLessonInTurnAndListsThemAll) {
     EXPECT_THAT(user.screen(), Shows(" EVA   FIS"));
 }
 
+// The timetable numbers the lines without a teacher "?-1", "?-2", ... to tell them apart; they
+// still have no teacher whose timetable could be shown or could be busy.
+TEST_F(ElementTimetable, ANumberedLineWithoutATeacherHasNoTeacher) {
+    school.lesson(5, 1, {"5D", "?-1", "ING"}).placed(1, 2);
+    school.lesson(6, 1, {"5E", "?-1", "ALE"});
+    start();
+    list_open("Aulas").press(Key::down, 5).press(Key::shift_f9);
+    EXPECT_THAT(user.screen(), Shows("┌─ A 6 ──┐┌─ T 5E ─┐"));
+    EXPECT_THAT(user.screen(), DoesNotShow("?-1 ─┐"));
+    EXPECT_THAT(user.press(Key::right).type("x").screen(), DoesNotShow("já está ocupado"));
+    EXPECT_THAT(placements(), ElementsAre("101S1", "103", "104", "102", "102"));
+}
+
 TEST_F(ElementTimetable, ViewOnlyModeChangesNothing) {
     user.files().put("CONFIG.ZO", padded("T0 11", 30) + "\r\n");
     EXPECT_THAT(open("Turmas").press(Key::f6).screen(), Shows("Modo de consulta"));

@@ -79,6 +79,17 @@ TEST_F(BulkChanges, NextYearsClassGetsCopiesAndThenTheTeachers) {
                             "5x3 6A/RUI/EF 5B//", "6x1 6A/?/EV"));
 }
 
+TEST(BulkChange, TeachersHandedOverComeFromLinesThatHaveOne) {
+    // Last year's line "?-1", numbered by the timetable, still has no teacher to hand over.
+    SchoolBuilder builder;
+    builder.lesson(1, 2, {"5A", "?-1", "MAT"});
+    builder.lesson(2, 2, {"5A", "ANA", "MAT"});
+    builder.lesson(3, 2, {"6A", "?", "MAT"});
+    RecordTable data(builder.records());
+    teachers_hand_over(data, "6A", "5A");
+    EXPECT_THAT(lessons_of(data), ElementsAre("1x2 5A/?-1/MAT", "2x2 5A/?/MAT", "3x2 6A/ANA/MAT"));
+}
+
 TEST(Qualifications, CoverSubjectsGroupsAndGrades) {
     SchoolBuilder builder;
     builder.school_class("9A").with("K1", class_limits::grade, "9");

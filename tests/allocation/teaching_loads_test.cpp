@@ -1,9 +1,12 @@
 #include "allocation/curriculum/curriculum_check.h"
+#include "allocation/lessons/lesson_numbers.h"
 #include "allocation/loads/teaching_loads.h"
+#include "allocation/proposals/teacher_candidates.h"
 #include "data_format/elements.h"
 #include "data_format/header_records.h"
 #include "data_format/lesson.h"
 #include "framework/calendar/day_set_table.h"
+#include "records/lessons/lesson_queries.h"
 #include "records/lessons/record_flags.h"
 #include "support/school_builder.h"
 
@@ -122,6 +125,22 @@ TEST(TeachingLoads, OfAClassCountParallelLessonsOnce) {
     EXPECT_EQ(totals.hours, 3000 + 4000);
     EXPECT_EQ(totals.open, 4000);
     EXPECT_EQ(school.loads.class_share("5B").weighted, 2000 + 2000);
+}
+
+// Lines without a teacher, numbered "?-1", "?-2", ... by the timetable, are no colleagues with whom
+// a teacher already shares a lesson.
+TEST(TeacherCandidates, HaveNoPartnersInLinesWithoutATeacher) {
+    SchoolBuilder builder;
+    builder.teacher("EVA").record("L3MAT");
+    builder.lesson(1, 2, {"5A", "?-1", "MAT"}).coupled({"5B", "?-2", "MAT"});
+    builder.lesson(2, 2, {"5C", "EVA", "MAT"}).coupled({"5D", "?-2", "MAT"});
+    const School school(builder);
+    const TeacherCandidates candidates(
+        school.data, school.loads,
+        records::lesson_lines(school.data, lesson_find(school.data, "1"))[0],
+        school.data.element_find(subject, "MAT"));
+    ASSERT_EQ(candidates.list().size(), 1U);
+    EXPECT_EQ(candidates.list()[0].partners, TeacherCandidate::Partners::unremarkable);
 }
 
 TEST(Curriculum, ReportsTheLinesOutsideTheirBounds) {

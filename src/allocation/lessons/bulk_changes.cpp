@@ -59,7 +59,7 @@ int teaching_line_find(const RecordTable& data, std::string_view school_class,
             continue;
         for (const int line : class_teacher_lines(data, lesson, school_class))
             if (keys_equal(data[line].text(lesson_line::subject), subject) &&
-                !records::key_blank_test(data[line].text(lesson_line::teacher)))
+                !line_key_blank(ElementKind::teacher, data[line].text(lesson_line::teacher)))
                 return line;
     }
     return no_record;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data_format/lesson.h"
+#include "records/table/keys.h"
 #include "records/table/record_table.h"
 
 #include <string>
@@ -20,8 +21,18 @@ inline std::string_view teacher_key_grouped(std::string_view key) {
     return key.starts_with(open_teacher) ? open_teacher : key;
 }
 
+inline bool teacher_key_open(std::string_view key) {
+    return teacher_key_grouped(key) == open_teacher;
+}
+
 inline bool is_open(const DataRecord& line) {
-    return teacher_key_grouped(line.text(lesson_line::teacher)) == open_teacher;
+    return teacher_key_open(line.text(lesson_line::teacher));
+}
+
+/// Whether a key in a line's column of the kind names no element yet: blank, "." or "?", and for
+/// a teacher every key that stands for the teacher "?".
+inline bool line_key_blank(ElementKind kind, std::string_view key) {
+    return records::key_blank_test(kind == ElementKind::teacher ? teacher_key_grouped(key) : key);
 }
 
 /// The key in the line's own column of a kind, padded; a teacher as he is grouped.

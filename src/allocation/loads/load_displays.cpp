@@ -96,7 +96,7 @@ public:
         Load value = open.weighted, annual = open.annual, owed = 0, free = 0;
         for (const int teacher : data_.heads(ElementKind::teacher)) {
             const std::string_view key = data_[teacher].text(entity_head::key);
-            if (key.starts_with(open_teacher) || records::is_separator(data_[teacher]))
+            if (teacher_key_open(key) || records::is_separator(data_[teacher]))
                 continue;
             const LoadTotals totals = loads_.load_sum_compute(ElementKind::teacher, key);
             const Load obligation =

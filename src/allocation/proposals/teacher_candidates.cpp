@@ -16,7 +16,7 @@ KeyList partners_of(const RecordTable& data, int line) {
     KeyList partners;
     for (const int other : records::lesson_lines(data, line))
         if (const std::string_view teacher = data[other].text(lesson_line::teacher);
-            other != line && !records::key_blank_test(teacher))
+            other != line && !line_key_blank(ElementKind::teacher, teacher))
             partners.key_list_add(teacher);
     return partners;
 }

@@ -87,7 +87,7 @@ std::string_view subject_group(const RecordTable& data, std::string_view subject
 bool qualification_check(const RecordTable& data, std::string_view teacher,
                          std::string_view subject, std::string_view school_class) {
     const int head = data.element_find(ElementKind::teacher, teacher);
-    return teacher.starts_with(open_teacher) || head == records::no_record ||
+    return teacher_key_open(teacher) || head == records::no_record ||
            !needs_qualification(data, subject) ||
            has_qualification(data, head, subject, class_grade(data, school_class));
 }

@@ -97,7 +97,7 @@ private:
         for (ElementView& view : views_)
             view.current_line_index = index;
         if (!line.is_blank(lesson_line::teacher))
-            views_[of_teacher].element.key = line.text(lesson_line::teacher);
+            views_[of_teacher].element.key = teacher_key_grouped(line.text(lesson_line::teacher));
         if (!line.is_blank(lesson_line::school_class))
             views_[of_class].element.key = line.text(lesson_line::school_class);
         if (!is_shown(active_))

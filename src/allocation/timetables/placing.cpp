@@ -126,7 +126,7 @@ std::vector<Element> lesson_attendees(const RecordTable& data, int lesson) {
     std::vector<Element> attendees;
     for (const ElementKind kind : {ElementKind::teacher, ElementKind::school_class})
         for (const std::string& key : lesson_elements_collect(data, kind, lesson))
-            if (!records::key_blank_test(key))
+            if (!line_key_blank(kind, key))
                 attendees.push_back({kind, key});
     return attendees;
 }
