@@ -244,7 +244,7 @@ TEST_F(Moves, ASwapProposalMovesTheLessonsAsItsRowsShow) {
     EXPECT_EQ(moves, 3);
 }
 
-TEST_F(Moves, ASwapProposalListsEveryLessonThatItMovesAndAsksWhenItIsWorse) {
+TEST_F(Moves, ASwapProposalListsEveryLessonThatItMovesAndEnterAppliesEvenAWorseOne) {
     // 5A is free at the cursor's period, but the lesson of 5A and 5B moves 5B's lessons as well.
     school = SchoolBuilder({.days = 1, .morning_periods = 3});
     school.lesson(1, 1, {"5A", "ANA", "MAT"}).coupled({"5B", "ANA", "MAT"});
@@ -253,9 +253,8 @@ TEST_F(Moves, ASwapProposalListsEveryLessonThatItMovesAndAsksWhenItIsWorse) {
     school.lesson(4, 1, {"5B", "LIA", "HIS"}).placed(1, 2);
     const std::string proposal = open().press(Key::shift_f6).type("2").screen();
     EXPECT_THAT(proposal, AllOf(Shows("Total:      120-"), Shows("Piora o horário")));
-    EXPECT_THAT(user.press(Key::enter).screen(),
-                Shows("Esta proposta piora o horário em 120 pontos"));
-    user.no().press(Key::enter).yes().press(Key::escape);
+    // The total and its warning have said it: Enter carries it out without a question.
+    user.press(Key::enter).press(Key::escape);
 
     std::map<int, std::string> expected{{2, "1/2"}, {3, "1/1"}, {4, "1/2"}};
     const std::regex move(R"((\d+) +SG-0\d\S* +SG-0(\d))");

@@ -37,6 +37,5 @@ inline constexpr int no_proposal = 11399;
 inline constexpr int keys_before_search = 11683;
 inline constexpr int keys_after_search = 11684;
 inline constexpr int proposal_worse = 9900;
-inline constexpr int apply_worse_proposal = 9901;
 
 }  // namespace kadro::timetable_screens::moves_msg

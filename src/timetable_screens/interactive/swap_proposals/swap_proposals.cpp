@@ -118,10 +118,6 @@ private:
     }
 
     void apply() {
-        const int total = proposals_[shown_].total();
-        if (total < 0 && !state_.confirmed({moves_msg::apply_worse_proposal}, BoxKind::no_preset,
-                                           {.numbers = {-total}}))
-            return;
         if (state_.workbench.change_refused())
             return;
         search_.proposal_apply(proposals_[shown_]);
