@@ -46,10 +46,14 @@ void screen_enter(InteractiveState& state, const InteractiveEntry& entry) {
         state.lesson = last_visit.lesson ? last_visit.lesson : state.model.lessons.first();
     state.window_mode = state.options.starts_in_window && entry.origin == InteractiveOrigin::menu;
     // The recent lessons are not in the data file: after a reload the lessons still to place
-    // would otherwise be found only through F6.
-    for (const engine::LessonRecord& lesson : state.model.lessons)
+    // would otherwise be found only through F6. An optimisation or a reload may have placed
+    // lessons that wait there, and a placed lesson waits no longer.
+    for (const engine::LessonRecord& lesson : state.model.lessons) {
         if (lesson.periods_to_place > 0)
             state.recent.append(lesson.id);
+        else
+            state.recent.recent_lesson_drop(lesson.id);
+    }
 
     interactive_setup(state);
     if (entry.period != engine::no_period)

@@ -114,6 +114,15 @@ TEST_F(Moves, TwoMarksExchangeTwoLessonsUnlessTheUserBacksOut) {
     }
 }
 
+TEST_F(Moves, ACommandBetweenTheTwoMarksForgetsTheFirst) {
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
+    school.lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 2);
+    // Ctrl+F9 there and back again is a command too; the second '+' makes a new first mark.
+    open().type("+\n").press(Key::control_f9).press(Key::control_f9).press(Key::right).type("+\n");
+    EXPECT_THAT(user.screen(), Shows("A turma tem um TL marcado"));
+    EXPECT_EQ(saved().positions(1), "1/1");
+}
+
 TEST_F(Moves, AnExchangeAsksOnceAndKeepsBothLessonsWhateverTheAnswer) {
     school.lesson(1, 1, {"5A", "ANA", "MAT"}).placed(1, 1);
     school.lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 2).request(-3, 1, 1);
@@ -314,7 +323,8 @@ TEST_F(Moves, SwapProposalsAskAboutDoublesOnceAndLeaveFixedPeriodsAlone) {
 TEST_F(Moves, ShiftF9PlacesTheRestOnlyWhenAskedTo) {
     school.lesson(1, 2, {"5A", "ANA", "MAT"}).placed(1, 1, 'X');
     school.lesson(2, 1, {"5A", "RUI", "POR"}).coupled({"5B", "RUI", "POR"});
-    open().press(Key::shift_f9);
+    EXPECT_THAT(open().screen(), Shows("│02  │"));
+    user.press(Key::shift_f9);
     EXPECT_THAT(user.screen(), Shows("Aulas não colocadas: 3"));
     user.press(Key::confirm).press(Key::confirm).press(Key::enter);
     EXPECT_THAT(user.press(Key::shift_f9).screen(), Shows("Aulas não colocadas: 3"));
@@ -325,7 +335,8 @@ TEST_F(Moves, ShiftF9PlacesTheRestOnlyWhenAskedTo) {
     EXPECT_THAT(user.screen(), AllOf(Shows("Aulas não colocadas: 3"), Shows("por distribuir 3")));
 
     user.press(Key::confirm).press(Key::confirm).press(Key::enter);
-    EXPECT_THAT(user.screen(), Shows("Horário Interactivo"));
+    // What the run has placed no longer waits in the list of lessons at the right.
+    EXPECT_THAT(user.screen(), AllOf(Shows("Horário Interactivo"), DoesNotShow("│02  │")));
     engine::SchoolModel& loaded = saved();
     EXPECT_THAT(loaded.positions(1), testing::StartsWith("1/1! "));
     EXPECT_EQ(loaded.lesson(2).periods_to_place, 0);
