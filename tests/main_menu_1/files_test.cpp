@@ -125,6 +125,22 @@ TEST(HandOver, IsRefusedAfterErrorsAndAfterEscapeInTheOptimisationForm) {
     EXPECT_THAT(user.ok().screen(), Shows(home));
 }
 
+TEST(HandOver, AtTheRecordLimitTheValidationSaysSoOnceAndEnds) {
+    // Lessons without placement records, in a file that has no room left for them.
+    SchoolBuilder school = small_school();
+    for (int number = 4; number <= 30; ++number)
+        school.lesson(number, 1, {"5A", "ANA", "MAT"});
+    std::vector<DataRecord> records = school.records();
+    std::erase_if(records, [](const DataRecord& record) { return record.is("PL"); });
+    records.resize(max_record_count, DataRecord("TX"));
+    Planner user;
+    user.files().put("ZODAT.ZOK", records_encode(records));
+    user.open().menu("Optimização").press(Key::confirm).no();
+    EXPECT_THAT(user.screen(), Shows("O ficheiro de dados está cheio (32767 registos)"));
+    EXPECT_THAT(user.ok().screen(), AllOf(Shows(home), DoesNotShow("está cheio")));
+    EXPECT_FALSE(user.has_ended());
+}
+
 TEST(Validation, AFailedRunTakesBackAnEarlierPass) {
     Planner user;
     user.open(small_school()

@@ -41,6 +41,11 @@ void HeadlessOptimiser::progress_show(Model& model, int message, const MessageVa
         on_progress(model, message, values);
 }
 
+void HeadlessOptimiser::notice_show(Model&, std::initializer_list<int> messages,
+                                    const MessageValues&) {
+    notices.insert(notices.end(), messages);
+}
+
 void HeadlessOptimiser::print_line_send(Model&, std::string_view line) {
     printed.emplace_back(line);
 }

@@ -33,12 +33,15 @@ public:
     int writes_left = 1000;  ///< every further one fails
     std::vector<engine::ValuationReport> reports;
     std::vector<std::string> printed;
+    std::vector<int> notices;  ///< the messages of every notice, one after another
     /// Hears every progress message.
     std::function<void(engine::Model&, int message, const engine::MessageValues&)> on_progress;
 
 private:
     void progress_show(engine::Model& model, int message, const engine::MessageValues& values,
                        engine::Severity) override;
+    void notice_show(engine::Model&, std::initializer_list<int> messages,
+                     const engine::MessageValues&) override;
     void print_line_send(engine::Model&, std::string_view line) override;
     bool run_file_write(engine::Model& model, std::string_view file_name) override;
     void valuation_window_show(engine::Model&, const engine::ValuationReport& report) override;

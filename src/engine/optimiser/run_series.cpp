@@ -91,9 +91,13 @@ SeriesStep RunSeries::run_series_step(Model& model) {
     return step;
 }
 
+/// A run is valued in the table only once its files hold it. One that could not be stored whole
+/// ends the series, with its timetable in memory.
 SeriesStep RunSeries::run_close(Model& model) {
-    valuation_window_show(model, run_valuation_record(model));
-    if (!run_files_save(model))
+    const QualitySummary summary = run_valuation_compute(model);
+    const bool stored = timetable_store(model) && run_files_save(model, summary.valuation);
+    valuation_window_show(model, summary);
+    if (!stored)
         return SeriesStep::done;
     if (runs_begun_ < total_runs_)
         return SeriesStep::next_run;
@@ -103,27 +107,28 @@ SeriesStep RunSeries::run_close(Model& model) {
     return SeriesStep::load_best;
 }
 
-QualitySummary RunSeries::run_valuation_record(Model& model) {
+QualitySummary RunSeries::run_valuation_compute(Model& model) {
     QualitySummary summary = quality_summary_compute(model, OpenLessons::tried_only);
     summary.valuation = run_valuation(summary.valuation);
-    const RunResult result{.valued = true, .valuation = summary.valuation};
-    table_[static_cast<std::size_t>(runs_begun_)] = result;
-    if (!table_[0].valued || result.valuation.points < table_[0].valuation.points)
-        table_[0] = result;
-
     for (const LessonId lesson : summary.troubled)
         memory_.difficulty_lists.unplaced_note(model[lesson].number);
     memory_.difficulty_lists.run_close();
     return summary;
 }
 
-/// A run as good as the best replaces it.
-bool RunSeries::run_files_save(Model& model) {
-    const bool best = table_[static_cast<std::size_t>(runs_begun_)].valuation.points <=
-                      table_[0].valuation.points;
-    timetable_store(model);
-    return (!best || run_file_save(model, run_base_name(0))) &&
-           run_file_save(model, run_base_name(runs_begun_));
+/// A run as good as the best replaces it. Each entry of the table is set once its file is written.
+bool RunSeries::run_files_save(Model& model, const Valuation& valuation) {
+    const RunResult result{.valued = true, .valuation = valuation};
+    if (!table_[0].valued || valuation.points <= table_[0].valuation.points) {
+        if (!run_file_save(model, run_base_name(0)))
+            return false;
+        if (!table_[0].valued || valuation.points < table_[0].valuation.points)
+            table_[0] = result;
+    }
+    if (!run_file_save(model, run_base_name(runs_begun_)))
+        return false;
+    table_[static_cast<std::size_t>(runs_begun_)] = result;
+    return true;
 }
 
 /// The file bears its own name; after a failure the store keeps the name that it had.
@@ -184,8 +189,7 @@ SeriesStep RunSeries::cycle_start(Model& model) {
     std::fill(table_.begin() + 1, table_.end(), RunResult{});
     model.store.header(module_request::code)
         .set(module_request::start_letter, static_cast<char>(StartLetter::optimise));
-    timetable_store(model);
-    if (!run_file_save(model, standard_base_name))
+    if (!timetable_store(model) || !run_file_save(model, standard_base_name))
         return SeriesStep::done;
     runs_begun_ = 0;
     stage_ = Stage::running;

@@ -44,8 +44,8 @@ private:
     enum class Stage { idle, running, best_loaded };
 
     void series_begin(Model& model);
-    QualitySummary run_valuation_record(Model& model);
-    bool run_files_save(Model& model);
+    QualitySummary run_valuation_compute(Model& model);
+    bool run_files_save(Model& model, const Valuation& valuation);
     bool run_file_save(Model& model, std::string_view base_name);
     SeriesStep run_close(Model& model);
     SeriesStep next_cycle_decide(Model& model);

@@ -79,7 +79,8 @@ void unplaced_option_store(DataRecord& head, const LessonRecord& lesson) {
         head.set(unplaced_option, 'a');
 }
 
-void lesson_placements_store(Model& model, const LessonRecord& lesson) {
+/// False when its placement records are too few for all its positions; those that fit are stored.
+bool lesson_placements_store(Model& model, const LessonRecord& lesson) {
     unplaced_option_store(model.store[lesson.record], lesson);
     std::vector<DataRecord*> lines;
     for (DataRecord& record : model.store.group(lesson.record))
@@ -87,6 +88,7 @@ void lesson_placements_store(Model& model, const LessonRecord& lesson) {
             lines.push_back(&record.clear(placement_line::contents));
 
     int written = 0;
+    bool whole = true;
     for (const PositionEntry& position : lesson.placed()) {
         const PeriodEntry& period = model.periods[position.period];
         const PlacementMark mark = mark_of(model, lesson, position);
@@ -94,8 +96,7 @@ void lesson_placements_store(Model& model, const LessonRecord& lesson) {
              ++room_slot, ++written) {
             const auto line = static_cast<std::size_t>(written / placement_line::slot_count);
             if (line >= lines.size()) {
-                model.notice_show({msg::lesson_not_storable, msg::validate_data},
-                                  {.lesson = lesson.id});
+                whole = false;
                 continue;
             }
             const int slot = written % placement_line::slot_count;
@@ -107,15 +108,24 @@ void lesson_placements_store(Model& model, const LessonRecord& lesson) {
                 lines[line]->set(placement_line::room(slot), model[room].key);
         }
     }
+    return whole;
 }
 
 }  // namespace
 
-void timetable_store(Model& model) {
+bool timetable_store(Model& model) {
     header_fields_store(model);
-    week_span_pass(model,
-                   [&](const LessonRecord& lesson) { lesson_placements_store(model, lesson); });
+    LessonId first_short;
+    week_span_pass(model, [&](const LessonRecord& lesson) {
+        if (!lesson_placements_store(model, lesson) && !first_short)
+            first_short = lesson.id;
+    });
     week_selection_apply(model);
+    // One notice says it: the validation of main menu I makes the records for every lesson, and a
+    // notice for each position that did not fit would keep the user answering boxes.
+    if (first_short)
+        model.notice_show({msg::lesson_not_storable, msg::validate_data}, {.lesson = first_short});
+    return !first_short;
 }
 
 }  // namespace kadro::engine

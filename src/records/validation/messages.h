@@ -26,7 +26,6 @@ inline constexpr int clear_marks = 1311;
 inline constexpr int print_report = 1321;
 inline constexpr int placements_outside_week = 9761;
 inline constexpr int unusable_value = 9762;
-inline constexpr int data_file_full = 10162;
 inline constexpr int stop = 10289;
 inline constexpr int go_on = 10430;
 inline constexpr int title = 10640;

@@ -84,7 +84,7 @@ public:
     int run() {
         surplus_header_records_delete();
         required_kinds_check();
-        const bool complete = records_check();
+        const bool complete = !full_ && records_check();
         console_.field_show("", key_place.row, key_place.column, key_width);
         tone_play(console_, Tone::brief);
         report_.finish(complete && clean_ == CleanResult::shown);
@@ -93,6 +93,9 @@ public:
 
 private:
     CleanResult clean_;
+    /// The table refused an insert and has said so: the validation cannot pass, and a message for
+    /// every further lesson would only repeat it.
+    bool full_ = false;
 
     void surplus_header_records_delete() {
         for (int at = data_.count() - 1; at >= header_record_count; --at) {
@@ -111,7 +114,7 @@ private:
                                      DataRecord(room_data::code)};
         if (data_.record_type_count(ElementKind::room) == 0 &&
             !data_.records_insert(data_.region_end(ElementKind::room), placeholder))
-            report_.add({{.message = msg::data_file_full}});
+            full_ = true;
     }
 
     /// False when the user stopped it.
@@ -126,6 +129,8 @@ private:
             if (stop.stop_button_poll() || report_.abandoned())
                 return false;
             entity_check(at);
+            if (full_)
+                return false;
         }
         return true;
     }
@@ -164,8 +169,9 @@ private:
             append(supervision_teachers_check(data_, head));
         if (kind == ElementKind::lesson) {
             append(placements_outside_week_check(head));
-            if (!placements_check(data_, head))
-                append({{.message = msg::data_file_full}});
+            full_ = !placements_check(data_, head);
+        }
+        if (kind == ElementKind::lesson && !full_) {
             append(lesson_checks(data_, head, options_));
             // What the checks above let through must be what main menu II can use, or it would
             // leave out a lesson that passed.

@@ -2,8 +2,10 @@
 
 #include "data_format/elements.h"
 #include "data_format/lesson.h"
+#include "data_format/placements.h"
 #include "engine/grid/placing.h"
 #include "engine/grid/recount.h"
+#include "engine/load/messages.h"
 #include "engine/optimiser/messages.h"
 #include "engine/optimiser/quality_summary.h"
 #include "engine/storage/timetable_store.h"
@@ -240,6 +242,22 @@ TEST(RunSeries, AFailedWriteEndsItWithTheTimetableInMemory) {
         EXPECT_EQ(open_periods(model), 0);
         EXPECT_TRUE(model.store.header("B8").is_blank(file_access::base_name));
     }
+}
+
+TEST(RunSeries, ARunThatTheRecordsCannotHoldIsNeitherValuedNorWrittenAndEndsIt) {
+    // No lesson has its placement records, as at the record limit, where main menu I cannot add
+    // them.
+    std::vector<DataRecord> records = series_of("3", "A").records();
+    std::erase_if(records,
+                  [](const DataRecord& record) { return record.is(placement_line::code); });
+    HeadlessOptimiser module(records);
+    const Model& model = module.series_run();
+    EXPECT_THAT(module.files_written, IsEmpty());
+    EXPECT_THAT(module.notices, ElementsAre(msg::lesson_not_storable, msg::validate_data));
+    for (const RunResult& run : module.optimiser().series().table())
+        EXPECT_FALSE(run.valued);
+    EXPECT_TRUE(model.settings.optimising()) << "no run file was loaded";
+    EXPECT_EQ(open_periods(model), 0);
 }
 
 TEST(OptimisationRequest, KeepsToItsBudgetAndItsClasses) {
