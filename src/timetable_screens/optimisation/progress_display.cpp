@@ -1,6 +1,7 @@
 #include "timetable_screens/optimisation/progress_display.h"
 
 #include "data_format/letters.h"
+#include "engine/optimiser/messages.h"
 #include "framework/calendar/school_day_field.h"
 #include "timetable_screens/help/key_help_page.h"
 #include "timetable_screens/printing/summary/summary_print.h"
@@ -131,7 +132,9 @@ void ProgressDisplay::message_display(engine::Model& model, int message,
     if (warning && warnings_.empty())
         workbench_.status().warning_beep();
     if (warning)
-        warnings_.add(text);
+        warnings_.add(text, message == engine::optimiser_msg::lesson_impossible
+                                ? values.lesson
+                                : engine::LessonId{});
     else
         console.field_show(text, status_row, 1, console.columns(),
                            marks_every_message(model) ? Colour::selected : Colour::normal,
@@ -218,6 +221,7 @@ void ProgressDisplay::diagnosis_output_end() {
 }
 
 void ProgressDisplay::warnings_review() {
+    warnings_.placed_lessons_drop(workbench_.model());
     if (warnings_.empty())
         return;
     workbench_.menu2_header_show(msg::main_menu_title);

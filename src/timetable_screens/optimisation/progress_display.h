@@ -43,6 +43,7 @@ public:
     void diagnosis_output_end();
     /// After a run: clears the screen and lets the user read the run's warnings, if there were any.
     void warnings_review();
+    WarningLog& warnings() { return warnings_; }
 
 private:
     friend class LongRun;

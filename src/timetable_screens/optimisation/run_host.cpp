@@ -1,6 +1,7 @@
 #include "timetable_screens/optimisation/run_host.h"
 
 #include "engine/optimiser/messages.h"
+#include "engine/optimiser/run_series.h"
 #include "timetable_screens/optimisation/progress_display.h"
 #include "timetable_screens/optimisation/valuation_window.h"
 #include "timetable_screens/printing/summary/summary_print.h"
@@ -10,7 +11,11 @@
 namespace kadro::timetable_screens {
 
 bool RunHost::run_file_write(engine::Model&, std::string_view file_name) {
-    return !workbench_.change_refused() && workbench_.data_file().record_store_write(file_name);
+    if (workbench_.change_refused() || !workbench_.data_file().record_store_write(file_name))
+        return false;
+    if (file_name == engine::best_run_file)
+        workbench_.progress().warnings().best_run_keep();
+    return true;
 }
 
 void RunHost::valuation_window_show(engine::Model& model, const engine::ValuationReport& report) {

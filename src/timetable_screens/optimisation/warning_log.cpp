@@ -1,5 +1,6 @@
 #include "timetable_screens/optimisation/warning_log.h"
 
+#include "engine/model/model.h"
 #include "framework/console.h"
 #include "framework/lists/pick_list.h"
 #include "timetable_screens/program/messages.h"
@@ -37,10 +38,10 @@ void WarningLog::empty_window_close() {
         console_.windows().text_window_close(log_slot);
 }
 
-void WarningLog::add(const std::string& warning) {
-    if (std::ranges::find(warnings_, warning) != warnings_.end())
+void WarningLog::add(const std::string& warning, engine::LessonId unplaced) {
+    if (std::ranges::find(warnings_, warning, &Warning::text) != warnings_.end())
         return;
-    warnings_.push_back(warning);
+    warnings_.push_back({warning, unplaced});
     if (console_.windows().text_window_is_open(log_slot))
         latest_show();
     else
@@ -52,11 +53,29 @@ void WarningLog::latest_show() {
     const int count = static_cast<int>(warnings_.size());
     const int first = std::max(count - log_rows, 0);
     for (int index = first; index < count; ++index)
-        console_.field_show(warnings_[index], 2 + index - first, 2, console_.columns() - 2,
+        console_.field_show(warnings_[index].text, 2 + index - first, 2, console_.columns() - 2,
                             Colour::normal, TextFlow::prose);
 }
 
+void WarningLog::placed_lessons_drop(const engine::Model& model) {
+    std::erase_if(warnings_, [&](const Warning& warning) {
+        return warning.unplaced && warning.unplaced.index() < model.lessons.size() &&
+               model[warning.unplaced].periods_to_place == 0;
+    });
+}
+
+void WarningLog::run_begin() {
+    warnings_.clear();
+    console_.windows().text_window_close(log_slot);
+}
+
+void WarningLog::best_run_restore() {
+    warnings_ = best_run_;
+    console_.windows().text_window_close(log_slot);
+}
+
 void WarningLog::review() {
+    best_run_.clear();
     if (warnings_.empty())
         return;
     const CommandHold hold(console_.commands());
@@ -68,7 +87,7 @@ void WarningLog::review() {
     console_.windows().window_layout_define(review_layout, window);
     pick_list_run(console_, {.layout = review_layout,
                              .count = count,
-                             .text = [&](int index) { return warnings_[index]; },
+                             .text = [&](int index) { return warnings_[index].text; },
                              .flow = TextFlow::prose});
     warnings_.clear();
 }

@@ -76,6 +76,11 @@ int series_load_and_prepare(Workbench& workbench, Path file,
             return start_letter ? command::timetable_view
                                 : first_command_of(model.settings.start_letter);
         const bool goes_on = step == engine::SeriesStep::next_run;
+        // The warnings to read at the end are those of the timetable that is then loaded.
+        if (goes_on)
+            workbench.progress().warnings().run_begin();
+        else
+            workbench.progress().warnings().best_run_restore();
         file = goes_on ? standard_data_file : engine::best_run_file;
         if (!goes_on)
             school_name = own_name_of(model);

@@ -1,4 +1,8 @@
+#include "data_format/elements.h"
+#include "support/school_model.h"
 #include "timetable_screens/module_fixture.h"
+
+#include <regex>
 
 namespace kadro::timetable_screens {
 namespace {
@@ -21,6 +25,46 @@ TEST_F(RunMessages, EveryPageOnTheScreenSaysThatItWaitsForEnter) {
     }
     EXPECT_GT(waits, 6) << "five pages, the closing prompts and the warnings";
     EXPECT_LT(waits, 20);
+}
+
+TEST_F(RunMessages, AfterASeriesTheyAreThoseOfTheBestRunThatIsLoaded) {
+    // 5C has one lesson period more than the week: each run leaves one of its lessons out, not
+    // always the same one.
+    SchoolBuilder school({.days = 3, .morning_periods = 4});
+    school.start_letter(StartLetter::optimise)
+        .header("B1", school_totals::timetables_to_propose, "9");
+    school.room("LAB").with("R1", {.column = 10}, "4");
+    int number = 0;
+    for (const std::string_view school_class : {"5A", "5B", "5C", "5D"}) {
+        school.lesson(++number, 3, {school_class, "ANA", "MAT"});
+        school.lesson(++number, 3, {school_class, "RUI", "POR"}).doubles(1, 1);
+        school.lesson(++number, 3,
+                      school_class == "5D" ? LessonLine{school_class, "TOM", "FIS"}
+                                           : LessonLine{school_class, "EVA", "FIS", "LAB"});
+    }
+    school.lesson(++number, 3, {"5A", "IVO", "EDF"}).coupled({"5B", "IVO", "EDF"});
+    school.lesson(++number, 4, {"5C", "IVO", "EDF"});
+    school.lesson(++number, 3, {"5D", "IVO", "EDF"});
+    start(school);
+    // The valuation of the last run, then that of the best run loaded, and then the warnings.
+    const auto review_shown = [&] {
+        const std::string screen = user.screen();
+        return screen.find("Erros e advertências") != std::string::npos &&
+               screen.find("Valoração") == std::string::npos;
+    };
+    for (int waits = 0; waits < 4 && !review_shown(); ++waits)
+        user.press(Key::enter);
+    ASSERT_TRUE(review_shown()) << user.screen();
+
+    engine::SchoolModel best(records_in("ZODAT0.ZOK"));
+    const std::string review = user.screen();
+    const std::regex impossible(R"(Aula-No\. (\d+) - impossível)");
+    int listed = 0;
+    for (std::sregex_iterator line(review.begin(), review.end(), impossible), end; line != end;
+         ++line, ++listed)
+        EXPECT_GT(best.lesson(std::stoi((*line)[1])).periods_to_place, 0) << (*line)[0];
+    EXPECT_GT(listed, 0) << review;
+    user.press(Key::enter);
 }
 
 }  // namespace
