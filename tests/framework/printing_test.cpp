@@ -229,6 +229,37 @@ TEST_F(Printing, AsksBeforeReplacingAFileAndNamesItWhereverItStands) {
     EXPECT_THAT(user.files().content("PLANO.TXT"), Shows("Dois"));
 }
 
+TEST_F(Printing, AReplacedFileStaysWholeUntilThePrintIsSavedOverIt) {
+    user.files().put("PLANO.TXT", "antes");
+    std::string while_printing;
+    run([this, &while_printing](PrintDriver& printer) {
+        for (int print = 0; print < 3 && print_start(printer, {}); ++print) {
+            if (print < 2)
+                printer.print_text_line(" Novo");
+            while_printing = user.files().content("PLANO.TXT");
+            if (print == 0)
+                user.files().fail_from_operation(1);  // the disk is full by the end
+            printer.print_end();
+            printer.print_close();
+            user.files().fail_operation(0);
+        }
+    });
+    EXPECT_THAT(destination_type("PLANO.TXT").screen(), Shows("Já existe um ficheiro"));
+    user.files().obstacle_set({SaveObstacle::Kind::disk_full, "/escola"});
+    EXPECT_THAT(user.yes().screen(), Shows("O disco está cheio."));
+    EXPECT_EQ(while_printing, "antes");
+    EXPECT_EQ(user.files().content("PLANO.TXT"), "antes");
+
+    // Once saved, a print is what the file holds; a print of nothing leaves it empty.
+    user.files().obstacle_set({});
+    user.ok();
+    destination_type("PLANO.TXT").yes();
+    EXPECT_EQ(while_printing, "antes");
+    EXPECT_THAT(user.files().content("PLANO.TXT"), Shows("Novo"));
+    destination_type("PLANO.TXT").yes();
+    EXPECT_EQ(user.files().content("PLANO.TXT"), "");
+}
+
 TEST_F(Printing, ReportsAFullDiskAndPrintsAgainAfterwards) {
     run([](PrintDriver& printer) {
         report_print(printer);

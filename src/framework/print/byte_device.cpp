@@ -90,16 +90,27 @@ void ByteDevice::emphasis_switch(Emphasis emphasis, char from, char to) {
 
 TextFileDevice::TextFileDevice(Files& files, Destination destination, const PrinterType& type)
     : ByteDevice(std::move(destination), type), files_(files) {
-    if (!file_save(files_, destination_.file, ""))
+    // A file that the print replaces stays whole until the print is saved over it: a print that
+    // fails on the way must not leave it gone. What could keep it out was looked at before.
+    if (file_find(files_, destination_.file))
+        return;
+    if (file_save(files_, destination_.file, ""))
+        saved_ = true;
+    else
         file_failure_set(destination_.file, 0);
 }
 
 void TextFileDevice::finish() {
-    if (std::exchange(bytes_saved_, bytes_.size()) == bytes_.size())
+    if (saved_ && bytes_saved_ == bytes_.size())
         return;
-    if (const std::string file = bytes_ + end_of_file_mark;
-        !file_save(files_, destination_.file, file))
+    // A print of nothing leaves the file empty, without its end mark.
+    const std::string file = bytes_.empty() ? std::string() : bytes_ + end_of_file_mark;
+    if (!file_save(files_, destination_.file, file)) {
         file_failure_set(destination_.file, file.size());
+        return;
+    }
+    saved_ = true;
+    bytes_saved_ = bytes_.size();
 }
 
 RawPrinterDevice::RawPrinterDevice(Printers& printers, const PrinterType& type,

@@ -40,7 +40,8 @@ private:
 
 class TextFileDevice : public ByteDevice {
 public:
-    /// Creates the file at once, so that a bad name fails before anything is printed.
+    /// Creates a new file at once, so that a bad name fails before anything is printed; a file
+    /// that is there already is left as it is until `finish`.
     TextFileDevice(Files& files, Destination destination, const PrinterType& type);
 
     /// Writes the file whole, with its end mark; more may be printed behind it afterwards.
@@ -48,6 +49,7 @@ public:
 
 private:
     Files& files_;
+    bool saved_ = false;  ///< the file holds this print, as far as `bytes_saved_`
     std::size_t bytes_saved_ = 0;
 };
 
