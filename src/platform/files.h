@@ -32,6 +32,7 @@ struct SaveObstacle {
         folder_protected,  ///< the folder, against writing
         name_taken,        ///< the temporary name, by something that is not the user's
         disk_full,
+        no_folder,  ///< the folder that should hold the file is not there
     };
 
     Kind kind = Kind::unknown;

@@ -281,6 +281,8 @@ TEST_F(Printing, NamesWhatKeepsAPrintOutOfItsFileBeforeAnythingIsPrinted) {
          "/escola/A.TXT não é um ficheiro normal"},
         {{SaveObstacle::Kind::folder_protected, "/escola"}, "A pasta /escola está protegida"},
         {{SaveObstacle::Kind::other_users_file, "/escola/A.TXT", "rui"}, "é do utilizador rui"},
+        {{SaveObstacle::Kind::no_folder, "/escola/disquete"},
+         "A pasta /escola/disquete não existe."},
     };
     user.files().put("A.TXT", "");  // a pipe, say, for the first case
     run([](PrintDriver& printer) {

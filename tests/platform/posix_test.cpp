@@ -149,6 +149,11 @@ TEST_F(OnTheDisk, WhatKeepsASaveOutIsNamed) {
     fs::remove(file);
     EXPECT_EQ(files.save_obstacle(file, temporary, 1).kind, Kind::unknown);
     EXPECT_EQ(files.save_obstacle(file, temporary, std::size_t{1} << 62).kind, Kind::disk_full);
+    // A folder that is not there is not said to be protected, whoever asks.
+    const SaveObstacle no_folder =
+        files.save_obstacle(folder / "disquete/PLAN1.LST", folder / "disquete/.PLAN1.LST.tmp", 1);
+    EXPECT_EQ(no_folder.kind, Kind::no_folder);
+    EXPECT_EQ(no_folder.in_the_way, folder / "disquete");
     // A save passes over a name that someone planted: what kept it out is what it met then.
     fs::create_directory(temporary);
     EXPECT_EQ(file_save_obstacle(files, file, std::size_t{1} << 62).kind, Kind::disk_full);

@@ -40,13 +40,15 @@ constexpr int folder_protected = 9736;
 constexpr int name_taken = 9737;
 constexpr int disk_full = 9738;
 constexpr int cause_unknown = 9739;
+constexpr int no_folder = 9752;
 constexpr int file_left_as_it_was = 9740;
 }  // namespace msg
 
 /// The text of each obstacle, in the order of its kinds.
 constexpr std::array obstacle_messages{
-    msg::cause_unknown,    msg::folder_in_the_way, msg::not_a_file, msg::read_only_file,
-    msg::other_users_file, msg::folder_protected,  msg::name_taken, msg::disk_full,
+    msg::cause_unknown,  msg::folder_in_the_way, msg::not_a_file,
+    msg::read_only_file, msg::other_users_file,  msg::folder_protected,
+    msg::name_taken,     msg::disk_full,         msg::no_folder,
 };
 
 constexpr std::size_t most_files_listed = 150;

@@ -88,7 +88,8 @@ SaveObstacle PosixFiles::save_obstacle(const Path& file, const Path& temporary, 
                        : SaveObstacle{Kind::other_users_file, file, user_name_of(status.st_uid)};
     }
     if (access(folder.c_str(), W_OK | X_OK) != 0)
-        return {Kind::folder_protected, whole_folder(folder)};
+        return {errno == ENOENT || errno == ENOTDIR ? Kind::no_folder : Kind::folder_protected,
+                whole_folder(folder)};
     if (struct stat status{}; lstat(temporary.c_str(), &status) == 0 && !is_leftover(temporary))
         return {Kind::name_taken, temporary};
     // Some room is needed beside the file's bytes for the folder's own bookkeeping.
