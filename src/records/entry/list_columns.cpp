@@ -104,11 +104,15 @@ HeadingLines column_heading(const MessageTexts& texts, const FieldMap& map, int 
 std::string field_heading_words(const MessageTexts& texts, int label) {
     std::string words;
     for (int line = 2; line <= 1 + static_cast<int>(std::tuple_size_v<HeadingLines>); ++line) {
-        const std::string_view text = trimmed(texts.message_text_get(label, line).value_or(""));
-        if (!text.empty())
-            words += (words.empty() ? "" : " ") + std::string(text);
+        // The text is kept, since the trimmed view points into it.
+        const std::string text = texts.message_text_get(label, line).value_or("");
+        if (const std::string_view word = trimmed(text); !word.empty())
+            words += (words.empty() ? "" : " ") + std::string(word);
     }
-    return words.empty() ? std::string(trimmed(texts.message_text_get(label).value_or(""))) : words;
+    if (!words.empty())
+        return words;
+    const std::string label_text = texts.message_text_get(label).value_or("");
+    return std::string(trimmed(label_text));
 }
 
 TextFlow column_heading_flow(const ListColumns& columns, int entry, std::size_t line) {
