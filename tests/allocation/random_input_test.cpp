@@ -67,6 +67,8 @@ TEST_P(RandomInput, LeavesDataThatCanBeSavedAndReadAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::ValuesIn(random_seeds(4)));
+// Seeds that once found a fault: a new lesson made a heading line whose key was then typed over.
+INSTANTIATE_TEST_SUITE_P(Found, RandomInput, testing::Values(1800u));
 
 }  // namespace
 }  // namespace kadro::allocation

@@ -120,6 +120,9 @@ Key EntryScreen::key_field_entered(WorkArea& area, Key key) {
         const DataRecord separator = DataRecord(field.record).set(field.place, entered);
         table_.entity_write(head, std::span(&separator, 1));
         separator_entry_ = 0;
+        // A heading line is no new lesson any more: its key is kept as any heading line's, since
+        // one typed over it would leave a lesson without a line.
+        new_head_ = no_record;
         page_.list_page_rebuild(*view_);
         return key;
     }

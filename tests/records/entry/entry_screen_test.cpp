@@ -178,6 +178,16 @@ TEST_F(EntryList, AKeyThatBeginsWithEqualsMakesAHeadingLine) {
     EXPECT_THAT(user.screen(), Shows("Nível"));
 }
 
+TEST_F(EntryList, ANewLessonMadeAHeadingLineKeepsItsKeyAsAnyHeadingLineDoes) {
+    list_open(lesson, school);
+    user.press(Key::f5).type("=\n");
+    EXPECT_THAT(stored("U0").front(), StartsWith("U0="));
+    // A key that is no heading's would leave a lesson without a line behind.
+    user.press(Key::left).type("&\n");
+    EXPECT_THAT(user.screen(), Shows("A abreviatura muda-se com Shift+F7"));
+    EXPECT_THAT(stored("U0"), ElementsAre(StartsWith("U0="), "U01     2", "U02     3"));
+}
+
 TEST_F(EntryList, AnOptionalRecordGoesWithItsLastValue) {
     list_open(school_class, school);
     EXPECT_THAT(user.screen(), Shows("Quinto A /22"));
