@@ -21,15 +21,21 @@ constexpr int prompt_field_column = 3;
 /// Gives the stored form of a typed text, or nothing when it has none.
 using Conversion = std::function<std::optional<std::string>(std::string_view typed)>;
 
-/// Edits `shown` until it converts or is left as it was, whichever key ends the input. `refusal`
-/// says why a text does not convert.
+/// What Escape does to the text typed into a field.
+enum class OnEscape { checks, gives_up };
+
+/// Edits `shown` until it converts or is left as it was, whichever key ends the input, unless
+/// Escape gives up what was typed. `refusal` says why a text does not convert.
 FieldResult converted_input(Console& console, std::string& field, const std::string& shown, int row,
                             int column, const FieldOptions& options, const Conversion& convert,
-                            const std::function<void(std::string_view typed)>& refusal) {
+                            const std::function<void(std::string_view typed)>& refusal,
+                            OnEscape on_escape = OnEscape::checks) {
     std::string text = shown;
     const std::string before = field;
-    FieldResult result =
-        field_asked_until_right(console, text, row, column, options, [&](std::string& typed, Key) {
+    FieldResult result = field_asked_until_right(
+        console, text, row, column, options, [&](std::string& typed, Key key) {
+            if (key == Key::escape && on_escape == OnEscape::gives_up)
+                return true;
             if (const std::optional<std::string> stored = convert(typed)) {
                 field = *stored;
                 return true;
@@ -75,7 +81,8 @@ FieldResult date_field_input(Console& console, std::string& field, int row, int 
                 return std::string(date_field_width, ' ');
             return date_text_parse(typed, field, school_year_begin);
         },
-        [&](std::string_view) { field_message_show(console, check_msg::not_numeric); });
+        [&](std::string_view) { field_message_show(console, check_msg::not_numeric); },
+        OnEscape::gives_up);
     date_field_show(console, field, row, column, options.colour);
     return result;
 }

@@ -18,8 +18,9 @@ namespace kadro::records {
 void date_field_show(Console& console, std::string_view field, int row, int column,
                      Colour colour = Colour::normal);
 
-/// An impossible date is refused and asked again, also when Escape ended its input, and a leading
-/// blank clears it. `school_year_begin` (yymmdd) supplies what is not typed.
+/// An impossible date is refused and asked again, and a leading blank clears it; Escape shows the
+/// stored date again and keeps it, whatever was typed. `school_year_begin` (yymmdd) supplies what
+/// is not typed.
 FieldResult date_field_input(Console& console, std::string& field, int row, int column,
                              std::string_view school_year_begin, const FieldOptions& options = {});
 

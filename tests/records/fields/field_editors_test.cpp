@@ -8,17 +8,17 @@ namespace {
 
 using FieldEditors = EntryFixture;
 
-TEST_F(FieldEditors, ADateIsAskedAgainUntilItIsPossibleOrPutBack) {
-    Lines dates(3, "260901");
+TEST_F(FieldEditors, ADateIsAskedAgainUntilItIsPossibleOrGivenUp) {
+    Lines dates(4, "260901");
     start({}, [&](Workspace& opened) {
         for (std::string& date : dates)
             date_field_input(opened.console(), date, 5, 5, "260901");
     });
     EXPECT_THAT(user.type("31.2\n").screen(), Shows("Campo não numérico"));
-    // Escape keeps a date and refuses an impossible one as Enter does; Ctrl+U puts back the old.
-    user.type("5.3").press(Key::escape).type("1.13").press(Key::escape);
-    user.press_control('U').press(Key::escape).type(" \n");
-    EXPECT_EQ(dates, (Lines{"270305", "260901", "      "}));
+    user.type("5.3\n");
+    // Escape shows the stored date again, whether what was typed is a date or not.
+    user.type("1.13").press(Key::escape).type("7.3").press(Key::escape).type(" \n");
+    EXPECT_EQ(dates, (Lines{"270305", "260901", "260901", "      "}));
 }
 
 TEST_F(FieldEditors, TheWindowForADayStoresItMonthFirst) {
