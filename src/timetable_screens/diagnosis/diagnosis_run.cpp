@@ -46,7 +46,8 @@ Key diagnosis_threshold_ask(Workbench& workbench) {
     std::string digit = std::to_string(engine::diagnosis_threshold(model));
     const auto help = console.help_lend(run_msg::threshold_help);
     const Key key = console.field_input(digit, 2, length_of(question) + 4).key;
-    if (key != Key::escape) {
+    // Escape ends the run but keeps the threshold typed; a menu command chosen meanwhile does not.
+    if (!console.commands().waiting) {
         engine::diagnosis_threshold_set(model, decimal_parse(digit));
         workbench.change_mark();
     }

@@ -73,6 +73,14 @@ TEST_F(DiagnosisScreens, ARunStepsThroughTheDiagnosesThatReachTheThreshold) {
     EXPECT_EQ(header_in("B2").character(school_details::diagnosis_threshold), '3');
 }
 
+TEST_F(DiagnosisScreens, EscapeOnTheThresholdEndsTheRunAndKeepsTheOneTyped) {
+    gaps_add();
+    open().menu(command::all_diagnoses).type("5").press(Key::escape);
+    EXPECT_THAT(user.screen(), Not(Shows("não colocados")));
+    user.menu(command::to_main_menu_1);
+    EXPECT_EQ(header_in("B2").character(school_details::diagnosis_threshold), '5');
+}
+
 TEST_F(DiagnosisScreens, AnItemLeadsToItsTimetableAndBack) {
     gaps_add();
     open().menu(class_gaps).press(Key::f10);
