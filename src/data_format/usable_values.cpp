@@ -96,10 +96,7 @@ std::span<const DataRecord> entity_at(std::span<const DataRecord> records, std::
 
 }  // namespace
 
-std::uint32_t day_periods_read(const DataRecord& day_record, int periods_per_day) {
-    if (day_record.number(week_day::last_morning_period) == 0 &&
-        day_record.number(week_day::last_afternoon_period) == 0)
-        return periods_up_to(periods_per_day);
+std::uint32_t day_periods_read(const DataRecord& day_record) {
     constexpr std::pair<Field, Field> halves[] = {
         {week_day::first_morning_period, week_day::last_morning_period},
         {week_day::first_afternoon_period, week_day::last_afternoon_period},
@@ -133,8 +130,8 @@ WeekBounds week_bounds_find(std::span<const DataRecord> records) {
                       .periods_per_day =
                           std::min(week->number(week_settings::periods_per_day), max_day_periods)};
     for (int day = 1; day <= bounds.days; ++day)
-        bounds.day_periods[static_cast<std::size_t>(day - 1)] = day_periods_read(
-            header("C" + std::to_string(day)).value_or(DataRecord()), bounds.periods_per_day);
+        bounds.day_periods[static_cast<std::size_t>(day - 1)] =
+            day_periods_read(header("C" + std::to_string(day)).value_or(DataRecord()));
     return bounds;
 }
 

@@ -69,9 +69,9 @@ struct WeekBounds {
 
 /// The periods that a day's record gives the day, as main menu II builds them: the morning from
 /// its first to its last period, then the afternoon up to its last, each only when it has a first
-/// period. A record without a last period of either half stands for a day whose periods are all
-/// morning, as a new data set begins.
-std::uint32_t day_periods_read(const DataRecord& day_record, int periods_per_day);
+/// period. A record without a last period of either half gives the day none, though the week grid
+/// shows it whole until it is stored again: main menu II would leave out what lies there.
+std::uint32_t day_periods_read(const DataRecord& day_record);
 
 /// From the week settings and the day records among the header records; none when B3 is missing.
 WeekBounds week_bounds_find(std::span<const DataRecord> records);

@@ -9,7 +9,7 @@ namespace kadro {
 namespace {
 
 /// Five days of up to 8 periods: Monday ends at 7, Wednesday at 5, Thursday begins at 2 and has no
-/// period 5, and Friday's record, left empty, gives it all 8.
+/// period 5, and Friday's record, left empty, gives it none, as main menu II reads it.
 std::vector<DataRecord> week_of_five_days() {
     std::vector<DataRecord> records;
     for (const std::string_view line :
@@ -26,7 +26,7 @@ TEST(UsableValues, APlacementIsEmptyOrInAPeriodOfItsDay) {
     } cases[] = {
         {"   ", true},  {"000", true},  {"0  ", true},  {"101", true},  {"107", true},
         {"108", false}, {"208", true},  {"305", true},  {"306", false}, {"401", false},
-        {"404", true},  {"405", false}, {"406", true},  {"508", true},  {"509", false},
+        {"404", true},  {"405", false}, {"406", true},  {"501", false}, {"508", false},
         {"601", false}, {"100", false}, {"4 4", false}, {"Z02", false}, {"1A1", false},
         {"001", false}, {"-01", false}, {" 05", false},
     };
@@ -93,6 +93,10 @@ std::vector<DataRecord> school(std::initializer_list<std::string_view> entities)
         records.emplace_back(code.substr(0, 2));
     records[week_settings::position].set(week_settings::days_digit, "5");
     records[week_settings::position].set(week_settings::periods_per_day, "6");
+    for (int day = 1; day <= 5; ++day)
+        records[static_cast<std::size_t>(week_day::position(day))]
+            .set(week_day::first_morning_period, "1")
+            .set(week_day::last_morning_period, "6");
     for (const std::string_view line : entities)
         records.emplace_back(line);
     return records;

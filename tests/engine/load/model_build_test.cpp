@@ -53,9 +53,12 @@ TEST(TimeGrid, IsSizedByTheDayRecordsWhenTheStatedTotalDisagrees) {
 
 TEST(TimeGrid, HasThePeriodsInWhichTheDataFileLetsALessonLie) {
     // Monday ends at 7, Wednesday has no afternoon, Thursday begins at 2 and has no period 5, and
-    // Friday's afternoon is said to begin inside its morning.
+    // Friday's afternoon is said to begin inside its morning; Tuesday's record gives no last
+    // period.
     SchoolBuilder school({.days = 5, .morning_periods = 5, .afternoon_periods = 3});
     school.header("C1", week_day::last_afternoon_period, "7")
+        .header("C2", week_day::last_morning_period, "0")
+        .header("C2", week_day::last_afternoon_period, "0")
         .header("C3", week_day::first_afternoon_period, "0")
         .header("C3", week_day::last_afternoon_period, "0")
         .header("C4", week_day::first_morning_period, "2")
@@ -67,7 +70,7 @@ TEST(TimeGrid, HasThePeriodsInWhichTheDataFileLetsALessonLie) {
         for (int period = 1; period <= max_day_periods; ++period)
             EXPECT_EQ(loaded.model.periods.find(day, period) != no_period, week.holds(day, period))
                 << day << '/' << period;
-    EXPECT_EQ(loaded.model.periods.size(), 7 + 8 + 5 + 6 + 8);
+    EXPECT_EQ(loaded.model.periods.size(), 7 + 5 + 6 + 8);
 }
 
 TEST(ModelBuild, StopsWithoutHeaderRecordsOrPeriods) {
