@@ -150,6 +150,19 @@ TEST_F(Supervision, ValidationTellsOfADutyWithoutItsTeacher) {
     EXPECT_THAT(user.screen(), Shows("Vigilância: Professor ZZZ não definido"));
 }
 
+TEST_F(Supervision, ValidationTakesOffTheDutiesOfABreakThatTheWeekNoLongerHas) {
+    // A file that an older build shortened: Monday ends at period 9, and the yard's break before
+    // period 10 kept its duty, as a lesson kept its placement there, which the load tells of.
+    school.header("C1", week_day::last_afternoon_period, "9");
+    school.zone("PATIO").record("PN103ANA  110LIA");
+    EXPECT_THAT(start().screen(), Shows("tempo 110 não é um tempo da semana"));
+    user.ok().menu("Validação").no().no();
+    EXPECT_THAT(user.screen(),
+                Shows("Vigilâncias em intervalos que a semana não tem; retiradas: 1"));
+    user.ok();
+    EXPECT_THAT(plan(), ElementsAre("PATIO 3 ANA"));
+}
+
 TEST_F(Supervision, AZoneThatRoomsNameIsBlankedInThemWhenItGoes) {
     start();
     list_open("Zonas com vigilância nos intervalos").press(Key::f6);

@@ -50,23 +50,44 @@ void supervision_slot_remove(RecordTable& data, int record, int slot) {
         data.records_delete(record);
 }
 
+namespace {
+
+/// Empties the slots of one supervision record whose break the week does not have; the number of
+/// them that had a teacher. The record goes when nothing is left in it.
+int supervision_record_outside_week_clear(RecordTable& data, int at, const WeekBounds& week) {
+    const DataRecord line = data[at];
+    int supervised = 0;
+    // From the last slot, since the record goes once they are all empty.
+    for (int slot = supervision_line::slot_count - 1; slot >= 0; --slot) {
+        if (supervision_usable(line, slot, week))
+            continue;
+        if (!key_blank_test(line.text(supervision_line::teacher(slot))))
+            ++supervised;
+        supervision_slot_remove(data, at, slot);
+    }
+    return supervised;
+}
+
+}  // namespace
+
 int supervisions_outside_week_clear(RecordTable& data, const WeekBounds& week) {
     if (week.days == 0)
         return 0;
     int supervised = 0;
-    // From the end, since a record left empty goes; by then its other slots are empty too.
-    for (int at = data.count() - 1; at >= 0; --at) {
-        if (!data[at].is(supervision_line::code))
-            continue;
-        const DataRecord line = data[at];
-        for (int slot = supervision_line::slot_count - 1; slot >= 0; --slot) {
-            if (supervision_usable(line, slot, week))
-                continue;
-            if (!key_blank_test(line.text(supervision_line::teacher(slot))))
-                ++supervised;
-            supervision_slot_remove(data, at, slot);
-        }
-    }
+    // From the end, since a record left empty goes.
+    for (int at = data.count() - 1; at >= 0; --at)
+        if (data[at].is(supervision_line::code))
+            supervised += supervision_record_outside_week_clear(data, at, week);
+    return supervised;
+}
+
+int zone_supervisions_outside_week_clear(RecordTable& data, int zone, const WeekBounds& week) {
+    if (week.days == 0)
+        return 0;
+    int supervised = 0;
+    for (int at = data.entity_end(zone) - 1; at > zone; --at)
+        if (data[at].is(supervision_line::code))
+            supervised += supervision_record_outside_week_clear(data, at, week);
     return supervised;
 }
 

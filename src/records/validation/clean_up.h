@@ -24,6 +24,8 @@ void supervision_slot_remove(RecordTable& data, int record, int slot);
 /// Takes out of the supervision plan the breaks that the week does not have, as a day or a period
 /// that the week no longer has leaves them. The number of them that had a teacher.
 int supervisions_outside_week_clear(RecordTable& data, const WeekBounds& week);
+/// The same for the supervisions of one zone.
+int zone_supervisions_outside_week_clear(RecordTable& data, int zone, const WeekBounds& week);
 
 /// Every lesson with its separators, and nothing else.
 void all_lessons_delete(RecordTable& data);

@@ -26,6 +26,7 @@ inline constexpr int clear_marks = 1311;
 inline constexpr int print_report = 1321;
 inline constexpr int placements_outside_week = 9761;
 inline constexpr int unusable_value = 9762;
+inline constexpr int supervisions_outside_week = 9788;
 inline constexpr int stop = 10289;
 inline constexpr int go_on = 10430;
 inline constexpr int title = 10640;

@@ -14,6 +14,7 @@
 #include "records/entry/kind_chooser.h"
 #include "records/entry/list_columns.h"
 #include "records/lessons/placement_table.h"
+#include "records/validation/clean_up.h"
 #include "records/validation/lesson_checks.h"
 #include "records/validation/messages.h"
 #include "records/validation/record_order.h"
@@ -165,8 +166,10 @@ private:
         };
         if (kind == ElementKind::room)
             append(alternative_room_check(data_, head));
-        if (kind == ElementKind::zone)
+        if (kind == ElementKind::zone) {
+            append(supervisions_outside_week_check(head));
             append(supervision_teachers_check(data_, head));
+        }
         if (kind == ElementKind::lesson) {
             append(placements_outside_week_check(head));
             full_ = !placements_check(data_, head);
@@ -199,6 +202,18 @@ private:
             return {};
         data_.count_byte_set(head, lesson_placements_unpack(data_, head)->unplaced());
         return {{.message = msg::placements_outside_week,
+                 .is_error = false,
+                 .arguments = {.numbers = {cleared}}}};
+    }
+
+    /// A break that a shorter week lost is no break: its supervisions go, as the week grid takes
+    /// them off.
+    Remarks supervisions_outside_week_check(int zone) {
+        const int cleared =
+            zone_supervisions_outside_week_clear(data_, zone, week_bounds_find(data_.records()));
+        if (cleared == 0)
+            return {};
+        return {{.message = msg::supervisions_outside_week,
                  .is_error = false,
                  .arguments = {.numbers = {cleared}}}};
     }
