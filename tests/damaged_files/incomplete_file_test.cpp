@@ -103,6 +103,9 @@ TEST(DamagedValues, AreNamedAtLoadAndTheirRecordsWrittenBackAsTheyWere) {
         {318, "PL203", "PL9Z9",
          "Aula 4 da turma 5A (linha 318): tempo 9Z9 não é um tempo da semana."},
         {187, "2200", "AB00", "Professor ALV (linha 187): serviço docente «AB00» não é um número."},
+        // As an older build left a Monday made shorter: the lessons placed after its end.
+        {20, "C11 5 6 9 2 5 7", "C11 5 6 7 2 5 0",
+         "Aula 2 da turma 5A (linha 311): tempo 108 não é um tempo da semana."},
     };
     for (const auto& [line, from, to, named] : damages) {
         for (const auto module : modules) {
