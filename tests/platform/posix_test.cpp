@@ -346,6 +346,26 @@ TEST_F(OnTheDisk, OneProgramHoldsADataFolderUntilItEndsAndTheSystemNamesIt) {
     fs::current_path(before);
 }
 
+TEST_F(OnTheDisk, NoFileOfTheProgramsReadsOrReplacesTheLockOfItsHold) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    FolderHold hold;
+    ASSERT_TRUE(hold.claim().held_here());
+    // Closing any descriptor of the lock file would let the lock go.
+    for (const Path& name : {Path(FolderHold::file_name), folder / FolderHold::file_name,
+                             folder / "." / FolderHold::file_name})
+        EXPECT_EQ(files.read(name).status, ReadStatus::failed) << name;
+    ASSERT_TRUE(write("outro", "texto"));
+    EXPECT_FALSE(files.rename("outro", FolderHold::file_name));
+    EXPECT_FALSE(file_save(files, FolderHold::file_name, "texto"));
+    const Program other("ZorV1P", true);
+    EXPECT_EQ(other.claim.fault, LockFault::none);
+    EXPECT_EQ(other.claim.holder.value_or(FolderHolder{}).process, getpid());
+    // Any other file is read as before.
+    EXPECT_EQ(files.read("outro").bytes, "texto");
+    fs::current_path(before);
+}
+
 TEST_F(OnTheDisk, EachModuleIsClaimedByOneInstanceAtATimeInEachDataFolder) {
     setenv("XDG_RUNTIME_DIR", folder.c_str(), true);
     const fs::path before = fs::current_path();

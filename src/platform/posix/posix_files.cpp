@@ -1,6 +1,7 @@
 #include "platform/posix/posix_files.h"
 
 #include "platform/posix/descriptor.h"
+#include "platform/posix/folder_hold.h"
 #include "platform/posix/posix_clock.h"
 #include "platform/posix/user_name.h"
 
@@ -64,6 +65,16 @@ bool is_leftover(const Path& file) {
            status.st_uid == geteuid() && status.st_nlink == 1;
 }
 
+/// The file whose lock holds the data folder, under whatever name it is reached. A lock of that
+/// kind goes when the process closes any descriptor of the file, so no screen may read it, nor put
+/// another file in its place.
+bool is_folder_lock(const Path& file) {
+    struct stat named {};
+    struct stat lock {};
+    return stat(file.c_str(), &named) == 0 && stat(FolderHold::file_name, &lock) == 0 &&
+           named.st_dev == lock.st_dev && named.st_ino == lock.st_ino;
+}
+
 }  // namespace
 
 bool folder_lets_replace(uid_t user, uid_t file_owner, mode_t folder_mode, uid_t folder_owner) {
@@ -106,6 +117,8 @@ Path PosixFiles::working_folder() {
 }
 
 FileContent PosixFiles::read(const Path& file) {
+    if (is_folder_lock(file))
+        return {ReadStatus::failed};
     // Not blocking, so that a pipe under the name cannot hold the module up before it is refused.
     const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!input)
@@ -145,6 +158,8 @@ std::unique_ptr<OutputFile> PosixFiles::create(const Path& file, const Path& rep
 }
 
 bool PosixFiles::rename(const Path& from, const Path& to) {
+    if (is_folder_lock(to))
+        return false;
     if (struct stat replaced{}; stat(to.c_str(), &replaced) == 0 &&
                                 (!S_ISREG(replaced.st_mode) || access(to.c_str(), W_OK) != 0))
         return false;
