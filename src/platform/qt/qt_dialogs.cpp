@@ -3,6 +3,7 @@
 #include "platform/qt/drawing_painter.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -86,11 +87,25 @@ private:
     QString file_;
 };
 
+/// Icons and kinds that go by the name alone. The desktop's own would read the first bytes of every
+/// file in the folder, and a program lets go of the lock of its hold when it closes the lock file.
+class IconsByName : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& file) const override {
+        return QFileIconProvider::icon(file.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& file) const override { return file.suffix(); }
+};
+
 }  // namespace
 
 void file_dialog_prepare(QFileDialog& dialog, const DialogWords& words) {
     constexpr QSize roomy{900, 500};
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Outlives every dialog, which does not own it.
+    static IconsByName icons;
+    dialog.setIconProvider(&icons);
     // Qt's European catalogue misspells the first.
     dialog.setLabelText(QFileDialog::FileType, QString::fromStdString(words.file_types));
     dialog.setLabelText(QFileDialog::Reject, QString::fromStdString(words.cancel));
