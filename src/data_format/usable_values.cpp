@@ -97,22 +97,10 @@ std::span<const DataRecord> entity_at(std::span<const DataRecord> records, std::
 }  // namespace
 
 std::uint32_t day_periods_read(const DataRecord& day_record) {
-    constexpr std::pair<Field, Field> halves[] = {
-        {week_day::first_morning_period, week_day::last_morning_period},
-        {week_day::first_afternoon_period, week_day::last_afternoon_period},
-    };
     std::uint32_t periods = 0;
-    int last_of_morning = 0;
-    for (const auto& [first_field, last_field] : halves) {
-        // The afternoon begins after the morning, whatever its record says.
-        const int stated_first = day_record.number(first_field);
-        const int first = std::max(stated_first, last_of_morning + 1);
-        const int last = std::min(day_record.number(last_field), max_day_periods);
-        if (stated_first == 0 || last < first)
-            continue;
-        periods |= periods_up_to(last) & ~periods_up_to(first - 1);
-        last_of_morning = last;
-    }
+    for (const HalfDay& half : day_halves_read(day_record))
+        if (!half.empty())
+            periods |= periods_up_to(half.last) & ~periods_up_to(half.first - 1);
     return periods;
 }
 

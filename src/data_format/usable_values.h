@@ -67,10 +67,8 @@ struct WeekBounds {
     }
 };
 
-/// The periods that a day's record gives the day, as main menu II builds them: the morning from
-/// its first to its last period, then the afternoon up to its last, each only when it has a first
-/// period. A record without a last period of either half gives the day none, though the week grid
-/// shows it whole until it is stored again: main menu II would leave out what lies there.
+/// The periods that a day's record gives the day, those of its two halves (`day_halves_read`):
+/// main menu II would leave out what lies elsewhere.
 std::uint32_t day_periods_read(const DataRecord& day_record);
 
 /// From the week settings and the day records among the header records; none when B3 is missing.

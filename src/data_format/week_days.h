@@ -1,6 +1,8 @@
 // The columns of C1 to C7, which say how each day of the teaching week is divided.
 #pragma once
 
+#include <array>
+
 #include "data_format/data_record.h"
 
 namespace kadro {
@@ -26,5 +28,19 @@ constexpr Field break_after(int index) {
     return {.column = 11 + 2 * index, .width = 2};
 }
 }  // namespace week_day
+
+/// The periods of a morning or an afternoon, numbered within the day; none when last < first.
+struct HalfDay {
+    int first = 0;
+    int last = -1;
+
+    bool empty() const { return last < first; }
+};
+
+/// The morning and the afternoon that a day's record gives the day, as main menu II builds them:
+/// each from its first to its last period, and only when it has a first period; the afternoon
+/// begins after the morning, whatever its record says. A record without a last period of either
+/// half gives the day none, though the week grid shows it whole until it is stored again.
+std::array<HalfDay, 2> day_halves_read(const DataRecord& day_record);
 
 }  // namespace kadro

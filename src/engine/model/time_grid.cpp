@@ -50,9 +50,10 @@ private:
     void add_day(int weekday, const DataRecord& record) {
         const PeriodIndex first = grid_.size();
         last_number_ = 0;
-        add_half_day(record, true);
+        const auto [morning, afternoon] = day_halves_read(record);
+        add_half_day(record, morning, true);
         const PeriodIndex first_of_afternoon = grid_.size();
-        add_half_day(record, false);
+        add_half_day(record, afternoon, false);
         const PeriodIndex last = grid_.size() - 1;
         if (last < first)
             return;
@@ -76,15 +77,10 @@ private:
         grid_.periods_per_day = std::max(grid_.periods_per_day, last_number_);
     }
 
-    void add_half_day(const DataRecord& record, bool morning) {
-        const int stated_first = record.number(morning ? week_day::first_morning_period
-                                                       : week_day::first_afternoon_period);
-        const int stated_last = record.number(morning ? week_day::last_morning_period
-                                                      : week_day::last_afternoon_period);
-        const int first = std::max(stated_first, last_number_ + 1);
-        const int last = std::min(stated_last, max_day_periods);
-        if (stated_first == 0 || last < first)
+    void add_half_day(const DataRecord& record, HalfDay half, bool morning) {
+        if (half.empty())
             return;
+        const auto [first, last] = half;
 
         ++half_days_;
         const PeriodIndex first_index = grid_.size();
@@ -115,7 +111,7 @@ private:
     TimeGrid grid_;
     int label_shift_;
     int half_days_ = 0;
-    int last_number_ = 0;  ///< of the day being built
+    int last_number_ = 0;  ///< the last period of the day being built, so far
 };
 
 }  // namespace
