@@ -32,8 +32,11 @@ public:
         if (steps_until_cancel > 0 && --steps_until_cancel == 0)
             model.stopped = true;
     }
-    void notice_show(Model&, std::initializer_list<int> messages, const MessageValues&) override {
+    std::vector<int> notice_counts;  ///< the count that each box names
+    void notice_show(Model&, std::initializer_list<int> messages,
+                     const MessageValues& values) override {
         notices.insert(notices.end(), messages);
+        notice_counts.push_back(values.count);
     }
     void print_line_send(Model&, std::string_view line) override { texts.emplace_back(line); }
 };

@@ -6,6 +6,7 @@ namespace kadro::engine::msg {
 inline constexpr int school_year_dates_wrong = 111;
 inline constexpr int lesson_not_storable = 5204;
 inline constexpr int validate_data = 5205;
+inline constexpr int more_lessons_not_storable = 5206;
 inline constexpr int building_lesson = 7009;
 inline constexpr int lesson_without_days = 7014;
 inline constexpr int key_undefined = 7121;

@@ -115,17 +115,27 @@ bool lesson_placements_store(Model& model, const LessonRecord& lesson) {
 
 bool timetable_store(Model& model) {
     header_fields_store(model);
-    LessonId first_short;
+    std::vector<LessonId> short_lessons;
     week_span_pass(model, [&](const LessonRecord& lesson) {
-        if (!lesson_placements_store(model, lesson) && !first_short)
-            first_short = lesson.id;
+        if (!lesson_placements_store(model, lesson) &&
+            std::find(short_lessons.begin(), short_lessons.end(), lesson.id) == short_lessons.end())
+            short_lessons.push_back(lesson.id);
     });
     week_selection_apply(model);
     // One notice says it: the validation of main menu I makes the records for every lesson, and a
-    // notice for each position that did not fit would keep the user answering boxes.
-    if (first_short)
-        model.notice_show({msg::lesson_not_storable, msg::validate_data}, {.lesson = first_short});
-    return !first_short;
+    // notice for each position that did not fit would keep the user answering boxes. It counts the
+    // further lessons, so that nobody takes the one it names for the only one.
+    if (short_lessons.empty())
+        return true;
+    const auto others = static_cast<int>(short_lessons.size()) - 1;
+    if (others == 0)
+        model.notice_show({msg::lesson_not_storable, msg::validate_data},
+                          {.lesson = short_lessons.front()});
+    else
+        model.notice_show(
+            {msg::lesson_not_storable, msg::more_lessons_not_storable, msg::validate_data},
+            {.lesson = short_lessons.front(), .count = others});
+    return false;
 }
 
 }  // namespace kadro::engine

@@ -68,7 +68,9 @@ bool save_as_texts_form_run(Workbench& workbench) {
 
 void data_save_run(Workbench& workbench) {
     workbench.console().screen_refresh();
-    if (!workbench.change_refused() && workbench.data_file().data_write(standard_data_file))
+    // A file that lacks some positions has been named a failure already, and is no success.
+    if (!workbench.change_refused() && workbench.data_file().data_write(standard_data_file) &&
+        !workbench.changed())
         workbench.console().message_show(msg::data_saved, BoxKind::notice);
 }
 

@@ -60,10 +60,15 @@ bool DataFile::record_store_write(const Path& file) {
 }
 
 bool DataFile::data_write(const Path& file) {
-    engine::timetable_store(workbench_.model());
+    // What fits is written all the same; the timetable stays marked changed while the file lacks
+    // some of its positions.
+    const bool whole = engine::timetable_store(workbench_.model());
     if (!record_store_write(file))
         return false;
-    workbench_.change_mark_clear();
+    if (whole)
+        workbench_.change_mark_clear();
+    else
+        workbench_.change_mark();
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
     /// Writes the model's records as they are. After a failure the old file is untouched.
     [[nodiscard]] bool record_store_write(const Path& file);
     /// Stores the timetable in the records, writes them, and clears the changed mark when that
-    /// succeeded.
+    /// succeeded and the records held every position; false only when no file was written.
     [[nodiscard]] bool data_write(const Path& file);
 
     /// The file under whose name the school keeps these data; the standard one when it has none.

@@ -214,6 +214,27 @@ TEST(TimetableStore, BlanksWhatWasRemovedAndSaysWhatDoesNotFit) {
     EXPECT_THAT(loaded.host.notices, ElementsAre(msg::lesson_not_storable, msg::validate_data));
 }
 
+TEST(TimetableStore, OneNoticeNamesTheFirstLessonThatDoesNotFitAndCountsTheOthers) {
+    SchoolBuilder school;
+    school.lesson(1, 4, {"5A", "ANA"}).lesson(2, 4, {"5B", "RUI"}).lesson(3, 4, {"5C", "EVA"});
+    std::vector<DataRecord> records = school.records();
+    // Each lesson keeps one of its two placement records.
+    int seen = 0;
+    std::erase_if(records, [&](const DataRecord& record) {
+        return record.is(placement_line::code) && seen++ % 2 == 1;
+    });
+    SchoolModel loaded(records);
+    for (const LessonId lesson : {loaded.lesson(1).id, loaded.lesson(2).id, loaded.lesson(3).id})
+        for (const PeriodIndex period : {1, 2, 3, 4})
+            lesson_place(loaded.model, loaded.model[lesson], period, {.counted = true});
+
+    EXPECT_FALSE(timetable_store(loaded.model));
+    EXPECT_THAT(
+        loaded.host.notices,
+        ElementsAre(msg::lesson_not_storable, msg::more_lessons_not_storable, msg::validate_data));
+    EXPECT_THAT(loaded.host.notice_counts, ElementsAre(2));
+}
+
 TEST(DatedTimetable, LessonsOfAlternatingWeeksShareAPeriodAndSurviveASave) {
     for (const bool with_dates : {true, false}) {
         SCOPED_TRACE(with_dates ? "by calendar days" : "by week types");

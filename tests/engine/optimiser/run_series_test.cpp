@@ -253,7 +253,8 @@ TEST(RunSeries, ARunThatTheRecordsCannotHoldIsNeitherValuedNorWrittenAndEndsIt) 
     HeadlessOptimiser module(records);
     const Model& model = module.series_run();
     EXPECT_THAT(module.files_written, IsEmpty());
-    EXPECT_THAT(module.notices, ElementsAre(msg::lesson_not_storable, msg::validate_data));
+    EXPECT_THAT(module.notices, ElementsAre(msg::lesson_not_storable,
+                                            msg::more_lessons_not_storable, msg::validate_data));
     for (const RunResult& run : module.optimiser().series().table())
         EXPECT_FALSE(run.valued);
     EXPECT_TRUE(model.settings.optimising()) << "no run file was loaded";

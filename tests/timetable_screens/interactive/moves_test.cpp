@@ -1,7 +1,9 @@
+#include "data_format/placements.h"
 #include "support/school_model.h"
 #include "timetable_screens/module_fixture.h"
 #include "timetable_screens/program/commands.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -121,6 +123,27 @@ TEST_F(Moves, ACommandBetweenTheTwoMarksForgetsTheFirst) {
     open().type("+\n").press(Key::control_f9).press(Key::control_f9).press(Key::right).type("+\n");
     EXPECT_THAT(user.screen(), Shows("A turma tem um TL marcado"));
     EXPECT_EQ(saved().positions(1), "1/1");
+}
+
+TEST_F(Moves, ASaveThatCannotHoldEveryPositionIsNoSuccess) {
+    school.lesson(1, 1, {"5A", "ANA", "MAT"}).lesson(2, 1, {"5A", "RUI", "POR"}).placed(1, 3);
+    std::vector<DataRecord> records = school.start_letter(StartLetter::interactive).records();
+    // Lesson 1 is left without its placement record.
+    records.erase(std::ranges::find_if(
+        records, [](const DataRecord& record) { return record.is(placement_line::code); }));
+    std::string bytes;
+    for (const DataRecord& record : records)
+        bytes.append(record.line()).append("\r\n");
+    user.files().put("ZODAT.ZOK", bytes + '\x1A');
+    user.start(menu2_window_main);
+    user.type("X\n").yes();
+    user.menu(command::timetable_save);
+    EXPECT_THAT(user.screen(), Shows("não podem ser gravados"));
+    user.ok();
+    EXPECT_THAT(user.screen(), DoesNotShow("Gravar dados no ficheiro"));
+    // The rest is in the file all the same.
+    engine::SchoolModel loaded(records_in());
+    EXPECT_EQ(loaded.positions(2), "1/3");
 }
 
 TEST_F(Moves, AnExchangeAsksOnceAndKeepsBothLessonsWhateverTheAnswer) {
