@@ -3,6 +3,7 @@
 #include "timetable_screens/module_fixture.h"
 
 #include <regex>
+#include <set>
 
 namespace kadro::timetable_screens {
 namespace {
@@ -28,11 +29,11 @@ TEST_F(RunMessages, EveryPageOnTheScreenSaysThatItWaitsForEnter) {
 }
 
 TEST_F(RunMessages, AfterASeriesTheyAreThoseOfTheBestRunThatIsLoaded) {
-    // 5C has one lesson period more than the week: each run leaves one of its lessons out, not
-    // always the same one.
+    // 5C has one lesson period more than the week, and the runs differ in what they leave out: the
+    // last of the seven leaves out a lesson that the best one places.
     SchoolBuilder school({.days = 3, .morning_periods = 4});
     school.start_letter(StartLetter::optimise)
-        .header("B1", school_totals::timetables_to_propose, "9");
+        .header("B1", school_totals::timetables_to_propose, "7");
     school.room("LAB").with("R1", {.column = 10}, "4");
     int number = 0;
     for (const std::string_view school_class : {"5A", "5B", "5C", "5D"}) {
@@ -56,14 +57,26 @@ TEST_F(RunMessages, AfterASeriesTheyAreThoseOfTheBestRunThatIsLoaded) {
         user.press(Key::enter);
     ASSERT_TRUE(review_shown()) << user.screen();
 
-    engine::SchoolModel best(records_in("ZODAT0.ZOK"));
+    // The lessons that a run's timetable leaves with periods to place, as the user would get it.
+    const auto unplaced_in = [&](const Path& file) {
+        engine::SchoolModel run(records_in(file), StartLetter::interactive);
+        std::set<int> unplaced;
+        for (int lesson = 1; lesson <= number; ++lesson)
+            if (run.lesson(lesson).periods_to_place > 0)
+                unplaced.insert(lesson);
+        return unplaced;
+    };
+    const std::set<int> best = unplaced_in("ZODAT0.ZOK");
+    ASSERT_FALSE(best.empty());
+    ASSERT_NE(unplaced_in("ZODAT7.ZOK"), best) << "the last run must not be the best one";
+
     const std::string review = user.screen();
     const std::regex impossible(R"(Aula-No\. (\d+) - impossível)");
-    int listed = 0;
+    std::set<int> listed;
     for (std::sregex_iterator line(review.begin(), review.end(), impossible), end; line != end;
-         ++line, ++listed)
-        EXPECT_GT(best.lesson(std::stoi((*line)[1])).periods_to_place, 0) << (*line)[0];
-    EXPECT_GT(listed, 0) << review;
+         ++line)
+        listed.insert(std::stoi((*line)[1]));
+    EXPECT_EQ(listed, best) << review;
     user.press(Key::enter);
 }
 
