@@ -9,27 +9,50 @@ namespace {
 using testing::ElementsAre;
 
 TEST(SupervisionScore, FollowsTheWeights) {
-    constexpr CandidateScore excluded{.excluded = true};
+    constexpr int excluded = SupervisionCandidate::excluded;
     const SupervisionCandidate usual{.before = {.has_lesson = true}, .most_points = 4};
     const auto score = [&](auto change, SupervisionWeights weights = {}) {
         SupervisionCandidate candidate = usual;
         change(candidate);
         return candidate_score(candidate, weights, 2);
     };
-    const auto value = [](int points) { return CandidateScore{.value = points}; };
-    EXPECT_EQ(score([](auto&) {}), value(100 + 2 - 50 - 2));
-    EXPECT_EQ(score([](auto& one) { one.points = 4; }), value(100 + 2 - 50 - 20 - 6));
+    EXPECT_EQ(score([](auto&) {}), 100 + 2 - 50 - 2);
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }), 100 + 2 - 50 - 20 - 6);
     // The most loaded of those excluded for their points are listed last.
-    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}),
-              (CandidateScore{.excluded = true, .value = -6}));
-    // However far penalties bring a teacher down, they do not exclude him.
-    EXPECT_EQ(score([](auto& one) { one.points = 30; }, {.per_excess_point = 50}),
-              value(100 + 2 - 50 - 28 * 50 - 32));
-    EXPECT_EQ(score([](auto& one) { one.request = 2; }), value(50 + 60));
+    EXPECT_EQ(score([](auto& one) { one.points = 4; }, {.per_excess_point = 99}), excluded - 6);
+    EXPECT_EQ(score([](auto& one) { one.request = 2; }), 50 + 60);
     EXPECT_EQ(score([](auto& one) { one.request = -3; }), excluded);
     EXPECT_EQ(score([](auto& one) { one.is_elsewhere = true; }), excluded);
-    EXPECT_EQ(score([](auto&) {}, {.next_to_lesson = 99}), value(100 + 99 - 50 - 2));
+    // An excluded teacher earns nothing more for a lesson in the zone.
+    EXPECT_EQ(score([](auto& one) { one.is_elsewhere = one.before.in_zone = true; }), excluded);
+    EXPECT_EQ(score([](auto&) {}, {.next_to_lesson = 99}), 100 + 99 - 50 - 2);
     EXPECT_EQ(score([](auto& one) { one.before = {}; }, {.next_to_lesson = 99}), excluded);
+}
+
+// Far past his maximum a teacher reaches the mark that excludes, by his points alone or with his
+// request; once there, his request does not lift him back.
+TEST(SupervisionScore, PointsFarPastTheMaximumExclude) {
+    struct Case {
+        int points;
+        int request;
+        int score;
+        bool excluded;
+    };
+    // 100 + 2 for the lesson before the break, then 10 for each point past the one allowed and 1
+    // for each point: 112 - 11 × (points + 2).
+    const Case cases[] = {{98, 0, -988, false},      {98, 3, -988 + 90, false},
+                          {98, -1, -988 - 30, true}, {99, 0, -999, true},
+                          {99, 3, -999, true},       {120, 0, 112 - 11 * 122, true}};
+    for (const Case& one : cases) {
+        const SupervisionCandidate candidate{.before = {.has_lesson = true},
+                                             .has_later_lesson = true,
+                                             .request = one.request,
+                                             .points = one.points,
+                                             .most_points = 1};
+        const int score = candidate_score(candidate, {}, 2);
+        EXPECT_EQ(score, one.score) << one.points << " points, request " << one.request;
+        EXPECT_EQ(SupervisionCandidate::excludes(score), one.excluded) << score;
+    }
 }
 
 // The yard has breaks before periods 3 and 10 of Monday, the hall before period 3. For the yard's
@@ -110,14 +133,17 @@ TEST_F(Supervision, CorrectionRemovesWhomTheRulesExclude) {
     EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA"));
 }
 
-TEST_F(Supervision, CorrectionKeepsAnOverloadedTeacherWhomNoRuleExcludes) {
+// LIA, who has no lesson on Monday, scores 100 - 50 for the yard's break, and her 18 points, 14
+// past her 4, cost her 14 × 98 + 18 more: far below the mark.
+TEST_F(Supervision, CorrectionTakesOffATeacherFarPastHerMaximum) {
     school.header("D1", load_settings::supervision_weight(5), "98");
     school.zone("CAMPO").request(16, 2, 3).record("PN203LIA  ");
-    school.zone("PATIO").record("PN103LIA  ");
+    school.zone("PATIO").record("PN103LIA  110EVA  ");
     EXPECT_THAT(start().menu("Correcção").screen(), Shows("poucos professores"));
-    EXPECT_THAT(user.ok().screen(), Shows("regras: 0"));
+    EXPECT_THAT(user.ok().screen(), Shows("regras: 1"));
     user.ok();
-    EXPECT_THAT(plan(), ElementsAre("PATIO 3 LIA", "CAMPO 3 LIA"));
+    // No room names the field, so its break is not looked at.
+    EXPECT_THAT(plan(), ElementsAre("PATIO 10 EVA", "CAMPO 3 LIA"));
 }
 
 TEST_F(Supervision, ABreakIsGivenOnlyWhereTheZoneHasOne) {

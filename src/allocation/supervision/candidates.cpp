@@ -24,46 +24,52 @@ struct Rule {
 
 }  // namespace
 
-CandidateScore candidate_score(const SupervisionCandidate& candidate,
-                               const SupervisionWeights& weights, int break_points) {
-    constexpr CandidateScore excluded{.excluded = true};
+int candidate_score(const SupervisionCandidate& candidate, const SupervisionWeights& weights,
+                    int break_points) {
+    constexpr int excluded = SupervisionCandidate::excluded;
     const auto excluding = [](int weight) { return weight == SupervisionWeights::excluding; };
-    if (candidate.is_elsewhere || candidate.supervises_this_break)
-        return excluded;
-
-    // A lesson next to the break, and one in the zone, earn their weights; without them the weight
-    // that excludes does so.
+    const SupervisionCandidate::Side& before = candidate.before;
+    const SupervisionCandidate::Side& after = candidate.after;
     int score = base_score;
-    const Rule wanted[] = {
-        {candidate.before.has_lesson || candidate.after.has_lesson, weights.next_to_lesson},
-        {candidate.before.in_zone || candidate.after.in_zone, weights.lesson_in_zone}};
-    for (const Rule& rule : wanted) {
-        if (rule.applies)
-            score += rule.weight;
-        else if (excluding(rule.weight))
-            return excluded;
-    }
-    const Rule penalties[] = {
-        {candidate.inside_double, weights.inside_double},
-        {!candidate.has_later_lesson, weights.after_last_lesson},
-        {candidate.before.forbidden || candidate.after.forbidden, weights.next_to_forbidden},
-        {candidate.supervises_next_to_it, weights.consecutive_breaks}};
-    for (const Rule& penalty : penalties) {
-        if (!penalty.applies)
-            continue;
-        if (excluding(penalty.weight))
-            return excluded;
-        score -= penalty.weight;
-    }
+    const auto still_open = [&] { return score > excluded; };
 
-    const int used = candidate.points + break_points;
-    const int excess = std::max(used - candidate.most_points, 0);
-    if (excess > 0 && excluding(weights.per_excess_point))
-        return {.excluded = true, .value = -used};
-    score -= excess * weights.per_excess_point + used;
-    if (candidate.request == forbidden_weight)
-        return excluded;
-    return {.value = score + candidate.request * weights.per_request_step};
+    if (before.has_lesson || after.has_lesson)
+        score += weights.next_to_lesson;
+    else if (excluding(weights.next_to_lesson))
+        score = excluded;
+    if (candidate.is_elsewhere)
+        score = excluded;
+    if (still_open()) {
+        if (before.in_zone || after.in_zone)
+            score += weights.lesson_in_zone;
+        else if (excluding(weights.lesson_in_zone))
+            score = excluded;
+    }
+    const Rule penalties[] = {{candidate.inside_double, weights.inside_double},
+                              {!candidate.has_later_lesson, weights.after_last_lesson},
+                              {before.forbidden || after.forbidden, weights.next_to_forbidden},
+                              {candidate.supervises_next_to_it, weights.consecutive_breaks}};
+    for (const Rule& penalty : penalties)
+        if (still_open() && penalty.applies)
+            score = excluding(penalty.weight) ? excluded : score - penalty.weight;
+    // Points far past the maximum bring the score down to the mark like a rule that excludes.
+    if (still_open()) {
+        const int used = candidate.points + break_points;
+        if (used > candidate.most_points)
+            score = excluding(weights.per_excess_point)
+                        ? excluded
+                        : score - (used - candidate.most_points) * weights.per_excess_point;
+        // One excluded here falls below the mark, so that the list shows the worst overloads last.
+        score -= used;
+    }
+    // Once excluded, a teacher's wish for the break does not lift him back.
+    if (still_open())
+        score = candidate.request == forbidden_weight
+                    ? excluded
+                    : score + candidate.request * weights.per_request_step;
+    if (candidate.supervises_this_break)
+        score = excluded;
+    return score;
 }
 
 SupervisionRating::SupervisionRating(records::Workspace& workspace)
@@ -151,7 +157,7 @@ std::vector<SupervisionCandidate> SupervisionRating::candidates_build(int zone, 
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const SupervisionCandidate& left, const SupervisionCandidate& right) {
-                         return left.score.better_than(right.score);
+                         return left.score > right.score;
                      });
     return candidates;
 }
@@ -159,8 +165,7 @@ std::vector<SupervisionCandidate> SupervisionRating::candidates_build(int zone, 
 std::string SupervisionRating::best_candidate_pick(int zone, WeekTime time,
                                                    int break_points) const {
     const std::vector<SupervisionCandidate> candidates = candidates_build(zone, time, break_points);
-    return !candidates.empty() && !candidates.front().score.excluded &&
-                   candidates.front().score.value >= least_picked_score
+    return !candidates.empty() && candidates.front().score >= least_picked_score
                ? candidates.front().teacher
                : "";
 }
@@ -173,7 +178,7 @@ bool SupervisionRating::assigned_teacher_accept(int zone, WeekTime time,
         return false;
     SupervisionCandidate candidate = candidate_entry_fill(*teacher, break_describe(zone, time));
     candidate.supervises_this_break = false;
-    return !candidate_score(candidate, weights_, 0).excluded;
+    return !SupervisionCandidate::excludes(candidate_score(candidate, weights_, 0));
 }
 
 }  // namespace kadro::allocation

@@ -6,22 +6,12 @@
 
 namespace kadro::allocation {
 
-/// How well a teacher suits a break. A rule that excludes the teacher is final: an excluded teacher
-/// is neither picked nor accepted, and is listed after all the others. Penalties only lower the
-/// value.
-struct CandidateScore {
-    bool excluded = false;
-    /// Higher is better. Among the excluded it only orders the list: those whose points would pass
-    /// their maximum stand last, the most loaded lowest.
-    int value = 0;
-
-    bool better_than(const CandidateScore& other) const {
-        return excluded != other.excluded ? !excluded : value > other.value;
-    }
-    friend bool operator==(const CandidateScore&, const CandidateScore&) = default;
-};
-
 struct SupervisionCandidate {
+    /// A score of this or below excludes the teacher from the break: he is neither picked nor
+    /// accepted. Rules that exclude set it; penalties and points past the maximum can reach it too.
+    static constexpr int excluded = -999;
+    static bool excludes(int score) { return score <= excluded; }
+
     /// What the teacher has in the period before the break, or in the one after it.
     struct Side {
         bool has_lesson = false;
@@ -30,7 +20,8 @@ struct SupervisionCandidate {
     };
 
     std::string teacher;
-    CandidateScore score;
+    /// Higher is better.
+    int score = 0;
     Side before;
     Side after;
     bool has_later_lesson = false;  ///< In the period after the break, or later that day.
@@ -44,8 +35,8 @@ struct SupervisionCandidate {
 };
 
 /// `break_points` are those that the break would add to the teacher's.
-CandidateScore candidate_score(const SupervisionCandidate& candidate,
-                               const SupervisionWeights& weights, int break_points);
+int candidate_score(const SupervisionCandidate& candidate, const SupervisionWeights& weights,
+                    int break_points);
 
 /// Takes in the teachers' timetables and requests once. The supervisions are read at each question,
 /// so they may change meanwhile.
