@@ -22,13 +22,15 @@ cd "$scratch/Escola São João v1.2"
 printf 'LOGO=NO\r\n' >lingua.zo
 
 (openbox >/dev/null 2>&1 &)  # It ends with the display.
+# The display's server, which xvfb-run started beside this script.
+xserver=$(pgrep -P "$PPID" -x Xvfb || true)
 trap 'kill -9 $(programs) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # The processes of the product that work in this test's folder.
 programs() {
     local pid
     for pid in $(pgrep -i '^zor[kv]'); do
-        [[ $(readlink "/proc/$pid/cwd") != "$PWD" ]] || echo "$pid"
+        [[ ! /proc/$pid/cwd -ef $PWD ]] || echo "$pid"
     done
 }
 
@@ -46,9 +48,10 @@ fail() {
     exit 1
 }
 
-# await WHAT COMMAND...: until the command succeeds.
+# await WHAT COMMAND...: until the command succeeds. A busy machine may take long; only a fault takes
+# longer.
 await() {
-    local what=$1 deadline=$((SECONDS + ${KADRO_TEST_PATIENCE:-60}))
+    local what=$1 deadline=$((SECONDS + ${KADRO_TEST_PATIENCE:-180}))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "waited in vain for $what"
@@ -62,20 +65,72 @@ nothing_runs() { [[ -z $(programs) ]]; }
 await_title() { await "a title like $1" title_matches "$1"; }
 await_box() { await 'a message box' box_is_active; }
 
-# A message box has the bare version text for its title. So has a main window that is just opening,
-# but that one fills the screen.
+is_dialog() { [[ $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_DIALOG* ]]; }
+
+# A message box is a dialog with the bare version text for its title. A main window that is just
+# opening may have the same title, but it is no dialog.
 box_is_active() {
     local window
-    window=$(xdotool getactivewindow getwindowname getwindowgeometry 2>/dev/null) || return
-    [[ $window =~ ^(zoKadro|Vardin)/13\.2$'\n'.*Geometry:\ ([0-9]+)x ]] && ((BASH_REMATCH[2] < 1200))
+    window=$(active_window)
+    [[ -n $window && $(xdotool getwindowname "$window" 2>/dev/null) =~ ^(zoKadro|Vardin)/13\.2$ ]] &&
+        is_dialog "$window"
 }
 
-# A pop-up menu is a second window of the module's.
-popup_shows() { (($(xdotool search --onlyvisible --class 'kadro' 2>/dev/null | wc -l) > 1)); }
+# Whether the modules show a dialog, active or not.
+box_shows() {
+    local window
+    for window in $(xdotool search --onlyvisible --class 'kadro' 2>/dev/null); do
+        ! is_dialog "$window" || return 0
+    done
+    return 1
+}
+
+# A pop-up menu is a window of the module's that the window manager does not frame.
+popup_shows() {
+    local window
+    for window in $(xdotool search --onlyvisible --class 'kadro' 2>/dev/null); do
+        [[ $(xwininfo -id "$window" 2>/dev/null) != *'Override Redirect State: yes'* ]] || return 0
+    done
+    return 1
+}
 await_popup() { await 'a pop-up menu' popup_shows; }
 
 active_window() { xdotool getactivewindow 2>/dev/null || true; }
 active_is_not() { [[ $(active_window) != "$1" ]]; }
+
+# work_done PROCESS...: the state and the processor time of each of their threads.
+work_done() {
+    local process task line fields
+    for process in "$@"; do
+        for task in /proc/"$process"/task/*/stat; do
+            { read -r line <"$task"; } 2>/dev/null || continue
+            read -ra fields <<<"${line##*) }"
+            echo "${fields[0]} $((fields[11] + fields[12]))"
+        done
+    done
+}
+
+# The programs wait for input: for a while, none of their threads nor the display's server has run,
+# or waited for the disk. A key that comes while they work can be taken by a loop that only looks
+# whether the user wants to stop, or reach a window before the one that is to take it.
+quiet() {
+    local first processes
+    processes=($(programs) $xserver)
+    first=$(work_done "${processes[@]}")
+    [[ $first != *[RD]* ]] || return
+    for _ in 1 2 3; do
+        sleep 0.1
+        [[ $(work_done "${processes[@]}") == "$first" ]] || return
+    done
+}
+
+# The keyboard goes to the active window, and the programs wait for it.
+ready() {
+    local focus active
+    focus=$(xdotool getwindowfocus 2>/dev/null) && active=$(active_window) &&
+        [[ -n $active && $focus == "$active" ]] && quiet
+}
+await_ready() { await 'the programs to wait for a key' ready; }
 
 # answer KEY: to the next message box.
 answer() {
@@ -96,15 +151,19 @@ printed() {
     pdftotext -layout impressao.pdf -
 }
 
+# keys KEY...: each one once the programs wait for it.
 keys() {
     local key
     for key in "$@"; do
+        await_ready
         xdotool key "$key"
-        sleep "${KADRO_TEST_PAUSE:-0.3}"
     done
 }
 
-types() { xdotool type --delay 60 "$1"; }
+types() {
+    await_ready
+    xdotool type --delay 60 "$1"
+}
 
 # file_holds FILE TEXT: in code page 850.
 file_holds() { iconv -f CP850 -t UTF-8 "$1" | grep -aqF -- "$2"; }

@@ -211,7 +211,7 @@ await_title 'Impress.*de hor'
 
 # In main menu II the end that saves asks nothing, so no letter of the file menu reaches it.
 keys alt+f f
-sleep 1
+await 'main menu II to take the letter' quiet
 kill -0 "$started" || fail 'a letter of the file menu ended main menu II'
 keys Escape alt+f Up Return
 ends_with 0 "$started"

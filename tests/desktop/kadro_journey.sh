@@ -26,10 +26,8 @@ keys F8
 answer alt+n
 await_title 'HORARIOS/RESULTADOS'
 await 'the best run' file_holds ZODAT0.ZOK 'PL101S1   301S1'
-# The best run, loaded, is valued once more.
-keys Return
-sleep 1
-keys Return
+# The best run, loaded, is valued once more; each Return waits until the valuation does.
+keys Return Return
 await_title 'Visualiza'
 
 # Monday's period moves from first to third.

@@ -41,8 +41,8 @@ for delay in 0.002 0.004 0.006 0.01 0.02 0.04; do
 
     start ZorK1P
     await_title 'Menu Principal I '
-    sleep 0.5
-    ! box_is_active || fail "the file left by a save killed after $delay s is not read in peace"
+    await 'main menu I to wait for a key' quiet
+    ! box_shows || fail "the file left by a save killed after $delay s is not read in peace"
     kill -9 "$started"
     ends_with 137 "$started"
 done

@@ -21,10 +21,8 @@ await_title 'Vardin.*Optimiza'
 keys F8
 await_title 'HORARIOS/RESULTADOS'
 await 'the best run' file_holds ZODAT0.ZOK PL101S1
-# The best run, loaded, is valued once more.
-keys Return
-sleep 1
-keys Return
+# The best run, loaded, is valued once more; each Return waits until the valuation does.
+keys Return Return
 await_title 'Visualiza'
 keys alt+f m
 await_title 'Vardin.*SELEC'
