@@ -71,6 +71,8 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     std::vector<MenuItem> items;  ///< Its sub-menu.
+
+    bool operator==(const MenuItem&) const = default;
 };
 
 /// How a pop-up closed: by a choice, by a function key, or by neither.

@@ -118,6 +118,30 @@ TEST(Popups, TheGreyListGreysItsItemsUntilTheyAreTakenOff) {
     });
 }
 
+// The window builds its menus anew from a bar handed to it, and so closes one that the user has
+// just opened: Alt with a letter opens one while a pop-up closes and the screen behind it comes
+// back.
+TEST(Menus, GoToTheWindowOnlyWhenTheyChange) {
+    ScriptedUser user;
+    std::vector<int> handed;
+    console_start(user, [&](Console& console) {
+        Menus& menus = console.menus();
+        const auto present = [&] {
+            menus.present();
+            handed.push_back(user.platform().window().menu_bars_handed);
+        };
+        present();
+        menus.menu_item_enable(5003, false);
+        menus.menu_item_enable(5003, true);
+        present();
+        menus.menu_item_enable(5003, false);
+        present();
+    });
+    ASSERT_THAT(handed, ElementsAre(1, 1, 2));
+    std::vector<MenuItem> bar = user.window().menu_bar;
+    EXPECT_FALSE(menu_item_find(bar, 5003)->enabled);
+}
+
 TEST(StopButton, EndsLongWork) {
     int steps = 0;
     ScriptedUser user;

@@ -53,6 +53,7 @@ void ScriptedWindow::overlays_set(std::span<const Overlay> overlays) {
 
 void ScriptedWindow::menu_bar_set(std::span<const MenuItem> menus) {
     content.menu_bar.assign(menus.begin(), menus.end());
+    ++menu_bars_handed;
 }
 
 PopupResult ScriptedWindow::popup_run(std::span<const MenuItem> items) {

@@ -30,6 +30,8 @@ public:
     WindowContent content;
     std::string clipboard;
     int rows_that_fit = 25;
+    /// How often the module has handed it a menu bar.
+    int menu_bars_handed = 0;
     std::vector<int> missing_texts;
 
     std::deque<Event> events;

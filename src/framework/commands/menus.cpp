@@ -53,12 +53,11 @@ void Menus::menu_bar_set(int screen_id) {
         return;
     screen_id_ = screen_id;
     bar_ = std::move(bar);
-    changed_ = true;
 }
 
 void Menus::item_flag_set(int id, bool MenuItem::*flag, bool value) {
     if (MenuItem* const item = menu_item_find(bar_, id))
-        changed_ |= std::exchange(item->*flag, value) != value;
+        item->*flag = value;
 }
 
 void Menus::menu_item_enable(int id, bool enabled) {
@@ -71,7 +70,7 @@ void Menus::menu_item_check(int id, bool checked) {
 
 void Menus::menu_item_text_set(int id, const std::string& label) {
     if (MenuItem* const item = menu_item_find(bar_, id))
-        changed_ |= std::exchange(item->label, label) != label;
+        item->label = label;
 }
 
 std::vector<MenuItem> Menus::popup(int popup_id) const {
@@ -95,8 +94,10 @@ void Menus::popup_item_grey_remove(int id) {
 }
 
 void Menus::present() {
-    if (std::exchange(changed_, false))
-        window_.menu_bar_set(bar_);
+    if (bar_ == shown_)
+        return;
+    window_.menu_bar_set(bar_);
+    shown_ = bar_;
 }
 
 }  // namespace kadro

@@ -28,7 +28,8 @@ public:
     void popup_item_grey_add(int id);
     void popup_item_grey_remove(int id);
 
-    /// Hands the bar to the window, if it changed.
+    /// Hands the bar to the window, if it differs from what the window shows. A bar handed again
+    /// would close a menu that the user has just opened.
     void present();
 
 private:
@@ -40,7 +41,7 @@ private:
     const MessageTexts& texts_;
     int screen_id_ = -1;
     std::vector<MenuItem> bar_;
-    bool changed_ = false;
+    std::vector<MenuItem> shown_;
     std::vector<int> popup_greyed_;
 };
 
