@@ -96,7 +96,8 @@ popup_shows() {
 await_popup() { await 'a pop-up menu' popup_shows; }
 
 active_window() { xdotool getactivewindow 2>/dev/null || true; }
-active_is_not() { [[ $(active_window) != "$1" ]]; }
+# The window manager may still name a window active that has gone with its program.
+window_gone() { [[ $(xwininfo -id "$1" 2>/dev/null) != *IsViewable* ]]; }
 
 # work_done PROCESS...: the state and the processor time of each of their threads.
 work_done() {
@@ -138,7 +139,7 @@ answer() {
     local box
     box=$(active_window)
     keys "$1"
-    await 'the box to close' active_is_not "$box"
+    await 'the box to close' window_gone "$box"
 }
 
 # Starts the print that is on offer, and prints what the PDF says.
