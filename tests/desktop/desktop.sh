@@ -125,12 +125,14 @@ quiet() {
     done
 }
 
-# The keyboard goes to the active window, and the programs wait for it.
-ready() {
+# The keyboard goes to the active window.
+focused() {
     local focus active
     focus=$(xdotool getwindowfocus 2>/dev/null) && active=$(active_window) &&
-        [[ -n $active && $focus == "$active" ]] && quiet
+        [[ -n $active && $focus == "$active" ]]
 }
+# The keyboard goes to the active window, and the programs wait for it.
+ready() { focused && quiet; }
 await_ready() { await 'the programs to wait for a key' ready; }
 
 # answer KEY: to the next message box.
@@ -138,7 +140,9 @@ answer() {
     await_box
     local box
     box=$(active_window)
-    keys "$1"
+    # A box takes its keys in a loop of its own, also while a print goes on behind it.
+    await 'the keyboard on the box' focused
+    xdotool key "$1"
     await 'the box to close' window_gone "$box"
 }
 
