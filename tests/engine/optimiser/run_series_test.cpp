@@ -10,6 +10,7 @@
 #include "engine/optimiser/quality_summary.h"
 #include "engine/storage/timetable_store.h"
 #include "framework/files/record_file.h"
+#include "support/busy_school.h"
 #include "support/example_school.h"
 #include "support/headless_optimiser.h"
 #include "support/school_model.h"
@@ -23,28 +24,8 @@ using testing::IsEmpty;
 
 constexpr int program_fault_message = 7202;
 
-/// Four classes and two of their teachers are busy in every period; there are double periods, a
-/// coupling and one laboratory.
-SchoolBuilder full_school() {
-    SchoolBuilder school({.days = 3, .morning_periods = 4});
-    school.room("LAB").with("R1", {.column = 10}, "4");
-    const std::string_view classes[] = {"5A", "5B", "5C", "5D"};
-    int number = 0;
-    for (const std::string_view school_class : classes) {
-        school.lesson(++number, 3, {school_class, "ANA", "MAT"});
-        school.lesson(++number, 3, {school_class, "RUI", "POR"}).doubles(1, 1);
-        school.lesson(++number, 3,
-                      school_class == "5D" ? LessonLine{school_class, "TOM", "FIS"}
-                                           : LessonLine{school_class, "EVA", "FIS", "LAB"});
-    }
-    school.lesson(++number, 3, {"5A", "IVO", "EDF"}).coupled({"5B", "IVO", "EDF"});
-    school.lesson(++number, 3, {"5C", "IVO", "EDF"});
-    school.lesson(++number, 3, {"5D", "IVO", "EDF"});
-    return school;
-}
-
 SchoolBuilder series_of(std::string_view runs, std::string_view mode) {
-    return full_school()
+    return busy_school()
         .header("B1", school_totals::timetables_to_propose, runs)
         .header("B1", school_totals::optimisation_type, mode);
 }
@@ -58,7 +39,7 @@ int open_periods(const Model& model) {
 
 TEST(Optimiser, SolvesAFullSchoolTheSameWayEveryTime) {
     for (const std::string_view level : {"0", "3", "9"}) {
-        const auto school = full_school().header("B5", optimisation_settings::intensity, level);
+        const auto school = busy_school().header("B5", optimisation_settings::intensity, level);
         HeadlessOptimiser first(school.records());
         first.on_progress = [](Model&, int message, const MessageValues& values) {
             EXPECT_NE(message, program_fault_message) << values.text;
@@ -72,7 +53,7 @@ TEST(Optimiser, SolvesAFullSchoolTheSameWayEveryTime) {
 }
 
 TEST(Optimiser, NeverLeavesATeacherInTwoPlacesHoweverEarlyItIsStopped) {
-    SchoolBuilder school = full_school();
+    SchoolBuilder school = busy_school();
     school.teacher("ANA").request(-3, 1, 1, 2);
     for (int stop_at = 1;; stop_at += 7) {
         HeadlessOptimiser module(school.records());
@@ -304,7 +285,7 @@ TEST(OptimisationRequest, DisplacesTheLessonsOfOtherClassesOnlyOnYes) {
 }
 
 TEST(Trace, PrintsTheCostsOfOneEvaluationAndChangesNoResult) {
-    SchoolBuilder school = full_school();
+    SchoolBuilder school = busy_school();
     const std::uint64_t untraced =
         timetable_signature(HeadlessOptimiser(school.records()).series_run());
     HeadlessOptimiser module(

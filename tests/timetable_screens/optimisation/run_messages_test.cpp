@@ -1,4 +1,5 @@
 #include "data_format/elements.h"
+#include "support/busy_school.h"
 #include "support/school_model.h"
 #include "timetable_screens/module_fixture.h"
 
@@ -31,21 +32,9 @@ TEST_F(RunMessages, EveryPageOnTheScreenSaysThatItWaitsForEnter) {
 TEST_F(RunMessages, AfterASeriesTheyAreThoseOfTheBestRunThatIsLoaded) {
     // 5C has one lesson period more than the week, and the runs differ in what they leave out: the
     // last of the seven leaves out a lesson that the best one places.
-    SchoolBuilder school({.days = 3, .morning_periods = 4});
+    SchoolBuilder school = busy_school(4);
     school.start_letter(StartLetter::optimise)
         .header("B1", school_totals::timetables_to_propose, "7");
-    school.room("LAB").with("R1", {.column = 10}, "4");
-    int number = 0;
-    for (const std::string_view school_class : {"5A", "5B", "5C", "5D"}) {
-        school.lesson(++number, 3, {school_class, "ANA", "MAT"});
-        school.lesson(++number, 3, {school_class, "RUI", "POR"}).doubles(1, 1);
-        school.lesson(++number, 3,
-                      school_class == "5D" ? LessonLine{school_class, "TOM", "FIS"}
-                                           : LessonLine{school_class, "EVA", "FIS", "LAB"});
-    }
-    school.lesson(++number, 3, {"5A", "IVO", "EDF"}).coupled({"5B", "IVO", "EDF"});
-    school.lesson(++number, 4, {"5C", "IVO", "EDF"});
-    school.lesson(++number, 3, {"5D", "IVO", "EDF"});
     start(school);
     // The valuation of the last run, then that of the best run loaded, and then the warnings.
     const auto review_shown = [&] {
@@ -61,7 +50,7 @@ TEST_F(RunMessages, AfterASeriesTheyAreThoseOfTheBestRunThatIsLoaded) {
     const auto unplaced_in = [&](const Path& file) {
         engine::SchoolModel run(records_in(file), StartLetter::interactive);
         std::set<int> unplaced;
-        for (int lesson = 1; lesson <= number; ++lesson)
+        for (int lesson = 1; lesson <= busy_school_lessons; ++lesson)
             if (run.lesson(lesson).periods_to_place > 0)
                 unplaced.insert(lesson);
         return unplaced;
