@@ -71,6 +71,15 @@ std::string example_damaged(MemoryFiles& files, int line, std::string_view from,
     return bytes.replace(at, from.size(), to);
 }
 
+/// Puts down the example school with the periods in its line 305 garbled as the data file, without
+/// its logo; returns the file's bytes.
+std::string example_with_garbled_periods_put(MemoryFiles& files) {
+    files.put("lingua.zo", "LOGO=NO\r\n");
+    const std::string damaged = example_damaged(files, 305, "U01    5", "U01    Q");
+    files.put("ZODAT.ZOK", damaged);
+    return damaged;
+}
+
 TEST(DataFileCutShort, WhoseCopyCannotBeWrittenSaysWhatKeepsItOut) {
     bool named = false;
     for (int n = 1;; ++n) {
@@ -136,9 +145,7 @@ TEST(DamagedValues, EachOriginalIsKeptBesideTheCopiesBeforeIt) {
         // A copy with other bytes may be all that is left of an earlier file as it was.
         for (const bool same : {false, true}) {
             ScriptedUser user;
-            user.files().put("lingua.zo", "LOGO=NO\r\n");
-            const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
-            user.files().put("ZODAT.ZOK", damaged);
+            const std::string damaged = example_with_garbled_periods_put(user.files());
             const std::string earlier = same ? damaged : "cópia anterior";
             user.files().put("save0.zok", earlier);
             user.start(module);
@@ -156,9 +163,7 @@ TEST(DamagedValues, EachOriginalIsKeptBesideTheCopiesBeforeIt) {
     // Main menu I's save before main menu II starts writes the unusable values back as they were,
     // so their original is the one kept already.
     ScriptedUser user;
-    user.files().put("lingua.zo", "LOGO=NO\r\n");
-    const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
-    user.files().put("ZODAT.ZOK", damaged);
+    const std::string damaged = example_with_garbled_periods_put(user.files());
     user.start(main_menu_1::menu1_main).ok().press(Key::enter).menu("Gravar no ZODAT.ZOK");
     ASSERT_NE(user.files().content("ZODAT.ZOK"), damaged);
     user.start(timetable_screens::menu2_window_main);
@@ -178,9 +183,7 @@ TEST(DamagedValues, EachOriginalIsKeptBesideTheCopiesBeforeIt) {
 TEST(DamagedValues, AreCopiedAsLongAsTheCopiesHaveNamesLeft) {
     for (const auto module : modules) {
         ScriptedUser user;
-        user.files().put("lingua.zo", "LOGO=NO\r\n");
-        const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
-        user.files().put("ZODAT.ZOK", damaged);
+        const std::string damaged = example_with_garbled_periods_put(user.files());
         user.files().put("SAVE0.ZOK", "cópia 1");
         for (int number = 2; number <= 99; ++number)
             user.files().put("SAVE0_" + std::to_string(number) + ".ZOK",
@@ -200,9 +203,7 @@ TEST(DamagedValues, AreCopiedAsLongAsTheCopiesHaveNamesLeft) {
 TEST(DamagedValues, AreNotCopiedByAProgramThatOnlyLooks) {
     for (const auto module : modules) {
         ScriptedUser user;
-        user.files().put("lingua.zo", "LOGO=NO\r\n");
-        const std::string damaged = example_damaged(user.files(), 305, "U01    5", "U01    Q");
-        user.files().put("ZODAT.ZOK", damaged);
+        const std::string damaged = example_with_garbled_periods_put(user.files());
         user.platform().launcher().folder_claim = {.holder = FolderHolder{.process = 4711}};
         user.start(module).yes();
         EXPECT_THAT(user.screen(),
